@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "read_outcome.h"
+#include "script_output.h"
+#include "tool_profile.h"
+
+namespace plots {
+
+// The steps both programs take around their own reader and writer. Each ends the process with
+// its diagnostic when the step fails.
+
+// Opens the input for reading; returns its file descriptor.
+int open_input_or_fail(const ToolProfile& profile, std::string_view input_name);
+
+// A size hint for the reader's record lists: the input's size in bytes when it is a regular
+// file, 0 when that is not known (a pipe or a FIFO).
+std::size_t input_size_hint(int fd);
+
+// An input that could not be read is reported like one that could not be opened; reading that
+// stopped at a damaged record gets a warning line, and the run goes on.
+void report_read_outcome(const ToolProfile& profile, const ReadOutcome& outcome, std::string_view input_name);
+
+// Writes out the rest of the script and checks that every write went through.
+void finish_script_or_fail(const ToolProfile& profile, ScriptOutput& out);
+
+}  // namespace plots

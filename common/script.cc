@@ -1,0 +1,82 @@
+#include "script.h"
+
+
+#include "decimal.h"
+
+namespace plots {
+namespace {
+
+// The value a range end reads as once written: "-0" and "0" are the same end.
+double written_value(double value) {
+  char text[kMaxNumberChars];
+  const std::size_t length = format_number(text, GeneralNumber{value, kRangeDigits});
+  double parsed = value;
+  parse_real({text, length}, parsed);
+  return parsed;
+}
+
+// gnuplot refuses a range whose two ends are the same, so such a range is opened by 1 on
+// each side.
+void write_range_line(ScriptOutput& out, std::string_view prefix, PlotRange range) {
+  if (written_value(range.low) == written_value(range.high)) {
+    range.low -= 1.0;
+    range.high += 1.0;
+  }
+  out << prefix << GeneralNumber{range.low, kRangeDigits} << ':' << GeneralNumber{range.high, kRangeDigits}
+      << "]\n";
+}
+
+}  // namespace
+
+std::string derive_image_name(std::string_view input_name) {
+  std::string base(input_name);
+  const std::size_t component = base.rfind('/') == std::string::npos ? 0 : base.rfind('/') + 1;
+  const std::size_t dot = base.rfind('.');
+  if (dot != std::string::npos && dot >= component) base[dot] = '_';
+  if (base.starts_with('|')) base.insert(0, "./");
+  return base;
+}
+
+void write_quoted_content(ScriptOutput& out, std::string_view text) {
+  for (std::size_t quote = text.find('\''); quote != std::string_view::npos; quote = text.find('\'')) {
+    out << text.substr(0, quote) << R"('."'".')";
+    text.remove_prefix(quote + 1);
+  }
+  out << text;
+}
+
+bool needs_plain_text(std::string_view text) {
+  return text.find_first_of("^_@&~{}") != std::string_view::npos;
+}
+
+void write_plain_text_marker(ScriptOutput& out, std::string_view text) {
+  if (needs_plain_text(text)) out << " noenhanced";
+}
+
+void write_script_header(ScriptOutput& out, const ToolProfile& profile, const PlotOptions& options,
+                         std::string_view base_name, PlotRange x_range, PlotRange y_range) {
+  const bool png = options.terminal == TerminalKind::png;
+  out << (png ? profile.png_terminal_line : "set term postscript eps") << '\n';
+  out << "set output '";
+  write_quoted_content(out, base_name);
+  out << (png ? ".png" : ".eps") << "'\n";
+  out << "set pointsize " << GeneralNumber{options.point_size} << '\n';
+  out << profile.title_prefix;
+  write_quoted_content(out, options.input_name);
+  out << '\'';
+  write_plain_text_marker(out, options.input_name);
+  out << '\n';
+  out << profile.x_label_line << '\n' << profile.y_label_line << '\n';
+  out << "set format x '%.0f'\n"
+         "set format y '%.0f'\n"
+         "set key off\n"
+         "set grid\n"
+         "set datafile missing '?'\n"
+         "set style line 1 lt 1 lw 1\n";
+  for (const std::string_view line : profile.arrow_style_lines) out << line << '\n';
+  out << "set size ratio -1\n";
+  write_range_line(out, "set xr [", x_range);
+  write_range_line(out, "set yr [", y_range);
+}
+
+}  // namespace plots

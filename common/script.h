@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cmdline.h"
+#include "script_output.h"
+#include "tool_profile.h"
+
+namespace plots {
+
+// One axis of the plot, written as "[low:high]".
+struct PlotRange {
+  double low;
+  double high;
+};
+
+// Significant digits of the range ends: enough for survey coordinates in the millions of metres
+// to keep their millimetres.
+inline constexpr int kRangeDigits = 12;
+
+// The picture's name without its extension: the input name with the last "." of its last path
+// component turned into "_" (pts.opa gives pts_opa, data/pts.opa gives data/pts_opa), or the
+// whole name when that component has none. A name beginning with "|" gets "./" in front, since
+// gnuplot would open it as a pipe to a command.
+std::string derive_image_name(std::string_view input_name);
+
+// Writes the script from its terminal line to its two range lines; appends the picture's
+// extension to base_name.
+void write_script_header(ScriptOutput& out, const ToolProfile& profile, const PlotOptions& options,
+                         std::string_view base_name, PlotRange x_range, PlotRange y_range);
+
+// Writes text as the inside of a single-quoted gnuplot string. A quote becomes '."'".' (close
+// the string, a string of one quote, reopen), which gnuplot reads as one literal quote.
+void write_quoted_content(ScriptOutput& out, std::string_view text);
+
+// True when text holds a character that gnuplot's enhanced text mode would not show as itself,
+// so its label or title line must end in " noenhanced".
+bool needs_plain_text(std::string_view text);
+
+// Writes " noenhanced" when needs_plain_text(text).
+void write_plain_text_marker(ScriptOutput& out, std::string_view text);
+
+}  // namespace plots

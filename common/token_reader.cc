@@ -1,0 +1,120 @@
+#include "token_reader.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "decimal.h"
+
+namespace plots {
+namespace {
+
+// White space as the C locale's isspace has it.
+constexpr std::array<bool, 256> kWhiteSpace = [] {
+  std::array<bool, 256> table{};
+  for (const unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) table[c] = true;
+  return table;
+}();
+
+bool is_white_space(char c) { return kWhiteSpace[static_cast<unsigned char>(c)]; }
+
+}  // namespace
+
+TokenReader::TokenReader(int fd, std::size_t block_size)
+    : fd_(fd), buffer_(block_size == 0 ? 1 : block_size), data_(buffer_.data()),
+      block_size_(buffer_.size()) {}
+
+TokenReader::TokenReader(std::string_view text)
+    : data_(text.data()), filled_(text.size()), at_end_(true) {}
+
+bool TokenReader::fill() {
+  if (at_end_ || read_error_ != 0) return false;
+  if (next_ > 0) {  // keep only what is not taken yet, at the front
+    std::memmove(buffer_.data(), buffer_.data() + next_, filled_ - next_);
+    filled_ -= next_;
+    next_ = 0;
+  }
+  if (filled_ == buffer_.size()) {  // a token longer than the buffer: make room for it
+    buffer_.resize(buffer_.size() * 2);
+    data_ = buffer_.data();
+  }
+  for (;;) {
+    const ssize_t got = ::read(fd_, buffer_.data() + filled_, buffer_.size() - filled_);
+    if (got > 0) {
+      filled_ += static_cast<std::size_t>(got);
+      return true;
+    }
+    if (got == 0) {
+      at_end_ = true;
+      return false;
+    }
+    if (errno != EINTR) {
+      read_error_ = errno;
+      return false;
+    }
+  }
+}
+
+// Finds the next token, from the first byte after white space to the next white space or the
+// end of the input, and makes it lie whole in the buffer. Takes nothing.
+bool TokenReader::next_token(std::string_view& token) {
+  if (failed_) return false;
+  for (;;) {
+    while (next_ < filled_ && is_white_space(data_[next_])) ++next_;
+    if (next_ < filled_) break;
+    if (!fill()) {
+      failed_ = true;
+      return false;
+    }
+  }
+  std::size_t length = 0;
+  for (;;) {
+    const char* start = data_ + next_;
+    const std::size_t available = filled_ - next_;
+    while (length < available && !is_white_space(start[length])) ++length;
+    if (length < available) break;
+    if (!fill()) {
+      if (read_error_ != 0) {
+        failed_ = true;
+        return false;
+      }
+      break;  // the input ends inside this token
+    }
+  }
+  token = {data_ + next_, length};
+  return true;
+}
+
+bool TokenReader::read_word(std::string_view& word) {
+  if (!next_token(word)) return false;
+  next_ += word.size();
+  return true;
+}
+
+bool TokenReader::read_real(double& value) {
+  std::string_view token;
+  if (!next_token(token)) return false;
+  const NumberParse parsed = parse_real(token, value);
+  if (parsed.status != NumberStatus::ok) {
+    failed_ = true;
+    return false;
+  }
+  next_ += parsed.length;
+  return true;
+}
+
+bool TokenReader::read_int32(std::int32_t& value) {
+  std::string_view token;
+  if (!next_token(token)) return false;
+  const NumberParse parsed = parse_int32(token, value);
+  if (parsed.status != NumberStatus::ok) {
+    failed_ = true;
+    return false;
+  }
+  next_ += parsed.length;
+  return true;
+}
+
+}  // namespace plots

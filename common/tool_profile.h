@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace plots {
+
+// The constant texts and defaults that make one program of the pair what it is. Each program
+// defines one instance in its main.cc; the shared code reads it and never asks which program
+// it serves.
+struct ToolProfile {
+  std::string_view program_name;
+  std::string_view version_text;
+  std::string_view build_date;  // "Mar  5 2008", fixed when the program itself is built
+  std::string_view build_time;  // "22:01:22"
+  std::string_view usage_tail;  // rest of the usage line after the name, with its line end
+  std::string_view argument_line;
+  std::string_view point_size_line;
+  std::string_view input_placeholder;  // the input's name in the usage line: "opa-file"
+  float default_point_size;
+  std::string_view cannot_open_message;
+  std::string_view png_terminal_line;
+  std::string_view title_prefix;
+  std::string_view x_label_line;
+  std::string_view y_label_line;
+  std::span<const std::string_view> arrow_style_lines;
+};
+
+}  // namespace plots

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/read_outcome.h"
+#include "common/token_reader.h"
+
+namespace plots {
+
+// What the plot needs of one OPA record. The record's other values and its two tags are read
+// and checked but not kept.
+struct ObjectPoint {
+  double x = 0.0;
+  double y = 0.0;
+  std::int32_t point_class = 0;
+};
+
+// The correction vector of a class-3 point.
+struct CorrectionVector {
+  double u = 0.0;
+  double v = 0.0;
+  double w = 0.0;
+};
+
+inline constexpr std::int32_t kVectorClass = 3;
+
+// The records of an OPA file in file order. Names cannot hold white space, so they are kept
+// packed in one string, each followed by a line feed; vectors are kept for class-3 points only.
+struct ObjectPointList {
+  std::vector<ObjectPoint> points;
+  std::vector<CorrectionVector> corrections;  // one per class-3 point, in list order
+  std::string names;
+};
+
+struct OpaReadResult {
+  ObjectPointList list;
+  ReadOutcome outcome;
+};
+
+// Reads records of 16 tokens until the end of the input or the word "stop-dep" where a name
+// would stand. A record cut short by a failed read is kept, its unread fields 0, and ends the
+// reading. size_hint, the input's size in bytes where it is known, sizes the lists up front.
+OpaReadResult read_object_points(TokenReader& input, std::size_t size_hint = 0);
+
+}  // namespace plots
