@@ -1,0 +1,139 @@
+#include "common/cmdline.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/test_profile.h"
+
+namespace plots {
+namespace {
+
+using test_support::kTestProfile;
+
+PlotOptions parse(std::vector<const char*> arguments) {
+  arguments.insert(arguments.begin(), "ignored-program-name");
+  return parse_command_line(static_cast<int>(arguments.size()), arguments.data(), kTestProfile);
+}
+
+TEST(CmdlineTest, DefaultsComeFromTheProfile) {
+  const PlotOptions options = parse({"pts.opa"});
+  EXPECT_EQ(options.point_size, 0.75F);
+  EXPECT_EQ(options.label_offset_x, 0.5F);
+  EXPECT_EQ(options.label_offset_y, 0.5F);
+  EXPECT_EQ(options.vector_scale, 20.0);
+  EXPECT_EQ(options.terminal, TerminalKind::png);
+  EXPECT_EQ(options.input_name, "pts.opa");
+}
+
+TEST(CmdlineTest, OptionsTakeEffectInOrder) {
+  const struct {
+    const char* name;
+    std::vector<const char*> arguments;
+    float point_size, offset_x, offset_y;
+    double vector_scale;
+    TerminalKind terminal;
+    const char* input;
+  } cases[] = {
+      {"all options", {"-pointsize", "2.5", "-offset", "1", "-2", "-vscale", "100", "-term", "eps", "a"},
+       2.5F, 1.0F, -2.0F, 100.0, TerminalKind::eps, "a"},
+      {"input first", {"a", "-term", "eps"}, 0.75F, 0.5F, 0.5F, 20.0, TerminalKind::eps, "a"},
+      {"later wins", {"-vscale", "1", "-term", "eps", "-vscale", "2", "-term", "png", "a"},
+       0.75F, 0.5F, 0.5F, 2.0, TerminalKind::png, "a"},
+      {"values beginning with a hyphen", {"-vscale", "-5", "-offset", "-1", "-help", "a"},
+       0.75F, -1.0F, 0.0F, -5.0, TerminalKind::png, "a"},
+      {"lenient values", {"-pointsize", "abc", "-vscale", " 2.5x", "-offset", "1e-50", "+3", "a"},
+       0.0F, 0.0F, 3.0F, 2.5, TerminalKind::png, "a"},
+      {"narrowed to single precision", {"-pointsize", "0.2", "a"}, 0.2F, 0.5F, 0.5F, 20.0, TerminalKind::png, "a"},
+      {"a huge scale that is finite", {"-vscale", "1e300", "a"}, 0.75F, 0.5F, 0.5F, 1e300, TerminalKind::png, "a"},
+      {"an empty positional argument", {""}, 0.75F, 0.5F, 0.5F, 20.0, TerminalKind::png, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlotOptions options = parse(c.arguments);
+    EXPECT_EQ(options.point_size, c.point_size);
+    EXPECT_EQ(options.label_offset_x, c.offset_x);
+    EXPECT_EQ(options.label_offset_y, c.offset_y);
+    EXPECT_EQ(options.vector_scale, c.vector_scale);
+    EXPECT_EQ(options.terminal, c.terminal);
+    EXPECT_EQ(options.input_name, c.input);
+  }
+}
+
+TEST(CmdlineTest, ConvertsOptionValuesLeniently) {
+  EXPECT_EQ(convert_option_value("2.5x"), 2.5);
+  EXPECT_EQ(convert_option_value("\t\n -3e2"), -300.0);
+  EXPECT_EQ(convert_option_value("x2"), 0.0);
+  EXPECT_EQ(convert_option_value(""), 0.0);
+  EXPECT_EQ(convert_option_value("1e-999"), 0.0);
+  EXPECT_EQ(convert_option_value("1e999"), HUGE_VAL);
+  EXPECT_EQ(convert_option_value("-1e999"), -HUGE_VAL);
+}
+
+using ::testing::ExitedWithCode;
+
+struct FaultCase {
+  const char* name;
+  std::vector<const char*> arguments;
+  int status;
+  const char* stderr_pattern;
+};
+
+TEST(CmdlineDeathTest, EveryFaultEndsTheRunWithItsText) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const FaultCase cases[] = {
+      {"unknown option", {"-foo"}, 1, "^testplot: Illegal option: -foo\n$"},
+      {"lone hyphen", {"a", "-"}, 1, "^testplot: Illegal option: -\n$"},
+      {"help in capitals", {"-HELP"}, 1, "^testplot: Illegal option: -HELP\n$"},
+      {"longer word", {"-helpme"}, 1, "^testplot: Illegal option: -helpme\n$"},
+      {"input beginning with a hyphen", {"-pts.opa"}, 1, "^testplot: Illegal option: -pts.opa\n$"},
+      {"bad terminal", {"-term", "PNG", "a"}, 1, "^testplot: Illegal argument: PNG\n$"},
+      {"help as the terminal", {"-term", "-help"}, 1, "^testplot: Illegal argument: -help\n$"},
+      {"two inputs", {"a", "b"}, 1, "^testplot: Too many arguments given: b\n$"},
+      {"option value missing", {"a", "-vscale"}, 1, "^testplot: Missing value for option: -vscale\n$"},
+      {"second offset missing", {"a", "-offset", "1"}, 1, "^testplot: Missing value for option: -offset\n$"},
+      {"terminal missing", {"-term"}, 1, "^testplot: Missing value for option: -term\n$"},
+      {"no input", {"-vscale", "2"}, 1, "^testplot: Missing argument: in-file\n$"},
+      {"infinite scale", {"-vscale", "1e999", "a"}, 1, "^testplot: Illegal argument: 1e999\n$"},
+      {"point size too large for a float", {"-pointsize", "1e39", "a"}, 1, "^testplot: Illegal argument: 1e39\n$"},
+      {"offset too large for a float", {"-offset", "0", "-4e38", "a"}, 1, "^testplot: Illegal argument: -4e38\n$"},
+      {"line break in the input name", {"a\nb"}, 1, "^testplot: Unsupported character in file name: a\nb\n$"},
+      {"carriage return in the input name", {"a\rb"}, 1, "^testplot: Unsupported character in file name: a\rb\n$"},
+      {"fault before version", {"-x", "-version"}, 1, "^testplot: Illegal option: -x\n$"},
+      {"fault before help", {"a", "b", "-help"}, 1, "^testplot: Too many arguments given: b\n$"},
+      {"version first", {"-version", "-x"}, 0, "^testplot version 9.9.9 \\(12/2026\\) compiled Dec 22 2026 10:11:12\n$"},
+      {"version after a missing file", {"no-such-file", "-version"}, 0, "^testplot version 9.9.9"},
+      {"help after options", {"-vscale", "3", "a", "-help"}, 0, "^Usage: testplot \\[options\\] in-file > gp-file\n"},
+  };
+  for (const FaultCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EXIT(parse(c.arguments), ExitedWithCode(c.status), c.stderr_pattern);
+  }
+}
+
+TEST(CmdlineDeathTest, NameAloneGivesTheUsageText) {
+  const char* arguments[] = {"testplot"};
+  EXPECT_EXIT(parse_command_line(1, arguments, kTestProfile), ExitedWithCode(1),
+              "^Usage: testplot \\[options\\] in-file > gp-file\n"
+              "Arguments:\n"
+              "  in-file      ARGUMENT LINE\n"
+              "  gp-file      Gnuplot filename.\n"
+              "Options:\n"
+              "  -help            Show this text.\n"
+              "  POINT SIZE LINE\n"
+              "  -offset x y      Set label offset. Default: 0.5 0.5.\n"
+              "  -vscale sc       Set vector scale factor. Default: 20.\n"
+              "  -term <term>     Set terminal type = \\{png \\| eps\\}. Default: png.\n"
+              "  -version         Show program version.\n$");
+}
+
+TEST(CmdlineDeathTest, NoArgumentVectorAtAllHasNoInput) {
+  const char* arguments[] = {nullptr};
+  EXPECT_EXIT(parse_command_line(0, arguments, kTestProfile), ExitedWithCode(1),
+              "^testplot: Missing argument: in-file\n$");
+}
+
+}  // namespace
+}  // namespace plots

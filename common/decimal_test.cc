@@ -1,0 +1,118 @@
+#include "common/decimal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace plots {
+namespace {
+
+struct RealCase {
+  const char* text;
+  NumberStatus status;
+  std::size_t length;
+  double value;
+};
+
+TEST(DecimalTest, ParsesTheLongestDecimalPrefix) {
+  const RealCase cases[] = {
+      {"12.5", NumberStatus::ok, 4, 12.5},
+      {"12.5abc", NumberStatus::ok, 4, 12.5},
+      {"+7", NumberStatus::ok, 2, 7.0},
+      {"-0.25", NumberStatus::ok, 5, -0.25},
+      {".5", NumberStatus::ok, 2, 0.5},
+      {"5.", NumberStatus::ok, 2, 5.0},
+      {"3.0", NumberStatus::ok, 3, 3.0},
+      {"1.2.3", NumberStatus::ok, 3, 1.2},
+      {"1e3", NumberStatus::ok, 3, 1000.0},
+      {"1E-2x", NumberStatus::ok, 4, 0.01},
+      {"2.5e+6", NumberStatus::ok, 6, 2.5e6},
+      {"1e", NumberStatus::ok, 1, 1.0},    // an exponent without digits is not part of the number
+      {"1e+", NumberStatus::ok, 1, 1.0},
+      {"4ex", NumberStatus::ok, 1, 4.0},
+      {"0x1p3", NumberStatus::ok, 1, 0.0},  // no hex: the number is the 0
+      {"1e-400", NumberStatus::ok, 6, 0.0},  // too small for a double: zero
+      {"1000e305", NumberStatus::ok, 8, 1e308},
+      {"4.9406564584124654e-324", NumberStatus::ok, 23, 4.9406564584124654e-324},
+      {"1e999", NumberStatus::out_of_range, 0, 0.0},
+      {"-1e999", NumberStatus::out_of_range, 0, 0.0},
+      {"1000e306", NumberStatus::out_of_range, 0, 0.0},
+      {"0.0001e313", NumberStatus::out_of_range, 0, 0.0},
+      {"1e99999999999999999999999", NumberStatus::out_of_range, 0, 0.0},
+      {"0e99999999999999999999999", NumberStatus::ok, 25, 0.0},
+      {"1e-99999999999999999999999", NumberStatus::ok, 26, 0.0},
+      {"", NumberStatus::no_number, 0, 0.0},
+      {"abc", NumberStatus::no_number, 0, 0.0},
+      {"-", NumberStatus::no_number, 0, 0.0},
+      {"+-5", NumberStatus::no_number, 0, 0.0},
+      {".", NumberStatus::no_number, 0, 0.0},
+      {".e5", NumberStatus::no_number, 0, 0.0},
+      {"inf", NumberStatus::no_number, 0, 0.0},
+      {"nan", NumberStatus::no_number, 0, 0.0},
+      {"e5", NumberStatus::no_number, 0, 0.0},
+  };
+  for (const RealCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    double value = -123.0;
+    const NumberParse parsed = parse_real(c.text, value);
+    EXPECT_EQ(parsed.status, c.status);
+    EXPECT_EQ(parsed.length, c.length);
+    // A failed parse leaves the value alone.
+    EXPECT_EQ(value, c.status == NumberStatus::ok ? c.value : -123.0);
+  }
+}
+
+TEST(DecimalTest, KeepsTheSignOfZero) {
+  double value = 1.0;
+  ASSERT_EQ(parse_real("-0", value).status, NumberStatus::ok);
+  EXPECT_TRUE(std::signbit(value));
+  ASSERT_EQ(parse_real("-1e-999", value).status, NumberStatus::ok);
+  EXPECT_EQ(value, 0.0);
+  EXPECT_TRUE(std::signbit(value));
+}
+
+TEST(DecimalTest, ReadsVeryLongNumbersCorrectlyRounded) {
+  const std::string many_digits = "0." + std::string(5000, '3') + "x";
+  double value = 0.0;
+  const NumberParse parsed = parse_real(many_digits, value);
+  EXPECT_EQ(parsed.status, NumberStatus::ok);
+  EXPECT_EQ(parsed.length, many_digits.size() - 1);
+  EXPECT_EQ(value, 1.0 / 3.0);
+}
+
+struct IntegerCase {
+  const char* text;
+  NumberStatus status;
+  std::size_t length;
+  std::int32_t value;
+};
+
+TEST(DecimalTest, ParsesSignedIntegers) {
+  const IntegerCase cases[] = {
+      {"3", NumberStatus::ok, 1, 3},
+      {"3.0", NumberStatus::ok, 1, 3},
+      {"+2", NumberStatus::ok, 2, 2},
+      {"-17x", NumberStatus::ok, 3, -17},
+      {"2147483647", NumberStatus::ok, 10, 2147483647},
+      {"-2147483648", NumberStatus::ok, 11, -2147483647 - 1},
+      {"2147483648", NumberStatus::out_of_range, 0, 0},
+      {"99999999999", NumberStatus::out_of_range, 0, 0},
+      {"", NumberStatus::no_number, 0, 0},
+      {"-", NumberStatus::no_number, 0, 0},
+      {"+-1", NumberStatus::no_number, 0, 0},
+      {".5", NumberStatus::no_number, 0, 0},
+      {"a", NumberStatus::no_number, 0, 0},
+  };
+  for (const IntegerCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::int32_t value = 77;
+    const NumberParse parsed = parse_int32(c.text, value);
+    EXPECT_EQ(parsed.status, c.status);
+    EXPECT_EQ(parsed.length, c.length);
+    EXPECT_EQ(value, c.status == NumberStatus::ok ? c.value : 77);
+  }
+}
+
+}  // namespace
+}  // namespace plots

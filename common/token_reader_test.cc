@@ -1,0 +1,154 @@
+#include "common/token_reader.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <stdexcept>
+#include <thread>
+
+namespace plots {
+namespace {
+
+// Reads every token of text as the script below says, one letter a read: w word, r real,
+// i integer; each result goes into the log as "w:word", "r:12.5", "i:3", or "fail".
+std::string read_log(TokenReader& reader, std::string_view script) {
+  std::string log;
+  for (const char kind : script) {
+    if (!log.empty()) log += ' ';
+    bool ok = false;
+    if (kind == 'w') {
+      std::string_view word;
+      ok = reader.read_word(word);
+      if (ok) log += "w:" + std::string(word);
+    } else if (kind == 'r') {
+      double value = 0;
+      ok = reader.read_real(value);
+      if (ok) {
+        char text[64];
+        std::snprintf(text, sizeof text, "r:%g", value);
+        log += text;
+      }
+    } else {
+      std::int32_t value = 0;
+      ok = reader.read_int32(value);
+      if (ok) log += "i:" + std::to_string(value);
+    }
+    if (!ok) log += "fail";
+  }
+  return log;
+}
+
+struct ReadCase {
+  const char* name;
+  std::string input;
+  const char* script;
+  std::string expected;
+};
+
+const ReadCase kReadCases[] = {
+    {"words and numbers", "P1 12.5 -3\n", "wri", "w:P1 r:12.5 i:-3"},
+    {"all white space separates", "a\tb\r\nc\vd\fe", "wwwww", "w:a w:b w:c w:d w:e"},
+    {"a number leaves the rest of its token", "12.5abc x", "rww", "r:12.5 w:abc w:x"},
+    {"an integer leaves the fraction", "3.0 a", "iww", "i:3 w:.0 w:a"},
+    {"a failed number fails every later read", "abc 1 2", "rrw", "fail fail fail"},
+    {"the rest of a token is not a number", "12.5abc", "rr", "r:12.5 fail"},
+    {"an out-of-range number fails", "1e999 2", "rr", "fail fail"},
+    {"an out-of-range integer fails", "99999999999 2", "ii", "fail fail"},
+    {"the end fails", "  last  \n\n", "ww", "w:last fail"},
+    {"a number at the very end", "1.5", "rr", "r:1.5 fail"},
+    {"empty input", "", "w", "fail"},
+    {"only white space", " \n\t ", "r", "fail"},
+    {"NUL bytes are part of words", std::string("a\0b c", 5), "ww", std::string("w:a\0b w:c", 9)},
+};
+
+TEST(TokenReaderTest, ReadsFromMemory) {
+  for (const ReadCase& c : kReadCases) {
+    SCOPED_TRACE(c.name);
+    TokenReader reader(c.input);
+    EXPECT_EQ(read_log(reader, c.script), c.expected);
+  }
+}
+
+// Writes text into a pipe from another thread, as a FIFO or a slow producer would.
+struct PipeInput {
+  int read_end = -1;
+  std::thread writer;
+  explicit PipeInput(std::string text) {
+    int ends[2];
+    if (::pipe(ends) != 0) throw std::runtime_error("pipe");
+    read_end = ends[0];
+    writer = std::thread([text = std::move(text), fd = ends[1]] {
+      for (std::size_t at = 0; at < text.size();) {  // a byte or a few at a time
+        const ssize_t put = ::write(fd, text.data() + at, std::min<std::size_t>(3, text.size() - at));
+        if (put <= 0) break;
+        at += static_cast<std::size_t>(put);
+      }
+      ::close(fd);
+    });
+  }
+  ~PipeInput() {
+    writer.join();
+    ::close(read_end);
+  }
+};
+
+TEST(TokenReaderTest, TokensSpanningBlocksReadAsInMemory) {
+  for (const std::size_t block_size : {1, 2, 3, 5, 8, 64}) {
+    for (const ReadCase& c : kReadCases) {
+      SCOPED_TRACE(std::string(c.name) + ", block size " + std::to_string(block_size));
+      TokenReader from_memory(c.input);
+      const std::string expected = read_log(from_memory, c.script);
+      PipeInput pipe(c.input);
+      TokenReader from_pipe(pipe.read_end, block_size);
+      EXPECT_EQ(read_log(from_pipe, c.script), expected);
+    }
+  }
+}
+
+TEST(TokenReaderTest, ATokenLargerThanTheBlockIsReadWhole) {
+  const std::string long_word(100000, 'x');
+  PipeInput pipe(long_word + " 0." + std::string(5000, '5') + " end");
+  TokenReader reader(pipe.read_end, 16);
+  std::string_view word;
+  ASSERT_TRUE(reader.read_word(word));
+  EXPECT_EQ(word, long_word);
+  double value = 0;
+  ASSERT_TRUE(reader.read_real(value));
+  EXPECT_EQ(value, 0.5555555555555556);
+  ASSERT_TRUE(reader.read_word(word));
+  EXPECT_EQ(word, "end");
+  EXPECT_FALSE(reader.read_word(word));
+  EXPECT_TRUE(reader.failed_at_end());
+}
+
+TEST(TokenReaderTest, TellsTheEndFromAMalformedNumber) {
+  TokenReader at_end("a ");
+  std::string_view word;
+  double value = 0;
+  EXPECT_TRUE(at_end.read_word(word));
+  EXPECT_FALSE(at_end.read_word(word));
+  EXPECT_TRUE(at_end.failed_at_end());
+
+  TokenReader malformed("x");
+  EXPECT_FALSE(malformed.read_real(value));
+  EXPECT_FALSE(malformed.failed_at_end());
+  EXPECT_EQ(malformed.read_error(), 0);
+}
+
+TEST(TokenReaderTest, ReportsAnInputThatCannotBeRead) {
+  const int directory = ::open(".", O_RDONLY);
+  ASSERT_GE(directory, 0);
+  TokenReader reader(directory);
+  std::string_view word;
+  EXPECT_FALSE(reader.read_word(word));
+  EXPECT_EQ(reader.read_error(), EISDIR);
+  EXPECT_FALSE(reader.failed_at_end());
+  ::close(directory);
+}
+
+}  // namespace
+}  // namespace plots
