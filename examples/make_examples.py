@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""Makes realistic adjustment results for trying the converters, of any size.
+
+  make_examples.py opa N [--seed S]   an OPA file of N object points on standard output
+  make_examples.py res N [--seed S]   a residual file of N image points on standard output
+
+The same arguments always give the same file. The OPA points form a survey net in UTM-like
+coordinates: about a tenth are control points (class 1), a fifth tie points (class 2) and the
+rest new points (class 3) with correction vectors of a few millimetres. The residual file holds
+images of 36000 x 24000 micrometres with up to 200 points each and residuals of a few
+micrometres.
+"""
+
+import argparse
+import random
+import sys
+
+
+def write_opa(count, rng, out):
+    east0, north0 = 500000.0 + rng.uniform(-2e5, 2e5), 5400000.0 + rng.uniform(0, 3e5)
+    spread = 40.0 * max(count, 4) ** 0.5  # metres, for a net of roughly even density
+    lines = []
+    for i in range(count):
+        draw = rng.random()
+        point_class = 1 if draw < 0.1 else 2 if draw < 0.3 else 3
+        prefix = {1: "C", 2: "T", 3: "N"}[point_class]
+        east = east0 + rng.uniform(0, spread)
+        north = north0 + rng.uniform(0, spread)
+        height = 250.0 + rng.uniform(0, 80)
+        sx, sy, sz = (rng.uniform(0.001, 0.008) for _ in range(3))
+        u, v, w = (rng.gauss(0, 0.003) for _ in range(3))
+        if point_class != 3:
+            u = v = w = 0.0
+        lines.append(
+            f"{prefix}{i + 1:06d} {east:.4f} {north:.4f} {height:.4f} {sx:.4f} {sy:.4f} {sz:.4f} "
+            f"{point_class} xyz {height:.4f} 0.0000 0.0000 dxyz {u:.4f} {v:.4f} {w:.4f}\n")
+        if len(lines) >= 10000:
+            out.write("".join(lines))
+            lines.clear()
+    lines.append("stop-dep\n")
+    out.write("".join(lines))
+
+
+def write_residuals(count, rng, out, per_image=200):
+    width, height = 36000, 24000
+    written, image = 0, 0
+    lines = []
+    while written < count:
+        image += 1
+        lines.append(f"img{image:05d} {width} {height}\n")
+        for _ in range(min(per_image, count - written)):
+            written += 1
+            x = rng.uniform(-width / 2, width / 2)
+            y = rng.uniform(-height / 2, height / 2)
+            vx, vy = rng.gauss(0, 1.5), rng.gauss(0, 1.5)
+            lines.append(f"{rng.randrange(1, 10 * count + 1)} {x:.3f} {y:.3f} {vx:.3f} {vy:.3f}\n")
+        lines.append("stop-dep\n")
+        if len(lines) >= 10000:
+            out.write("".join(lines))
+            lines.clear()
+    lines.append("stop-dep\n")
+    out.write("".join(lines))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("kind", choices=["opa", "res"])
+    parser.add_argument("count", type=int)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--per-image", type=int, default=200, help="points per image (res)")
+    options = parser.parse_args()
+    rng = random.Random(options.seed)
+    if options.kind == "opa":
+        write_opa(options.count, rng, sys.stdout)
+    else:
+        write_residuals(options.count, rng, sys.stdout, options.per_image)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "common/read_outcome.h"
+#include "common/token_reader.h"
+
+namespace plots {
+
+// One image point and its residual vector, in micrometres. Its name is read but not kept:
+// the plot writes none.
+struct ResidualPoint {
+  double x = 0.0;
+  double y = 0.0;
+  double vx = 0.0;
+  double vy = 0.0;
+};
+
+// The points of all blocks in file order, and the extent of the last block whose header was
+// read (0 by 0 when there was none).
+struct ResidualFile {
+  std::vector<ResidualPoint> points;
+  double width = 0.0;
+  double height = 0.0;
+};
+
+struct ResidualReadResult {
+  ResidualFile file;
+  ReadOutcome outcome;
+};
+
+// Reads blocks of a header (word, width, height) and point records of five tokens closed by
+// "stop-dep", until the end of the input or a "stop-dep" where a block header would stand. A
+// failed read ends the reading; a point or header cut short keeps what was read, the rest 0.
+// size_hint, the input's size in bytes where it is known, sizes the list up front.
+ResidualReadResult read_residual_file(TokenReader& input, std::size_t size_hint = 0);
+
+}  // namespace plots

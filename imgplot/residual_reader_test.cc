@@ -1,0 +1,76 @@
+#include "imgplot/residual_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace plots {
+namespace {
+
+// "W x H:" then " x,y,vx,vy" for every point.
+std::string describe(const ResidualFile& file) {
+  char text[200];
+  std::snprintf(text, sizeof text, "%g x %g:", file.width, file.height);
+  std::string description = text;
+  for (const ResidualPoint& p : file.points) {
+    std::snprintf(text, sizeof text, " %g,%g,%g,%g", p.x, p.y, p.vx, p.vy);
+    description += text;
+  }
+  return description;
+}
+
+struct ResidualCase {
+  const char* name;
+  std::string input;
+  const char* expected;
+  const char* stopped_at;  // nullptr when reading ended cleanly
+};
+
+TEST(ResidualReaderTest, ReadsBlocks) {
+  const ResidualCase cases[] = {
+      {"two blocks, the extent of the last",
+       "img1 200 150\np1 -10.5 20.25 1.5 -2.0\np2 10 20 0.5 0.25\nstop-dep\nimg2 300 200\np3 100 -50 -1 1\nstop-dep\n",
+       "300 x 200: -10.5,20.25,1.5,-2 10,20,0.5,0.25 100,-50,-1,1", nullptr},
+      {"an empty last block still sets the extent", "a 200 150 p1 1 2 3 4 stop-dep b 300 200 stop-dep",
+       "300 x 200: 1,2,3,4", nullptr},
+      {"no closing stop-dep at the end", "a 10 20 p1 1 2 3 4 p2 5 6 7 8", "10 x 20: 1,2,3,4 5,6,7,8", nullptr},
+      {"stop-dep twice ends the data", "a 10 20 p1 1 2 3 4 stop-dep stop-dep b 30 40 p2 5 6 7 8",
+       "10 x 20: 1,2,3,4", nullptr},
+      {"a negative width", "a -200 100 stop-dep", "-200 x 100:", nullptr},
+      {"empty", "", "0 x 0:", nullptr},
+      {"starts with stop-dep", "stop-dep a 10 20", "0 x 0:", nullptr},
+      {"the header word is any word", "36000 36000 24000 1 2 3 4 5 stop-dep", "36000 x 24000: 2,3,4,5", nullptr},
+  };
+  for (const ResidualCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TokenReader input(c.input);
+    const ResidualReadResult result = read_residual_file(input, c.input.size());
+    EXPECT_EQ(describe(result.file), c.expected);
+    EXPECT_FALSE(result.outcome.stopped_early);
+    EXPECT_EQ(result.outcome.read_error, 0);
+  }
+}
+
+TEST(ResidualReaderTest, StopsAtAMalformedOrTruncatedRecord) {
+  const ResidualCase cases[] = {
+      {"a record cut short before its stop-dep",
+       "a 200 150 p1 1 2 3 4 p2 5 6 7 stop-dep b 300 200 p3 1 1 1 1 stop-dep", "200 x 150: 1,2,3,4 5,6,7,0", "p2"},
+      {"letters after x", "a 200 150 p1 12.5abc 2 3 4 stop-dep", "200 x 150: 12.5,0,0,0", "p1"},
+      {"a lone name at the end", "a 10 20 p1 1 2 3 4 p9", "10 x 20: 1,2,3,4 0,0,0,0", "p9"},
+      {"a header cut short", "a 10 20 p1 1 2 3 4 stop-dep b 30", "30 x 0: 1,2,3,4", "b"},
+      {"a header without numbers", "a 10 20 stop-dep b x y", "0 x 0:", "b"},
+      {"a number out of range", "a 10 20 p1 1 1e999 3 4", "10 x 20: 1,0,0,0", "p1"},
+  };
+  for (const ResidualCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TokenReader input(c.input);
+    const ResidualReadResult result = read_residual_file(input);
+    EXPECT_EQ(describe(result.file), c.expected);
+    EXPECT_TRUE(result.outcome.stopped_early);
+    EXPECT_EQ(result.outcome.stopped_at, c.stopped_at);
+  }
+}
+
+}  // namespace
+}  // namespace plots
