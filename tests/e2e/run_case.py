@@ -10,6 +10,11 @@ A case folder holds:
   status          the expected exit status (no file: 0)
   stdout.target   "full" (/dev/full) or "closed" in place of a pipe to the runner
 
+With --render, a case whose run writes a script is then rendered by real gnuplot from a file,
+as a user would run it: gnuplot must end with status 0, write nothing to standard error but the
+known harmless warnings, and leave the picture the script names, a PNG or EPS file by its first
+bytes. Without gnuplot the render test is skipped (exit status 77), except under CI.
+
 Cases under shared/ run against both programs; in them {program}, {placeholder},
 {cannot_open} and {version} stand for that program's own texts, and {usage} for its usage
 text (tests/e2e/usage.PROGRAM).
@@ -118,15 +123,80 @@ def run_case(case, program, binary, work):
     return ok, result, actual_stdout
 
 
+# What gnuplot may say without anything being wrong: the two vector sources of an OPA file
+# without class-3 points are empty.
+HARMLESS_GNUPLOT_WARNINGS = [re.compile(rb'^"script\.gp" line \d+: warning: Skipping data file with no valid points$')]
+PICTURE_MAGIC = {b"png": b"\x89PNG\r\n\x1a\n", b"eps": b"%!PS-Adobe"}
+SKIPPED = 77
+
+
+def picture_name(script):
+    """The file the script's output line names, its quotes undone."""
+    for line in script.split(b"\n"):
+        if line.startswith(b"set output '") and line.endswith(b"'"):
+            return line[len(b"set output '"):-1].replace(b"'.\"'\".'", b"'")
+    return None
+
+
+def render(script, work):
+    gnuplot = shutil.which("gnuplot")
+    if gnuplot is None:
+        if os.environ.get("CI") == "true":
+            print("--- gnuplot is not installed, and CI must render every script")
+            return False
+        print("gnuplot is not installed: render test skipped (apt-get install gnuplot-nox)")
+        sys.exit(SKIPPED)
+    name = picture_name(script)
+    if name is None:
+        print("--- the script names no picture")
+        return False
+    picture = os.path.join(work.encode(), name)
+    if os.path.lexists(picture):
+        os.remove(picture)
+    with open(os.path.join(work, "script.gp"), "wb") as f:
+        f.write(script)
+    result = subprocess.run([gnuplot, "script.gp"], cwd=work, stdin=subprocess.DEVNULL,
+                            capture_output=True, timeout=120)
+    ok = True
+    if result.returncode != 0:
+        print(f"--- gnuplot ended with status {result.returncode}")
+        ok = False
+    for line in result.stderr.splitlines():
+        if line.strip() and not any(p.match(line) for p in HARMLESS_GNUPLOT_WARNINGS):
+            print(f"--- gnuplot said: {line.decode('latin-1')}")
+            ok = False
+    kind = b"eps" if script.startswith(b"set term postscript eps\n") else b"png"
+    if not name.endswith(b"." + kind):
+        print(f"--- the picture {name!r} is not named .{kind.decode()}")
+        ok = False
+    try:
+        with open(picture, "rb") as f:
+            head = f.read(16)
+        if not head.startswith(PICTURE_MAGIC[kind]):
+            print(f"--- the picture {name!r} is not a {kind.decode()} file: {head!r}")
+            ok = False
+    except FileNotFoundError:
+        print(f"--- gnuplot left no picture {name!r}")
+        ok = False
+    return ok
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True, choices=sorted(PROGRAM_TEXTS))
     parser.add_argument("--binary", required=True)
+    parser.add_argument("--render", action="store_true", help="also render the script in gnuplot")
     parser.add_argument("case")
     options = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="plots-e2e-") as work:
-        ok, _, _ = run_case(os.path.abspath(options.case), options.program,
-                            os.path.abspath(options.binary), work)
+        ok, result, script = run_case(os.path.abspath(options.case), options.program,
+                                      os.path.abspath(options.binary), work)
+        if options.render:
+            if result.returncode != 0 or not script:
+                print("--- the case writes no script to render")
+                ok = False
+            elif ok:
+                ok = render(script, work)
     return 0 if ok else 1
 
 
