@@ -31,7 +31,9 @@ std::string diagnostic_line(const ToolProfile& profile, std::string_view message
   return line;
 }
 
-bool has_line_break(std::string_view text) { return text.find_first_of("\n\r") != std::string_view::npos; }
+bool has_line_break(std::string_view text) {
+  return text.find_first_of("\n\r") != std::string_view::npos;
+}
 
 // The largest double that does not round to infinity when narrowed to a float.
 constexpr double kFloatOverflowThreshold = 0x1.ffffffp127;

@@ -7,7 +7,9 @@
 namespace plots {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::size_t skip_digits(std::string_view text, std::size_t at) {
   while (at < text.size() && is_digit(text[at])) ++at;
@@ -32,9 +34,8 @@ bool is_overflow(std::string_view number) {
   if (first_significant == std::string_view::npos) return false;  // a zero never overflows
 
   constexpr std::int64_t kExponentCap = 1'000'000'000'000;  // far beyond any double's reach
-  std::int64_t exponent = first_significant < point
-                              ? static_cast<std::int64_t>(point - first_significant) - 1
-                              : -static_cast<std::int64_t>(first_significant - point);
+  std::int64_t exponent = first_significant < point ? static_cast<std::int64_t>(point - first_significant) - 1
+                                                    : -static_cast<std::int64_t>(first_significant - point);
   if (mantissa_end < number.size()) {  // an exponent part follows
     std::size_t e = mantissa_end + 1;
     const bool negative = number[e] == '-';

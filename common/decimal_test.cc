@@ -28,10 +28,10 @@ TEST(DecimalTest, ParsesTheLongestDecimalPrefix) {
       {"1e3", NumberStatus::ok, 3, 1000.0},
       {"1E-2x", NumberStatus::ok, 4, 0.01},
       {"2.5e+6", NumberStatus::ok, 6, 2.5e6},
-      {"1e", NumberStatus::ok, 1, 1.0},    // an exponent without digits is not part of the number
+      {"1e", NumberStatus::ok, 1, 1.0},  // an exponent without digits is not part of the number
       {"1e+", NumberStatus::ok, 1, 1.0},
       {"4ex", NumberStatus::ok, 1, 4.0},
-      {"0x1p3", NumberStatus::ok, 1, 0.0},  // no hex: the number is the 0
+      {"0x1p3", NumberStatus::ok, 1, 0.0},   // no hex: the number is the 0
       {"1e-400", NumberStatus::ok, 6, 0.0},  // too small for a double: zero
       {"1000e305", NumberStatus::ok, 8, 1e308},
       {"4.9406564584124654e-324", NumberStatus::ok, 23, 4.9406564584124654e-324},

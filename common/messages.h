@@ -11,11 +11,9 @@ inline constexpr std::string_view kIllegalArgument = "Illegal argument:";
 inline constexpr std::string_view kTooManyArguments = "Too many arguments given:";
 inline constexpr std::string_view kMissingValue = "Missing value for option:";
 inline constexpr std::string_view kMissingArgument = "Missing argument:";
-inline constexpr std::string_view kUnsupportedFileNameCharacter =
-    "Unsupported character in file name:";
+inline constexpr std::string_view kUnsupportedFileNameCharacter = "Unsupported character in file name:";
 inline constexpr std::string_view kCannotWriteOutput = "Cannot write to standard output:";
-inline constexpr std::string_view kReadingStopped =
-    "Reading stopped at malformed or truncated record:";
+inline constexpr std::string_view kReadingStopped = "Reading stopped at malformed or truncated record:";
 inline constexpr std::string_view kNoObjectPoints = "No object points in file:";
 
 }  // namespace plots::messages

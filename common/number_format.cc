@@ -7,8 +7,8 @@ namespace plots {
 
 std::size_t format_number(char* out, FormattedNumber number) {
   const NumberFormat& format = number.format;
-  const auto result = std::to_chars(out, out + kMaxNumberChars, number.value, format.flags,
-                                    std::max(format.precision, 0));
+  const auto result =
+      std::to_chars(out, out + kMaxNumberChars, number.value, format.flags, std::max(format.precision, 0));
   const auto length = static_cast<std::size_t>(result.ptr - out);
   const auto width = static_cast<std::size_t>(std::clamp<std::int32_t>(format.width, 0, kMaxNumberChars));
   if (length >= width) return length;

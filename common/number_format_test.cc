@@ -49,12 +49,12 @@ TEST(NumberFormatTest, Fixed93) {
       {-0.0, "   -0.000"},
       {-0.0004, "   -0.000"},
       {1234.5678, " 1234.568"},
-      {0.0625, "    0.062"},   // an exact tie rounds to even
+      {0.0625, "    0.062"},  // an exact tie rounds to even
       {0.1875, "    0.188"},
-      {2.0005, "    2.001"},   // stored a little above the tie
-      {1.0005, "    1.000"},   // stored a little below it
+      {2.0005, "    2.001"},  // stored a little above the tie
+      {1.0005, "    1.000"},  // stored a little below it
       {1e-4 * 20, "    0.002"},
-      {1e7, "10000000.000"},   // longer than the width: written whole
+      {1e7, "10000000.000"},  // longer than the width: written whole
       {-5e6 - 0.0005, "-5000000.001"},
       {3500123.4567, "3500123.457"},
   };
@@ -102,9 +102,9 @@ TEST(NumberFormatTest, MatchesStreamFormatting) {
   std::uniform_int_distribution<std::uint64_t> bits;
   for (int i = 0; i < 200000; ++i) {
     double value = std::pow(10.0, magnitude(random)) * (i % 2 == 0 ? 1.0 : -1.0);
-    if (i % 5 == 0) value = std::round(value * 1e4) / 1e4;  // short decimals, near-ties
+    if (i % 5 == 0) value = std::round(value * 1e4) / 1e4;                               // short decimals, near-ties
     if (i % 7 == 0) value = std::ldexp(static_cast<double>(bits(random) % 100000), -4);  // exact ties
-    if (i % 11 == 0) {  // any finite bit pattern
+    if (i % 11 == 0) {                                                                   // any finite bit pattern
       const std::uint64_t pattern = bits(random);
       std::memcpy(&value, &pattern, sizeof value);
       if (!std::isfinite(value)) continue;

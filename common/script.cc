@@ -1,5 +1,7 @@
 #include "script.h"
 
+#include <cmath>
+#include <limits>
 
 #include "decimal.h"
 
@@ -15,15 +17,21 @@ double written_value(double value) {
   return parsed;
 }
 
+double clamp_to_finite(double value) {
+  return std::isfinite(value) ? value : std::copysign(std::numeric_limits<double>::max(), value);
+}
+
 // gnuplot refuses a range whose two ends are the same, so such a range is opened by 1 on
 // each side.
 void write_range_line(ScriptOutput& out, std::string_view prefix, PlotRange range) {
+  // Widening points near the largest double can overflow; gnuplot reads no infinity.
+  range.low = clamp_to_finite(range.low);
+  range.high = clamp_to_finite(range.high);
   if (written_value(range.low) == written_value(range.high)) {
     range.low -= 1.0;
     range.high += 1.0;
   }
-  out << prefix << GeneralNumber{range.low, kRangeDigits} << ':' << GeneralNumber{range.high, kRangeDigits}
-      << "]\n";
+  out << prefix << GeneralNumber{range.low, kRangeDigits} << ':' << GeneralNumber{range.high, kRangeDigits} << "]\n";
 }
 
 }  // namespace

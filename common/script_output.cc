@@ -6,8 +6,7 @@
 
 namespace plots {
 
-ScriptOutput::ScriptOutput(int fd, std::size_t capacity)
-    : fd_(fd), buffer_(new char[capacity]), capacity_(capacity) {}
+ScriptOutput::ScriptOutput(int fd, std::size_t capacity) : fd_(fd), buffer_(new char[capacity]), capacity_(capacity) {}
 
 ScriptOutput::ScriptOutput(std::string& memory, std::size_t capacity)
     : memory_(&memory), buffer_(new char[capacity]), capacity_(capacity) {}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "common/test_profile.h"
@@ -54,8 +55,10 @@ TEST(ScriptTest, QuotesCannotLeaveTheirString) {
 }
 
 TEST(ScriptTest, MarksTextThatEnhancedModeWouldChange) {
-  for (const char* text : {"P_1", "x^2", "a@b", "A&B", "~x", "{a}", "pts_v2.opa"}) EXPECT_TRUE(needs_plain_text(text)) << text;
-  for (const char* text : {"P1", "pts.opa", "data/a-b.opa", "O'Brien", "x#1"}) EXPECT_FALSE(needs_plain_text(text)) << text;
+  for (const char* text : {"P_1", "x^2", "a@b", "A&B", "~x", "{a}", "pts_v2.opa"})
+    EXPECT_TRUE(needs_plain_text(text)) << text;
+  for (const char* text : {"P1", "pts.opa", "data/a-b.opa", "O'Brien", "x#1"})
+    EXPECT_FALSE(needs_plain_text(text)) << text;
 }
 
 std::string header(const PlotOptions& options, std::string_view base, PlotRange x, PlotRange y) {
@@ -110,12 +113,13 @@ TEST(ScriptTest, RangeLines) {
     const char* expected;
   } cases[] = {
       {{80, 320}, "[80:320]"},
-      {{100, 100}, "[99:101]"},           // gnuplot refuses an empty range
+      {{100, 100}, "[99:101]"},  // gnuplot refuses an empty range
       {{-0.0, 0.0}, "[-1:1]"},
-      {{100, -100}, "[100:-100]"},        // written low end first, as computed
+      {{100, -100}, "[100:-100]"},  // written low end first, as computed
       {{3500123.4, 3500200.45}, "[3500123.4:3500200.45]"},
       {{5000000.0000001, 5000000.0000002}, "[4999999:5000001]"},  // the same once written
       {{1e-5, 2e-5}, "[1e-05:2e-05]"},
+      {{-HUGE_VAL, HUGE_VAL}, "[-1.79769313486e+308:1.79769313486e+308]"},  // gnuplot reads no inf
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);

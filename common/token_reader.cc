@@ -18,16 +18,16 @@ constexpr std::array<bool, 256> kWhiteSpace = [] {
   return table;
 }();
 
-bool is_white_space(char c) { return kWhiteSpace[static_cast<unsigned char>(c)]; }
+bool is_white_space(char c) {
+  return kWhiteSpace[static_cast<unsigned char>(c)];
+}
 
 }  // namespace
 
 TokenReader::TokenReader(int fd, std::size_t block_size)
-    : fd_(fd), buffer_(block_size == 0 ? 1 : block_size), data_(buffer_.data()),
-      block_size_(buffer_.size()) {}
+    : fd_(fd), buffer_(block_size == 0 ? 1 : block_size), data_(buffer_.data()), block_size_(buffer_.size()) {}
 
-TokenReader::TokenReader(std::string_view text)
-    : data_(text.data()), filled_(text.size()), at_end_(true) {}
+TokenReader::TokenReader(std::string_view text) : data_(text.data()), filled_(text.size()), at_end_(true) {}
 
 bool TokenReader::fill() {
   if (at_end_ || read_error_ != 0) return false;

@@ -1,13 +1,13 @@
 #include "common/token_reader.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace plots {

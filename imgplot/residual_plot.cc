@@ -1,6 +1,7 @@
 #include "residual_plot.h"
 
 #include "common/number_format.h"
+#include "common/script.h"
 
 namespace plots {
 
@@ -15,6 +16,14 @@ void write_residual_plot(ScriptOutput& out, const std::vector<ResidualPoint>& po
     out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
         << FormattedNumber{fixed_9_3, point.vx * scale} << ' ' << FormattedNumber{fixed_9_3, point.vy * scale} << '\n';
   out << "e\n";
+}
+
+void write_residual_script(ScriptOutput& out, const ToolProfile& profile, const PlotOptions& options,
+                           std::string_view base_name, const ResidualFile& file) {
+  const PlotRange x_range{file.width * -0.5, file.width * 0.5};
+  const PlotRange y_range{file.height * -0.5, file.height * 0.5};
+  write_script_header(out, profile, options, base_name, x_range, y_range);
+  write_residual_plot(out, file.points, options);
 }
 
 }  // namespace plots

@@ -35,8 +35,8 @@ TEST(ResidualReaderTest, ReadsBlocks) {
       {"an empty last block still sets the extent", "a 200 150 p1 1 2 3 4 stop-dep b 300 200 stop-dep",
        "300 x 200: 1,2,3,4", nullptr},
       {"no closing stop-dep at the end", "a 10 20 p1 1 2 3 4 p2 5 6 7 8", "10 x 20: 1,2,3,4 5,6,7,8", nullptr},
-      {"stop-dep twice ends the data", "a 10 20 p1 1 2 3 4 stop-dep stop-dep b 30 40 p2 5 6 7 8",
-       "10 x 20: 1,2,3,4", nullptr},
+      {"stop-dep twice ends the data", "a 10 20 p1 1 2 3 4 stop-dep stop-dep b 30 40 p2 5 6 7 8", "10 x 20: 1,2,3,4",
+       nullptr},
       {"a negative width", "a -200 100 stop-dep", "-200 x 100:", nullptr},
       {"empty", "", "0 x 0:", nullptr},
       {"starts with stop-dep", "stop-dep a 10 20", "0 x 0:", nullptr},
@@ -54,8 +54,8 @@ TEST(ResidualReaderTest, ReadsBlocks) {
 
 TEST(ResidualReaderTest, StopsAtAMalformedOrTruncatedRecord) {
   const ResidualCase cases[] = {
-      {"a record cut short before its stop-dep",
-       "a 200 150 p1 1 2 3 4 p2 5 6 7 stop-dep b 300 200 p3 1 1 1 1 stop-dep", "200 x 150: 1,2,3,4 5,6,7,0", "p2"},
+      {"a record cut short before its stop-dep", "a 200 150 p1 1 2 3 4 p2 5 6 7 stop-dep b 300 200 p3 1 1 1 1 stop-dep",
+       "200 x 150: 1,2,3,4 5,6,7,0", "p2"},
       {"letters after x", "a 200 150 p1 12.5abc 2 3 4 stop-dep", "200 x 150: 12.5,0,0,0", "p1"},
       {"a lone name at the end", "a 10 20 p1 1 2 3 4 p9", "10 x 20: 1,2,3,4 0,0,0,0", "p9"},
       {"a header cut short", "a 10 20 p1 1 2 3 4 stop-dep b 30", "30 x 0: 1,2,3,4", "b"},

@@ -4,6 +4,7 @@
 
 #include "common/number_format.h"
 #include "common/script.h"
+#include "objplot/object_ranges.h"
 
 namespace plots {
 namespace {
@@ -77,6 +78,13 @@ void write_object_plot(ScriptOutput& out, const ObjectPointList& list, const Plo
     ++vector;
   }
   out << "e\n";
+}
+
+void write_object_script(ScriptOutput& out, const ToolProfile& profile, const PlotOptions& options,
+                         std::string_view base_name, const ObjectPointList& list) {
+  const ObjectRanges ranges = compute_object_ranges(list.points);
+  write_script_header(out, profile, options, base_name, ranges.x, ranges.y);
+  write_object_plot(out, list, options);
 }
 
 }  // namespace plots

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include "common/cmdline.h"
 #include "common/script_output.h"
+#include "common/tool_profile.h"
 #include "objplot/opa_reader.h"
 
 namespace plots {
@@ -10,5 +13,10 @@ namespace plots {
 // command of three inline sources, the block of all points and, when there are class-3
 // points, their scaled correction vectors in two more blocks.
 void write_object_plot(ScriptOutput& out, const ObjectPointList& list, const PlotOptions& options);
+
+// Writes the whole script for a list that is not empty: the header with the ranges of the
+// points, then the plot body.
+void write_object_script(ScriptOutput& out, const ToolProfile& profile, const PlotOptions& options,
+                         std::string_view base_name, const ObjectPointList& list);
 
 }  // namespace plots

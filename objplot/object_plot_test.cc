@@ -57,7 +57,8 @@ TEST(ObjectPlotTest, OffsetsInGeneralNotation) {
                   .starts_with("set label 1 'A' at     1.000,     2.000 point pt 9 offset 1, -2\n"));
   options.label_offset_x = 0.1F;
   options.label_offset_y = 1234567.0F;
-  EXPECT_TRUE(body("A 1 2 0 0 0 0 1 a 0 0 0 b 0 0 0", options).starts_with("set label 1 'A' at     1.000,     2.000 point pt 9 offset 0.1, 1.23457e+06\n"));
+  EXPECT_TRUE(body("A 1 2 0 0 0 0 1 a 0 0 0 b 0 0 0", options)
+                  .starts_with("set label 1 'A' at     1.000,     2.000 point pt 9 offset 0.1, 1.23457e+06\n"));
 }
 
 TEST(ObjectPlotTest, VectorBlocksForClassThreeOnly) {

@@ -19,8 +19,7 @@ bool read_record_fields(TokenReader& input, ObjectPoint& point, CorrectionVector
   std::string_view tag;
   return input.read_real(point.x) && input.read_real(point.y) && read_reals(input, unused, 4) &&
          input.read_int32(point.point_class) && input.read_word(tag) && read_reals(input, unused, 3) &&
-         input.read_word(tag) && input.read_real(vector.u) && input.read_real(vector.v) &&
-         input.read_real(vector.w);
+         input.read_word(tag) && input.read_real(vector.u) && input.read_real(vector.v) && input.read_real(vector.w);
 }
 
 }  // namespace

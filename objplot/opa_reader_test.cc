@@ -34,8 +34,8 @@ std::string describe(const ObjectPointList& list) {
 struct OpaCase {
   const char* name;
   std::string input;
-  std::string expected;      // as describe() writes it
-  const char* stopped_at;    // name of the record reading stopped at, or nullptr
+  std::string expected;    // as describe() writes it
+  const char* stopped_at;  // name of the record reading stopped at, or nullptr
 };
 
 const std::string kP1 = "P1 100 200 1 2 3 4 1 a 5 6 7 b 0.1 0.2 0.3";
@@ -50,8 +50,10 @@ TEST(OpaReaderTest, ReadsRecords) {
       {"stop-dep in the middle", kP1 + "\nstop-dep\n" + kP2, "P1 100 200 1\n", nullptr},
       {"stop-dep as a tag", "P1 1 2 0 0 0 0 3 stop-dep 0 0 0 stop-dep 1 2 3", "P1 1 2 3 | 1 2 3\n", nullptr},
       {"stop-dep is case-sensitive", "STOP-DEP 1 2 0 0 0 0 2 a 0 0 0 b 0 0 0", "STOP-DEP 1 2 2\n", nullptr},
-      {"a long tag is one word", "P1 1 2 0 0 0 0 3 " + std::string(40, 't') + " 4 5 6 b 7 8 9", "P1 1 2 3 | 7 8 9\n", nullptr},
-      {"any class is kept", "Q 1 2 0 0 0 0 -7 a 0 0 0 b 1 1 1\nR 1 2 0 0 0 0 +2 a 0 0 0 b 1 1 1", "Q 1 2 -7\nR 1 2 2\n", nullptr},
+      {"a long tag is one word", "P1 1 2 0 0 0 0 3 " + std::string(40, 't') + " 4 5 6 b 7 8 9", "P1 1 2 3 | 7 8 9\n",
+       nullptr},
+      {"any class is kept", "Q 1 2 0 0 0 0 -7 a 0 0 0 b 1 1 1\nR 1 2 0 0 0 0 +2 a 0 0 0 b 1 1 1", "Q 1 2 -7\nR 1 2 2\n",
+       nullptr},
       {"empty", "", "", nullptr},
       {"only stop-dep", "stop-dep P1 1 2", "", nullptr},
       {"only white space", " \n\t\r\n", "", nullptr},
