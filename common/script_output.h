@@ -22,6 +22,7 @@ struct ScriptOutput {
   ScriptOutput& operator=(const ScriptOutput&) = delete;
 
   void write(std::string_view text) {
+    if (text.empty()) return;  // an empty view may have no data at all, which memcpy must not see
     if (text.size() > capacity_ - used_) {
       write_long(text);
       return;
