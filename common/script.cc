@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -21,15 +22,16 @@ double clamp_to_finite(double value) {
   return std::isfinite(value) ? value : std::copysign(std::numeric_limits<double>::max(), value);
 }
 
-// gnuplot refuses a range whose two ends are the same, so such a range is opened by 1 on
-// each side.
+// gnuplot refuses a range whose two ends are the same, so such a range is opened up.
 void write_range_line(ScriptOutput& out, std::string_view prefix, PlotRange range) {
   // Widening points near the largest double can overflow; gnuplot reads no infinity.
   range.low = clamp_to_finite(range.low);
   range.high = clamp_to_finite(range.high);
   if (written_value(range.low) == written_value(range.high)) {
-    range.low -= 1.0;
-    range.high += 1.0;
+    // One on each side; more for ends so large that one would not show in their digits.
+    const double step = std::max(1.0, std::max(std::fabs(range.low), std::fabs(range.high)) * 1e-10);
+    range.low = clamp_to_finite(range.low - step);
+    range.high = clamp_to_finite(range.high + step);
   }
   out << prefix << GeneralNumber{range.low, kRangeDigits} << ':' << GeneralNumber{range.high, kRangeDigits} << "]\n";
 }

@@ -1,0 +1,52 @@
+#include "fuzz_input.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace plots::fuzzing {
+
+ConversionInput split_conversion_input(const std::uint8_t* data, std::size_t size) {
+  static constexpr double kScales[] = {20.0, 0.0, -1.0, 1.0, 5000.0, 1e300, -1e-300, 1e-7};
+  static constexpr float kPointSizes[] = {1.0F, 0.2F, 0.0F, 3.4e38F};
+  static constexpr float kOffsets[] = {0.5F, -2.0F, 1e-7F, 123456.7F};
+  ConversionInput input;
+  input.input_name = "pts.opa";
+  if (size < 2) {
+    input.file = {reinterpret_cast<const char*>(data), size};
+    return input;
+  }
+  const std::uint8_t choice = data[0];
+  input.options.terminal = (choice & 1) != 0 ? TerminalKind::eps : TerminalKind::png;
+  input.options.vector_scale = kScales[(choice >> 1) & 7];
+  input.options.point_size = kPointSizes[(choice >> 4) & 3];
+  input.options.label_offset_x = kOffsets[(choice >> 6) & 3];
+  input.options.label_offset_y = kOffsets[3 - ((choice >> 6) & 3)];
+  const std::size_t name_length = std::min<std::size_t>(data[1], size - 2);
+  input.input_name.assign(reinterpret_cast<const char*>(data) + 2, name_length);
+  for (char& c : input.input_name)
+    if (c == '\n' || c == '\r') c = '_';
+  input.file = {reinterpret_cast<const char*>(data) + 2 + name_length, size - 2 - name_length};
+  return input;
+}
+
+int descriptor_holding(std::string_view text) {
+  const int fd = memfd_create("fuzz-input", MFD_CLOEXEC);
+  if (fd < 0) report_finding("memfd_create failed");
+  for (std::size_t at = 0; at < text.size();) {
+    const ssize_t written = ::write(fd, text.data() + at, text.size() - at);
+    if (written <= 0) report_finding("writing the memory file failed");
+    at += static_cast<std::size_t>(written);
+  }
+  ::lseek(fd, 0, SEEK_SET);
+  return fd;
+}
+
+void report_finding(const std::string& what) {
+  std::fprintf(stderr, "fuzz finding: %s\n", what.c_str());
+  std::abort();
+}
+
+}  // namespace plots::fuzzing

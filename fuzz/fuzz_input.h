@@ -1,0 +1,32 @@
+#pragma once
+
+// Helpers the fuzz targets share: options and an input name taken from the first bytes of a
+// fuzz input, and the same input handed to a reader through a file descriptor.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/cmdline.h"
+
+namespace plots::fuzzing {
+
+struct ConversionInput {
+  PlotOptions options;
+  std::string input_name;
+  std::string_view file;  // the rest of the bytes
+};
+
+// Byte 0 picks the terminal, the vector scale, the point size and the offsets from small tables
+// of ordinary and extreme values; byte 1 is the length of the input name that follows (line
+// breaks in it become "_", as the command line admits none). What remains is the file.
+ConversionInput split_conversion_input(const std::uint8_t* data, std::size_t size);
+
+// A file descriptor that reads back text, as a file on disk would.
+int descriptor_holding(std::string_view text);
+
+// Ends the process with the message, so the fuzzer records the input as a finding.
+[[noreturn]] void report_finding(const std::string& what);
+
+}  // namespace plots::fuzzing

@@ -1,0 +1,34 @@
+#!/usr/bin/env python3
+"""Makes the seed corpora of the fuzz targets from the bundled examples and the input files of
+the end-to-end cases. The conversion targets take two bytes of options and an input name in
+front of the file."""
+
+import hashlib
+import os
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CORPUS = ROOT / "fuzz" / "corpus"
+
+
+def inputs(kind):
+    suffix = ".opa" if kind == "opa" else ".res"
+    yield (ROOT / "examples" / ("survey_net.opa" if kind == "opa" else "images.res")).read_bytes()
+    cases = ROOT / "tests" / "e2e" / "cases" / ("objplot" if kind == "opa" else "imgplot")
+    for path in sorted(cases.glob("*/files/**/*")):
+        if path.is_file() and path.name != ".keep":
+            yield path.read_bytes()
+    yield b"x" * 300 + b" 1 2" + suffix.encode()
+
+
+def save(target, data):
+    folder = CORPUS / target
+    folder.mkdir(parents=True, exist_ok=True)
+    (folder / hashlib.sha1(data).hexdigest()).write_bytes(data)
+
+
+for kind, reader, program in (("opa", "opa_reader", "objplot"), ("res", "residual_reader", "imgplot")):
+    for number, data in enumerate(inputs(kind)):
+        save(reader, data)
+        for choice, name in ((0, b"pts.opa"), (number * 37 % 256, b"it's_a|b.opa"), (255, b"|x")):
+            save(program, bytes([choice, len(name)]) + name + data)

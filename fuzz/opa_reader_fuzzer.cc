@@ -1,0 +1,52 @@
+// Reads arbitrary bytes as an OPA file, from memory and again through a file descriptor in
+// small blocks: both must keep the same records, and what they keep must be well formed.
+
+#include <unistd.h>
+
+#include <bit>
+#include <cstdint>
+
+#include "fuzz/fuzz_input.h"
+#include "fuzz/script_check.h"
+#include "objplot/opa_reader.h"
+
+using namespace plots;
+
+namespace {
+
+bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+bool same_lists(const ObjectPointList& a, const ObjectPointList& b) {
+  if (a.names != b.names || a.points.size() != b.points.size() || a.corrections.size() != b.corrections.size())
+    return false;
+  for (std::size_t i = 0; i < a.points.size(); ++i)
+    if (!same_bits(a.points[i].x, b.points[i].x) || !same_bits(a.points[i].y, b.points[i].y) ||
+        a.points[i].point_class != b.points[i].point_class)
+      return false;
+  for (std::size_t i = 0; i < a.corrections.size(); ++i)
+    if (!same_bits(a.corrections[i].u, b.corrections[i].u) || !same_bits(a.corrections[i].v, b.corrections[i].v) ||
+        !same_bits(a.corrections[i].w, b.corrections[i].w))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  TokenReader memory(text);
+  const OpaReadResult from_memory = read_object_points(memory, size);
+  if (const std::string error = fuzzing::check_object_list(from_memory.list); !error.empty())
+    fuzzing::report_finding(error);
+  if (from_memory.outcome.read_error != 0) fuzzing::report_finding("a read error from memory");
+
+  const int fd = fuzzing::descriptor_holding(text);
+  TokenReader blocks(fd, 1 + size % 13);
+  const OpaReadResult from_blocks = read_object_points(blocks);
+  ::close(fd);
+  if (!same_lists(from_memory.list, from_blocks.list)) fuzzing::report_finding("blocks and memory read differently");
+  if (from_memory.outcome.stopped_early != from_blocks.outcome.stopped_early ||
+      from_memory.outcome.stopped_at != from_blocks.outcome.stopped_at)
+    fuzzing::report_finding("blocks and memory stopped differently");
+  return 0;
+}

@@ -1,0 +1,284 @@
+#include "script_check.h"
+
+#include <cmath>
+#include <vector>
+
+#include "common/decimal.h"
+#include "common/script.h"
+
+namespace plots::fuzzing {
+namespace {
+
+constexpr std::string_view kQuoteEscape = R"('."'".')";
+
+// Reads one line of a script from left to right.
+struct LineReader {
+  std::string_view rest;
+  bool ok = true;
+
+  bool literal(std::string_view text) {
+    if (ok && rest.starts_with(text)) {
+      rest.remove_prefix(text.size());
+      return true;
+    }
+    return ok = false;
+  }
+
+  bool optional_literal(std::string_view text) {
+    if (!ok || !rest.starts_with(text)) return false;
+    rest.remove_prefix(text.size());
+    return true;
+  }
+
+  // A single-quoted string; returns its text with every escaped quote undone. A bare quote
+  // inside it would end the string, so the text reaching the next quote is the whole name.
+  std::string quoted() {
+    std::string text;
+    if (!literal("'")) return text;
+    for (;;) {
+      const std::size_t quote = rest.find('\'');
+      if (quote == std::string_view::npos) {
+        ok = false;
+        return text;
+      }
+      text.append(rest.substr(0, quote));
+      rest.remove_prefix(quote);
+      if (!rest.starts_with(kQuoteEscape)) break;
+      text.push_back('\'');
+      rest.remove_prefix(kQuoteEscape.size());
+    }
+    rest.remove_prefix(1);
+    return text;
+  }
+
+  // A number through fixed_9_3: spaces, then [-]digits.ddd (or an infinity, where allowed),
+  // nine characters at least and padded only up to nine.
+  double fixed(bool may_be_infinite = false) {
+    std::size_t spaces = 0;
+    while (spaces < rest.size() && rest[spaces] == ' ') ++spaces;
+    const std::string_view body = rest.substr(spaces, rest.substr(spaces).find_first_of(" ,"));
+    double value = 0;
+    bool shaped = false;
+    if (may_be_infinite && (body == "inf" || body == "-inf")) {
+      value = body == "inf" ? HUGE_VAL : -HUGE_VAL;
+      shaped = true;
+    } else {
+      const std::size_t point = body.find('.');
+      const std::size_t digits_start = body.starts_with('-') ? 1 : 0;
+      shaped = point != std::string_view::npos && point > digits_start && body.size() == point + 4 &&
+               body.find_first_not_of("0123456789.", digits_start) == std::string_view::npos &&
+               parse_real(body, value).length == body.size();
+    }
+    const std::size_t width = spaces + body.size();
+    if (!shaped || width < 9 || (spaces > 0 && width != 9)) ok = false;
+    rest.remove_prefix(width);
+    return value;
+  }
+
+  // A finite number in general notation, up to the next delimiter.
+  double general(std::string_view delimiters) {
+    const std::string_view token = rest.substr(0, rest.find_first_of(delimiters));
+    double value = 0;
+    const NumberParse parsed = parse_real(token, value);
+    if (token.empty() || parsed.status != NumberStatus::ok || parsed.length != token.size() || !std::isfinite(value))
+      ok = false;
+    rest.remove_prefix(token.size());
+    return value;
+  }
+
+  bool at_end() const { return ok && rest.empty(); }
+};
+
+// Splits the script into lines; every line must end with a line feed.
+bool split_lines(std::string_view script, std::vector<std::string_view>& lines, std::string& error) {
+  while (!script.empty()) {
+    const std::size_t end = script.find('\n');
+    if (end == std::string_view::npos) {
+      error = "the last line has no line end";
+      return false;
+    }
+    lines.push_back(script.substr(0, end));
+    script.remove_prefix(end + 1);
+  }
+  return true;
+}
+
+struct ScriptCursor {
+  std::vector<std::string_view> lines;
+  std::size_t next = 0;
+  std::string error;
+
+  bool fail(std::string what) {
+    if (error.empty()) {
+      error = std::move(what) + " at line " + std::to_string(next + 1);
+      if (next < lines.size()) error += ": " + std::string(lines[next].substr(0, 200));
+    }
+    return false;
+  }
+  bool has_line() { return next < lines.size() || fail("the script ends early"); }
+  LineReader line() { return LineReader{next < lines.size() ? lines[next] : std::string_view{}}; }
+  bool exact(std::string_view text) {
+    if (!has_line()) return false;
+    if (lines[next] != text) return fail("expected \"" + std::string(text) + "\"");
+    ++next;
+    return true;
+  }
+  bool accept(const LineReader& reader, const char* what) {
+    if (!reader.at_end()) return fail(std::string("malformed ") + what);
+    ++next;
+    return true;
+  }
+};
+
+bool check_range_line(ScriptCursor& cursor, std::string_view prefix) {
+  if (!cursor.has_line()) return false;
+  LineReader line = cursor.line();
+  line.literal(prefix);
+  const double low = line.general(":");
+  line.literal(":");
+  const double high = line.general("]");
+  line.literal("]");
+  if (line.ok && low == high) return cursor.fail("a range of no width");
+  return cursor.accept(line, "range line");
+}
+
+bool check_header(ScriptCursor& cursor, const ToolProfile& profile, const PlotOptions& options) {
+  const bool png = options.terminal == TerminalKind::png;
+  if (!cursor.exact(png ? profile.png_terminal_line : "set term postscript eps") || !cursor.has_line()) return false;
+
+  LineReader output = cursor.line();
+  output.literal("set output ");
+  const std::string picture = output.quoted();
+  const std::string expected_picture = derive_image_name(options.input_name) + (png ? ".png" : ".eps");
+  if (output.ok && picture != expected_picture) return cursor.fail("the picture name came back as " + picture);
+  if (output.ok && picture.starts_with('|')) return cursor.fail("a picture name that gnuplot opens as a pipe");
+  if (!cursor.accept(output, "output line") || !cursor.has_line()) return false;
+
+  LineReader point_size = cursor.line();
+  point_size.literal("set pointsize ");
+  point_size.general("");
+  if (!cursor.accept(point_size, "point size line") || !cursor.has_line()) return false;
+
+  LineReader title = cursor.line();
+  const std::size_t title_quote = profile.title_prefix.find('\'');
+  title.literal(profile.title_prefix.substr(0, title_quote));
+  const std::string prefix(profile.title_prefix.substr(title_quote + 1));
+  const std::string title_text = title.quoted();
+  if (title.ok && title_text != prefix + std::string(options.input_name))
+    return cursor.fail("the title came back as " + title_text);
+  if (title.optional_literal(" noenhanced") != needs_plain_text(options.input_name))
+    return cursor.fail("noenhanced where it does not belong, or missing");
+  if (!cursor.accept(title, "title line")) return false;
+
+  if (!cursor.exact(profile.x_label_line) || !cursor.exact(profile.y_label_line)) return false;
+  for (const std::string_view fixed_line :
+       {"set format x '%.0f'", "set format y '%.0f'", "set key off", "set grid", "set datafile missing '?'",
+        "set style line 1 lt 1 lw 1"})
+    if (!cursor.exact(fixed_line)) return false;
+  for (const std::string_view style : profile.arrow_style_lines)
+    if (!cursor.exact(style)) return false;
+  return cursor.exact("set size ratio -1") && check_range_line(cursor, "set xr [") &&
+         check_range_line(cursor, "set yr [");
+}
+
+// A data line of two coordinates and, with vector_columns, two vector components.
+bool check_data_line(ScriptCursor& cursor, double x, double y, bool vector_columns) {
+  if (!cursor.has_line()) return false;
+  LineReader line = cursor.line();
+  const double written_x = line.fixed();
+  line.literal(" ");
+  const double written_y = line.fixed();
+  if (vector_columns) {
+    line.literal(" ");
+    line.fixed(true);
+    line.literal(" ");
+    line.fixed(true);
+  }
+  if (line.ok && (std::fabs(written_x - x) > 0.0005 * (1 + std::fabs(x)) ||
+                  std::fabs(written_y - y) > 0.0005 * (1 + std::fabs(y))))
+    return cursor.fail("a data line with other coordinates than its point");
+  return cursor.accept(line, "data line");
+}
+
+std::string finish(ScriptCursor& cursor) {
+  if (cursor.error.empty() && cursor.next != cursor.lines.size()) cursor.fail("lines after the end of the plot");
+  return cursor.error;
+}
+
+}  // namespace
+
+std::string check_object_list(const ObjectPointList& list) {
+  std::size_t names = 0;
+  for (const char c : list.names) {
+    if (c == '\n') ++names;
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f') return "a name holds white space";
+  }
+  if (names != list.points.size()) return "not one name per point";
+  if (!list.names.empty() && list.names.back() != '\n') return "the names do not end with a separator";
+  std::size_t class_3 = 0;
+  for (const ObjectPoint& point : list.points) class_3 += point.point_class == kVectorClass ? 1 : 0;
+  if (class_3 != list.corrections.size()) return "not one vector per class-3 point";
+  return {};
+}
+
+std::string check_object_script(std::string_view script, const ToolProfile& profile, const PlotOptions& options,
+                                const ObjectPointList& list) {
+  ScriptCursor cursor;
+  if (!split_lines(script, cursor.lines, cursor.error) || !check_header(cursor, profile, options)) return cursor.error;
+
+  std::string_view names = list.names;
+  std::size_t number = 1;
+  for (const ObjectPoint& point : list.points) {
+    const std::string_view name = names.substr(0, names.find('\n'));
+    names.remove_prefix(name.size() + 1);
+    if (!cursor.has_line()) return cursor.error;
+    LineReader label = cursor.line();
+    label.literal("set label " + std::to_string(number++) + " ");
+    if (const std::string text = label.quoted(); label.ok && text != name)
+      return cursor.fail("a name came back as " + text), cursor.error;
+    label.literal(" at ");
+    label.fixed();
+    label.literal(", ");
+    label.fixed();
+    const bool has_symbol = point.point_class >= 1 && point.point_class <= 3;
+    if (has_symbol) label.literal(std::string(" point pt ") + (point.point_class == 1 ? "9" : point.point_class == 2 ? "7" : "11"));
+    label.literal(" offset ");
+    label.general(",");
+    label.literal(", ");
+    label.general(" ");
+    if (label.optional_literal(" noenhanced") != needs_plain_text(name))
+      return cursor.fail("noenhanced where it does not belong, or missing"), cursor.error;
+    if (!cursor.accept(label, "label line")) return cursor.error;
+  }
+
+  if (!cursor.exact("plot '-' with points pt -1, \\") || !cursor.exact("'-' with vectors arrowstyle 1, \\") ||
+      !cursor.exact("'-' with vectors arrowstyle 2"))
+    return cursor.error;
+  for (const ObjectPoint& point : list.points)
+    if (!check_data_line(cursor, point.x, point.y, false)) return cursor.error;
+  if (!cursor.exact("e")) return cursor.error;
+  if (!list.corrections.empty()) {
+    for (int block = 0; block < 2; ++block) {
+      for (const ObjectPoint& point : list.points)
+        if (point.point_class == kVectorClass && !check_data_line(cursor, point.x, point.y, true)) return cursor.error;
+      if (!cursor.exact("e")) return cursor.error;
+    }
+  }
+  return finish(cursor);
+}
+
+std::string check_residual_script(std::string_view script, const ToolProfile& profile, const PlotOptions& options,
+                                  const ResidualFile& file) {
+  ScriptCursor cursor;
+  if (!split_lines(script, cursor.lines, cursor.error) || !check_header(cursor, profile, options)) return cursor.error;
+  if (!cursor.exact("plot '-' with points pt 5, \\") || !cursor.exact("'-' with vectors arrowstyle 1"))
+    return cursor.error;
+  for (const bool vectors : {false, true}) {
+    for (const ResidualPoint& point : file.points)
+      if (!check_data_line(cursor, point.x, point.y, vectors)) return cursor.error;
+    if (!cursor.exact("e")) return cursor.error;
+  }
+  return finish(cursor);
+}
+
+}  // namespace plots::fuzzing

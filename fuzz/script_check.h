@@ -1,0 +1,28 @@
+#pragma once
+
+// Checks a script the programs wrote against the records it was written from: every line has
+// the shape the writers give it, every name comes back whole from its safe quoted form, and no
+// name can leave its string. Each check returns an empty string when the script holds, or
+// what is wrong with it.
+
+#include <string>
+#include <string_view>
+
+#include "common/cmdline.h"
+#include "common/tool_profile.h"
+#include "imgplot/residual_reader.h"
+#include "objplot/opa_reader.h"
+
+namespace plots::fuzzing {
+
+std::string check_object_script(std::string_view script, const ToolProfile& profile, const PlotOptions& options,
+                                const ObjectPointList& list);
+
+std::string check_residual_script(std::string_view script, const ToolProfile& profile, const PlotOptions& options,
+                                  const ResidualFile& file);
+
+// Checks what a reader kept: names hold no white space and no line end, one vector per class-3
+// point.
+std::string check_object_list(const ObjectPointList& list);
+
+}  // namespace plots::fuzzing
