@@ -24,9 +24,25 @@ std::size_t input_size_hint(int fd) {
   return static_cast<std::size_t>(status.st_size);
 }
 
+std::string printable_name(std::string_view name) {
+  std::string shown;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f) {
+      constexpr char kHex[] = "0123456789abcdef";
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 15];
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
 void report_read_outcome(const ToolProfile& profile, const ReadOutcome& outcome, std::string_view input_name) {
   if (outcome.read_error != 0) fail_with(profile, profile.cannot_open_message, input_name);
-  if (outcome.stopped_early) warn_with(profile, messages::kReadingStopped, outcome.stopped_at);
+  if (outcome.stopped_early) warn_with(profile, messages::kReadingStopped, printable_name(outcome.stopped_at));
 }
 
 void finish_script_or_fail(const ToolProfile& profile, ScriptOutput& out) {

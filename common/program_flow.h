@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "read_outcome.h"
@@ -17,6 +18,10 @@ int open_input_or_fail(const ToolProfile& profile, std::string_view input_name);
 // A size hint for the reader's record lists: the input's size in bytes when it is a regular
 // file, 0 when that is not known (a pipe or a FIFO).
 std::size_t input_size_hint(int fd);
+
+// The name as a diagnostic shows it: control characters, which a terminal could take for
+// commands, written as \xHH.
+std::string printable_name(std::string_view name);
 
 // An input that could not be read is reported like one that could not be opened; reading that
 // stopped at a damaged record gets a warning line, and the run goes on.

@@ -9,6 +9,16 @@ A case folder holds:
   stderr.pattern  a regular expression the whole of standard error must match
   status          the expected exit status (no file: 0)
   stdout.target   "full" (/dev/full) or "closed" in place of a pipe to the runner
+  render.warnings further gnuplot warnings that are expected when the script is rendered, one
+                  a line (extreme values give some)
+  generate.json   inputs and expected outputs too large to keep, made when the case runs:
+                  {"files": {NAME: PARTS}, "fifo": {NAME: PARTS}, "stdout": PARTS, "stderr": PARTS}
+                  where PARTS is a list of [text], [text, count] (text repeated) or
+                  ["numbered", text, count] (text repeated with {n} counting from 1). A "fifo"
+                  input is a named pipe the runner writes to while the program reads it.
+
+With --check-memory, the program's peak resident memory must stay within four times the size
+of its input files plus 16 MiB.
 
 With --render, a case whose run writes a script is then rendered by real gnuplot from a file,
 as a user would run it: gnuplot must end with status 0, write nothing to standard error but the
@@ -22,12 +32,14 @@ text (tests/e2e/usage.PROGRAM).
 
 import argparse
 import difflib
+import json
 import os
 import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 
 PROGRAM_TEXTS = {
     "objplot": {
@@ -43,6 +55,7 @@ PROGRAM_TEXTS = {
 }
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+TIME = "/usr/bin/time"  # GNU time, for the peak resident memory
 
 
 def read_bytes(path, default=b""):
@@ -61,6 +74,34 @@ def substitute(data, program):
     return data
 
 
+def expand(parts):
+    """The bytes a generate.json PARTS list stands for."""
+    chunks = []
+    for part in parts:
+        if part[0] == "numbered":
+            _, text, count = part
+            chunks.extend(text.replace("{n}", str(n)).encode("latin-1") for n in range(1, count + 1))
+        else:
+            chunks.append(part[0].encode("latin-1") * (part[1] if len(part) > 1 else 1))
+    return b"".join(chunks)
+
+
+def feed_fifo(path, data):
+    """Creates a named pipe and writes data into it from a thread, as a producer would."""
+    os.mkfifo(path)
+
+    def write():
+        try:
+            with open(path, "wb") as fifo:  # blocks until the program opens it
+                for at in range(0, len(data), 65536):
+                    fifo.write(data[at:at + 65536])
+        except BrokenPipeError:
+            pass
+    thread = threading.Thread(target=write, daemon=True)
+    thread.start()
+    return thread
+
+
 def show_difference(what, expected, actual):
     print(f"--- {what} differs")
     lines = difflib.unified_diff(
@@ -70,10 +111,33 @@ def show_difference(what, expected, actual):
     sys.stdout.writelines(line if line.endswith("\n") else line + "\n" for line in lines)
 
 
-def run_case(case, program, binary, work):
+def input_size(work):
+    total = 0
+    for folder, _, names in os.walk(work):
+        for name in names:
+            path = os.path.join(folder, name)
+            if os.path.isfile(path):
+                total += os.path.getsize(path)
+    return total
+
+
+def run_case(case, program, binary, work, check_memory=False):
     files = os.path.join(case, "files")
     if os.path.isdir(files):
         shutil.copytree(files, work, dirs_exist_ok=True, symlinks=True)
+    generated = {}
+    if os.path.exists(os.path.join(case, "generate.json")):
+        with open(os.path.join(case, "generate.json")) as f:
+            generated = json.load(f)
+    for name, parts in generated.get("files", {}).items():
+        with open(os.path.join(work, name), "wb") as f:
+            f.write(expand(parts))
+    size = input_size(work)
+    feeders = []
+    for name, parts in generated.get("fifo", {}).items():
+        data = expand(parts)
+        size += len(data)
+        feeders.append(feed_fifo(os.path.join(work, name), data))
     args_path = os.path.join(case, "args")
     args = []
     if os.path.exists(args_path):
@@ -92,12 +156,18 @@ def run_case(case, program, binary, work):
         preexec = lambda: os.close(1)
     elif target:
         raise SystemExit(f"unknown stdout.target {target!r}")
+    command = [binary] + args
+    peak_file = os.path.join(os.path.dirname(work), os.path.basename(work) + ".peak")
+    if check_memory and target != "closed":  # GNU time is small, so its own pages before the program starts do not count
+        command = [TIME, "-f", "%M", "-o", peak_file, "--"] + command
     result = subprocess.run(
-        [binary] + args, cwd=work, stdin=subprocess.DEVNULL,
+        command, cwd=work, stdin=subprocess.DEVNULL,
         stdout=stdout_file if stdout_file else subprocess.PIPE, stderr=subprocess.PIPE,
         preexec_fn=preexec, pass_fds=pass_fds, timeout=120)
     if stdout_file:
         stdout_file.close()
+    for feeder in feeders:
+        feeder.join(timeout=5)
     actual_stdout = result.stdout or b""
 
     ok = True
@@ -105,7 +175,19 @@ def run_case(case, program, binary, work):
     if result.returncode != expected_status:
         print(f"--- exit status {result.returncode}, expected {expected_status}")
         ok = False
+    if check_memory and target != "closed":
+        with open(peak_file) as f:
+            peak = int(f.read().split()[-1]) * 1024
+        os.remove(peak_file)
+        limit = 4 * size + 16 * 1024 * 1024
+        print(f"peak resident memory {peak / 2**20:.1f} MiB for {size / 2**20:.1f} MiB of input "
+              f"(limit {limit / 2**20:.1f} MiB)")
+        if peak > limit:
+            print("--- peak resident memory over the limit")
+            ok = False
     expected_stdout = substitute(read_bytes(os.path.join(case, "stdout")), program)
+    if "stdout" in generated:
+        expected_stdout = expand(generated["stdout"])
     if actual_stdout != expected_stdout:
         show_difference("standard output", expected_stdout, actual_stdout)
         ok = False
@@ -117,6 +199,8 @@ def run_case(case, program, binary, work):
             ok = False
     else:
         expected_stderr = substitute(read_bytes(os.path.join(case, "stderr")), program)
+        if "stderr" in generated:
+            expected_stderr = expand(generated["stderr"])
         if result.stderr != expected_stderr:
             show_difference("standard error", expected_stderr, result.stderr)
             ok = False
@@ -138,7 +222,7 @@ def picture_name(script):
     return None
 
 
-def render(script, work):
+def render(script, work, case):
     gnuplot = shutil.which("gnuplot")
     if gnuplot is None:
         if os.environ.get("CI") == "true":
@@ -157,12 +241,14 @@ def render(script, work):
         f.write(script)
     result = subprocess.run([gnuplot, "script.gp"], cwd=work, stdin=subprocess.DEVNULL,
                             capture_output=True, timeout=120)
+    expected_warnings = [line for line in read_bytes(os.path.join(case, "render.warnings")).split(b"\n") if line]
     ok = True
     if result.returncode != 0:
         print(f"--- gnuplot ended with status {result.returncode}")
         ok = False
     for line in result.stderr.splitlines():
-        if line.strip() and not any(p.match(line) for p in HARMLESS_GNUPLOT_WARNINGS):
+        if (line.strip() and not any(p.match(line) for p in HARMLESS_GNUPLOT_WARNINGS)
+                and not any(warning in line for warning in expected_warnings)):
             print(f"--- gnuplot said: {line.decode('latin-1')}")
             ok = False
     kind = b"eps" if script.startswith(b"set term postscript eps\n") else b"png"
@@ -186,17 +272,24 @@ def main():
     parser.add_argument("--program", required=True, choices=sorted(PROGRAM_TEXTS))
     parser.add_argument("--binary", required=True)
     parser.add_argument("--render", action="store_true", help="also render the script in gnuplot")
+    parser.add_argument("--check-memory", action="store_true", help="bound the peak resident memory")
     parser.add_argument("case")
     options = parser.parse_args()
+    if options.check_memory and not os.path.exists(TIME):
+        if os.environ.get("CI") == "true":
+            print("GNU time is not installed, and CI must measure memory")
+            return 1
+        print("GNU time is not installed (apt-get install time): memory not measured")
+        options.check_memory = False
     with tempfile.TemporaryDirectory(prefix="plots-e2e-") as work:
         ok, result, script = run_case(os.path.abspath(options.case), options.program,
-                                      os.path.abspath(options.binary), work)
+                                      os.path.abspath(options.binary), work, options.check_memory)
         if options.render:
             if result.returncode != 0 or not script:
                 print("--- the case writes no script to render")
                 ok = False
             elif ok:
-                ok = render(script, work)
+                ok = render(script, work, os.path.abspath(options.case))
     return 0 if ok else 1
 
 
