@@ -7,9 +7,25 @@
 namespace plots {
 namespace {
 
-bool is_digit(char c) {
-  return c >= '0' && c <= '9';
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Appends the digits from `at` on to mantissa; returns where they end.
+inline const char* gather_digits(const char* at, const char* end, std::uint64_t& mantissa) {
+  std::uint64_t gathered = mantissa;
+  for (; at < end; ++at) {
+    const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
+    if (digit > 9) break;
+    gathered = gathered * 10 + digit;
+  }
+  mantissa = gathered;
+  return at;
 }
+
+// Digits that the quick conversion gathers; a longer number goes to from_chars.
+constexpr std::int64_t kMaxExactDigits = 19;
+
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 std::size_t skip_digits(std::string_view text, std::size_t at) {
   while (at < text.size() && is_digit(text[at])) ++at;
@@ -49,36 +65,67 @@ bool is_overflow(std::string_view number) {
 
 }  // namespace
 
-std::size_t scan_decimal_real(std::string_view text) {
-  const std::size_t start = skip_sign(text, 0);
-  std::size_t at = skip_digits(text, start);
-  std::size_t digits = at - start;
-  if (at < text.size() && text[at] == '.') {
-    const std::size_t fraction = at + 1;
-    at = skip_digits(text, fraction);
-    digits += at - fraction;
-  }
-  if (digits == 0) return 0;
-  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-    const std::size_t exponent_digits = skip_sign(text, at + 1);
-    const std::size_t exponent_end = skip_digits(text, exponent_digits);
-    if (exponent_end > exponent_digits) at = exponent_end;
-  }
-  return at;
-}
-
 NumberParse parse_real(std::string_view text, double& value) {
-  const std::size_t length = scan_decimal_real(text);
-  if (length == 0) return {NumberStatus::no_number, 0};
+  // One pass gathers the digits into one integer and the decimal exponent; most survey values
+  // have few enough digits for the quick exact conversion below.
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* at = begin;
+  const bool negative = at < end && *at == '-';
+  if (at < end && (*at == '-' || *at == '+')) ++at;
+  std::uint64_t mantissa = 0;  // wraps for more than 19 digits, which go to from_chars anyway
+  const char* const integer_start = at;
+  at = gather_digits(at, end, mantissa);
+  auto digits = static_cast<std::int64_t>(at - integer_start);
+  std::int64_t exponent = 0;
+  if (at < end && *at == '.') {
+    const char* const fraction_start = ++at;
+    at = gather_digits(at, end, mantissa);
+    exponent = fraction_start - at;
+    digits -= exponent;
+  }
+  if (digits == 0) return {NumberStatus::no_number, 0};
+  if (end - at >= 2 && (*at == 'e' || *at == 'E')) {
+    const char* exponent_at = at + 1;
+    const bool negative_exponent = *exponent_at == '-';
+    if (*exponent_at == '-' || *exponent_at == '+') ++exponent_at;
+    const char* const exponent_digits = exponent_at;
+    std::int64_t written = 0;
+    for (; exponent_at < end && is_digit(*exponent_at); ++exponent_at)
+      written = std::min<std::int64_t>(1'000'000'000, written * 10 + (*exponent_at - '0'));
+    if (exponent_at > exponent_digits) {
+      exponent += negative_exponent ? -written : written;
+      at = exponent_at;
+    }
+  }
+  const auto length = static_cast<std::size_t>(at - begin);
+
+  if (digits <= kMaxExactDigits) {
+    // A mantissa and a power of ten that are both exact doubles give the correctly rounded
+    // value in one multiplication or division.
+    constexpr std::uint64_t kExactMantissaLimit = std::uint64_t{1} << 53;
+    if (mantissa <= kExactMantissaLimit && exponent >= -22 && exponent <= 22) {
+      const auto magnitude = static_cast<double>(mantissa);
+      const double result =
+          exponent < 0 ? magnitude / kExactPowersOfTen[-exponent] : magnitude * kExactPowersOfTen[exponent];
+      value = negative ? -result : result;
+      return {NumberStatus::ok, length};
+    }
+    if (mantissa == 0) {  // a zero, whatever its exponent
+      value = negative ? -0.0 : 0.0;
+      return {NumberStatus::ok, length};
+    }
+  }
+
   const std::string_view number = text.substr(0, length);
   // from_chars takes a "-" but no "+".
   const std::size_t skip = number.front() == '+' ? 1 : 0;
-  const auto [end, error] =
+  const auto [parsed_end, error] =
       std::from_chars(number.data() + skip, number.data() + length, value, std::chars_format::general);
   if (error == std::errc::result_out_of_range) {
     if (is_overflow(number)) return {NumberStatus::out_of_range, 0};
-    value = number.front() == '-' ? -0.0 : 0.0;
-  } else if (error != std::errc{} || end != number.data() + length) {
+    value = negative ? -0.0 : 0.0;
+  } else if (error != std::errc{} || parsed_end != number.data() + length) {
     return {NumberStatus::no_number, 0};
   }
   return {NumberStatus::ok, length};

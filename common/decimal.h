@@ -22,9 +22,6 @@ struct NumberParse {
   std::size_t length;  // characters taken; 0 unless ok
 };
 
-// Length of the longest prefix of text that forms a decimal real, 0 when there is none.
-std::size_t scan_decimal_real(std::string_view text);
-
 // Parses the longest decimal-real prefix of text into value, correctly rounded. A value too
 // small for a double gives a zero of its sign; one too large is out_of_range.
 NumberParse parse_real(std::string_view text, double& value);

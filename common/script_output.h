@@ -16,6 +16,7 @@ namespace plots {
 // in `error` (an errno value); from then on everything is discarded, so the caller checks once,
 // after the last line.
 struct ScriptOutput {
+  // The capacity is at least kMaxNumberChars, so that any number fits.
   explicit ScriptOutput(int fd, std::size_t capacity = std::size_t{1} << 20);
   explicit ScriptOutput(std::string& memory, std::size_t capacity = std::size_t{1} << 16);
   ScriptOutput(const ScriptOutput&) = delete;
@@ -34,6 +35,14 @@ struct ScriptOutput {
     if (used_ == capacity_) flush();
     buffer_[used_++] = c;
   }
+  // Room for at least `size` bytes (at most the capacity) at the end of the buffer; what is
+  // written there counts once committed.
+  char* reserve(std::size_t size) {
+    if (size > capacity_ - used_) flush();
+    return buffer_.get() + used_;
+  }
+  void commit(std::size_t size) { used_ += size; }
+
   // Writes out everything collected so far; false once any write has failed.
   bool flush();
 
@@ -59,8 +68,7 @@ inline ScriptOutput& operator<<(ScriptOutput& out, char c) {
   return out;
 }
 inline ScriptOutput& operator<<(ScriptOutput& out, FormattedNumber number) {
-  char text[kMaxNumberChars];
-  out.write({text, format_number(text, number)});
+  out.commit(format_number(out.reserve(kMaxNumberChars), number));
   return out;
 }
 inline ScriptOutput& operator<<(ScriptOutput& out, GeneralNumber number) {

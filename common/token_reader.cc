@@ -57,18 +57,22 @@ bool TokenReader::fill() {
   }
 }
 
-// Finds the next token, from the first byte after white space to the next white space or the
-// end of the input, and makes it lie whole in the buffer. Takes nothing.
-bool TokenReader::next_token(std::string_view& token) {
+bool TokenReader::skip_white_space() {
   if (failed_) return false;
   for (;;) {
     while (next_ < filled_ && is_white_space(data_[next_])) ++next_;
-    if (next_ < filled_) break;
+    if (next_ < filled_) return true;
     if (!fill()) {
       failed_ = true;
       return false;
     }
   }
+}
+
+// Finds the next token, from the first byte after white space to the next white space or the
+// end of the input, and makes it lie whole in the buffer. Takes nothing.
+bool TokenReader::next_token(std::string_view& token) {
+  if (!skip_white_space()) return false;
   std::size_t length = 0;
   for (;;) {
     const char* start = data_ + next_;
@@ -93,10 +97,19 @@ bool TokenReader::read_word(std::string_view& word) {
   return true;
 }
 
-bool TokenReader::read_real(double& value) {
-  std::string_view token;
-  if (!next_token(token)) return false;
-  const NumberParse parsed = parse_real(token, value);
+// Numbers are parsed straight from the buffer. Whether a number ends is known a few bytes after
+// it ("1" may go on as "1e-5"), so one that comes that close to the end of the buffered bytes
+// is read again once its whole token is in the buffer.
+template <typename Number>
+bool TokenReader::read_number(Number& value, NumberParse (*parse)(std::string_view, Number&)) {
+  constexpr std::size_t kLookahead = 3;
+  if (!skip_white_space()) return false;
+  NumberParse parsed = parse({data_ + next_, filled_ - next_}, value);
+  if (!at_end_ && parsed.length + kLookahead > filled_ - next_) {
+    std::string_view token;
+    if (!next_token(token)) return false;
+    parsed = parse(token, value);
+  }
   if (parsed.status != NumberStatus::ok) {
     failed_ = true;
     return false;
@@ -105,16 +118,8 @@ bool TokenReader::read_real(double& value) {
   return true;
 }
 
-bool TokenReader::read_int32(std::int32_t& value) {
-  std::string_view token;
-  if (!next_token(token)) return false;
-  const NumberParse parsed = parse_int32(token, value);
-  if (parsed.status != NumberStatus::ok) {
-    failed_ = true;
-    return false;
-  }
-  next_ += parsed.length;
-  return true;
-}
+bool TokenReader::read_real(double& value) { return read_number(value, parse_real); }
+
+bool TokenReader::read_int32(std::int32_t& value) { return read_number(value, parse_int32); }
 
 }  // namespace plots

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "decimal.h"
+
 namespace plots {
 
 // Reads an input as the programs' files are read: a word runs to the next white space, and a
@@ -28,7 +30,10 @@ struct TokenReader {
   int read_error() const { return read_error_; }
 
  private:
+  bool skip_white_space();
   bool next_token(std::string_view& token);
+  template <typename Number>
+  bool read_number(Number& value, NumberParse (*parse)(std::string_view, Number&));
   bool fill();
 
   int fd_ = -1;

@@ -1,5 +1,6 @@
 #include "object_plot.h"
 
+#include <string>
 #include <string_view>
 
 #include "common/number_format.h"
@@ -31,6 +32,13 @@ struct NameCursor {
 };
 
 void write_labels(ScriptOutput& out, const ObjectPointList& list, const PlotOptions& options) {
+  // Every label ends in the same offset, so its text is made once.
+  std::string offset_text;
+  {
+    ScriptOutput offset(offset_text);
+    offset << " offset " << GeneralNumber{options.label_offset_x} << ", " << GeneralNumber{options.label_offset_y};
+    offset.flush();
+  }
   NameCursor names{list.names};
   std::uint64_t label_number = 1;
   for (const ObjectPoint& point : list.points) {
@@ -42,7 +50,7 @@ void write_labels(ScriptOutput& out, const ObjectPointList& list, const PlotOpti
     // number.
     const std::string_view symbol = class_symbol(point.point_class);
     if (!symbol.empty()) out << " point pt " << symbol;
-    out << " offset " << GeneralNumber{options.label_offset_x} << ", " << GeneralNumber{options.label_offset_y};
+    out << offset_text;
     write_plain_text_marker(out, name);
     out << '\n';
   }

@@ -1,0 +1,24 @@
+#pragma once
+
+// Compares the quick paths of number reading and writing with the exact library routines on
+// random and adversarial values. Used by the unit tests on a million values and by
+// bench/fast_path_check for longer runs.
+
+#include <cstdint>
+#include <string>
+
+namespace plots {
+
+struct FastPathReport {
+  std::uint64_t compared = 0;
+  std::uint64_t mismatches = 0;
+  std::string first_mismatch;  // the input and both results, when there was one
+};
+
+// Formats `count` values with fixed_9_3 both ways.
+FastPathReport compare_fixed_formatting(std::uint64_t count, std::uint64_t seed);
+
+// Parses `count` decimal texts both ways.
+FastPathReport compare_real_parsing(std::uint64_t count, std::uint64_t seed);
+
+}  // namespace plots
