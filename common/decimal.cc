@@ -7,7 +7,9 @@
 namespace plots {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Appends the digits from `at` on to mantissa; returns where they end.
 inline const char* gather_digits(const char* at, const char* end, std::uint64_t& mantissa) {
@@ -129,6 +131,30 @@ NumberParse parse_real(std::string_view text, double& value) {
     return {NumberStatus::no_number, 0};
   }
   return {NumberStatus::ok, length};
+}
+
+NumberParse check_real(std::string_view text) {
+  // Without an exponent, a number of this many digits or fewer is always in range.
+  constexpr std::ptrdiff_t kDigitsAlwaysInRange = 300;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* at = begin;
+  if (at < end && (*at == '-' || *at == '+')) ++at;
+  const char* const digits_start = at;
+  while (at < end && is_digit(*at)) ++at;
+  std::ptrdiff_t digits = at - digits_start;
+  if (at < end && *at == '.') {
+    const char* const fraction_start = ++at;
+    while (at < end && is_digit(*at)) ++at;
+    digits += at - fraction_start;
+  }
+  if (digits == 0) return {NumberStatus::no_number, 0};
+  const bool exponent_follows = end - at >= 2 && (*at == 'e' || *at == 'E');
+  if (exponent_follows || digits > kDigitsAlwaysInRange) {
+    double value = 0;
+    return parse_real(text, value);
+  }
+  return {NumberStatus::ok, static_cast<std::size_t>(at - begin)};
 }
 
 NumberParse parse_int32(std::string_view text, std::int32_t& value) {

@@ -26,6 +26,9 @@ struct NumberParse {
 // small for a double gives a zero of its sign; one too large is out_of_range.
 NumberParse parse_real(std::string_view text, double& value);
 
+// What parse_real would say of text, without making the value where that is not needed.
+NumberParse check_real(std::string_view text);
+
 // Parses the longest prefix of text made of an optional sign and digits.
 NumberParse parse_int32(std::string_view text, std::int32_t& value);
 

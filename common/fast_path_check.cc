@@ -37,8 +37,7 @@ double adversarial_value(std::mt19937_64& random) {
       return sign * std::ldexp(1.0 + unit(random), 40 + static_cast<int>(random() % 30));
     case 5:  // subnormals and other tiny values
       return sign * std::ldexp(unit(random), -1074 + static_cast<int>(random() % 1100));
-    case 6:
-      return random() % 2 == 0 ? -0.0 : 0.0;
+    case 6: return random() % 2 == 0 ? -0.0 : 0.0;
     case 7: {  // any finite bit pattern
       double value = std::bit_cast<double>(random());
       return std::isfinite(value) ? value : 1.0;
@@ -85,12 +84,13 @@ FastPathReport compare_fixed_formatting(std::uint64_t count, std::uint64_t seed)
     const double value = adversarial_value(random);
     const std::size_t quick_length = format_number(quick, FormattedNumber{fixed_9_3, value});
     std::size_t exact_length = format_number_exactly(exact, FormattedNumber{fixed_9_3, value});
-    const std::string padded = std::string(exact_length < 9 ? 9 - exact_length : 0, ' ') + std::string(exact, exact_length);
+    const std::string padded =
+        std::string(exact_length < 9 ? 9 - exact_length : 0, ' ') + std::string(exact, exact_length);
     if (std::string(quick, quick_length) != padded) {
       char shown[64];
       std::snprintf(shown, sizeof shown, "%.17g", value);
-      note_mismatch(report, std::string(shown) + ": quick '" + std::string(quick, quick_length) + "', exact '" +
-                                padded + "'");
+      note_mismatch(report,
+                    std::string(shown) + ": quick '" + std::string(quick, quick_length) + "', exact '" + padded + "'");
     }
   }
   return report;

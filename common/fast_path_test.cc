@@ -1,6 +1,6 @@
-#include "common/fast_path_check.h"
-
 #include <gtest/gtest.h>
+
+#include "common/fast_path_check.h"
 
 namespace plots {
 namespace {

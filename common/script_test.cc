@@ -121,7 +121,7 @@ TEST(ScriptTest, RangeLines) {
       {{5000000.0000001, 5000000.0000002}, "[4999999:5000001]"},  // the same once written
       {{1e-5, 2e-5}, "[1e-05:2e-05]"},
       {{-HUGE_VAL, HUGE_VAL}, "[-1.79769313486e+308:1.79769313486e+308]"},  // gnuplot reads no inf
-      {{1e102, 1e102}, "[9.999999999e+101:1.0000000001e+102]"},  // one would not show here
+      {{1e102, 1e102}, "[9.999999999e+101:1.0000000001e+102]"},             // one would not show here
       {{DBL_MAX, DBL_MAX}, "[1.79769313468e+308:1.79769313486e+308]"},
   };
   for (const auto& c : cases) {

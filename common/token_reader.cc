@@ -100,15 +100,15 @@ bool TokenReader::read_word(std::string_view& word) {
 // Numbers are parsed straight from the buffer. Whether a number ends is known a few bytes after
 // it ("1" may go on as "1e-5"), so one that comes that close to the end of the buffered bytes
 // is read again once its whole token is in the buffer.
-template <typename Number>
-bool TokenReader::read_number(Number& value, NumberParse (*parse)(std::string_view, Number&)) {
+template <typename Parse>
+bool TokenReader::read_number(Parse parse) {
   constexpr std::size_t kLookahead = 3;
   if (!skip_white_space()) return false;
-  NumberParse parsed = parse({data_ + next_, filled_ - next_}, value);
+  NumberParse parsed = parse(std::string_view{data_ + next_, filled_ - next_});
   if (!at_end_ && parsed.length + kLookahead > filled_ - next_) {
     std::string_view token;
     if (!next_token(token)) return false;
-    parsed = parse(token, value);
+    parsed = parse(token);
   }
   if (parsed.status != NumberStatus::ok) {
     failed_ = true;
@@ -118,8 +118,16 @@ bool TokenReader::read_number(Number& value, NumberParse (*parse)(std::string_vi
   return true;
 }
 
-bool TokenReader::read_real(double& value) { return read_number(value, parse_real); }
+bool TokenReader::read_real(double& value) {
+  return read_number([&value](std::string_view text) { return parse_real(text, value); });
+}
 
-bool TokenReader::read_int32(std::int32_t& value) { return read_number(value, parse_int32); }
+bool TokenReader::read_int32(std::int32_t& value) {
+  return read_number([&value](std::string_view text) { return parse_int32(text, value); });
+}
+
+bool TokenReader::skip_real() {
+  return read_number(check_real);
+}
 
 }  // namespace plots

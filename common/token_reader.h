@@ -22,6 +22,8 @@ struct TokenReader {
   bool read_word(std::string_view& word);
   bool read_real(double& value);
   bool read_int32(std::int32_t& value);
+  // Reads a real that is not kept: it must be there and in range, as for read_real.
+  bool skip_real();
 
   bool failed() const { return failed_; }
   // True when the reader failed because the input ended before the next token began.
@@ -32,8 +34,8 @@ struct TokenReader {
  private:
   bool skip_white_space();
   bool next_token(std::string_view& token);
-  template <typename Number>
-  bool read_number(Number& value, NumberParse (*parse)(std::string_view, Number&));
+  template <typename Parse>
+  bool read_number(Parse parse);
   bool fill();
 
   int fd_ = -1;

@@ -5,8 +5,8 @@
   make_examples.py res N [--seed S]   a residual file of N image points on standard output
 
 The same arguments always give the same file. The OPA points form a survey net in UTM-like
-coordinates: about a tenth are control points (class 1), a fifth tie points (class 2) and the
-rest new points (class 3) with correction vectors of a few millimetres. The residual file holds
+coordinates: about a tenth are control points (class 1), six tenths tie points (class 2) and
+the rest, three tenths, new points (class 3) with correction vectors of a few millimetres. The residual file holds
 images of 36000 x 24000 micrometres with up to 200 points each and residuals of a few
 micrometres.
 """
@@ -22,7 +22,7 @@ def write_opa(count, rng, out):
     lines = []
     for i in range(count):
         draw = rng.random()
-        point_class = 1 if draw < 0.1 else 2 if draw < 0.3 else 3
+        point_class = 1 if draw < 0.1 else 2 if draw < 0.7 else 3
         prefix = {1: "C", 2: "T", 3: "N"}[point_class]
         east = east0 + rng.uniform(0, spread)
         north = north0 + rng.uniform(0, spread)

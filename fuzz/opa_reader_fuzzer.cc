@@ -14,10 +14,13 @@ using namespace plots;
 
 namespace {
 
-bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+bool same_bits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 bool same_lists(const ObjectPointList& a, const ObjectPointList& b) {
-  if (a.names != b.names || a.points.size() != b.points.size() || a.corrections.size() != b.corrections.size())
+  if (as_text(a.names) != as_text(b.names) || a.points.size() != b.points.size() ||
+      a.corrections.size() != b.corrections.size())
     return false;
   for (std::size_t i = 0; i < a.points.size(); ++i)
     if (!same_bits(a.points[i].x, b.points[i].x) || !same_bits(a.points[i].y, b.points[i].y) ||

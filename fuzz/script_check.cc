@@ -171,9 +171,8 @@ bool check_header(ScriptCursor& cursor, const ToolProfile& profile, const PlotOp
   if (!cursor.accept(title, "title line")) return false;
 
   if (!cursor.exact(profile.x_label_line) || !cursor.exact(profile.y_label_line)) return false;
-  for (const std::string_view fixed_line :
-       {"set format x '%.0f'", "set format y '%.0f'", "set key off", "set grid", "set datafile missing '?'",
-        "set style line 1 lt 1 lw 1"})
+  for (const std::string_view fixed_line : {"set format x '%.0f'", "set format y '%.0f'", "set key off", "set grid",
+                                            "set datafile missing '?'", "set style line 1 lt 1 lw 1"})
     if (!cursor.exact(fixed_line)) return false;
   for (const std::string_view style : profile.arrow_style_lines)
     if (!cursor.exact(style)) return false;
@@ -226,7 +225,7 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
   ScriptCursor cursor;
   if (!split_lines(script, cursor.lines, cursor.error) || !check_header(cursor, profile, options)) return cursor.error;
 
-  std::string_view names = list.names;
+  std::string_view names = as_text(list.names);
   std::size_t number = 1;
   for (const ObjectPoint& point : list.points) {
     const std::string_view name = names.substr(0, names.find('\n'));
@@ -241,7 +240,8 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
     label.literal(", ");
     label.fixed();
     const bool has_symbol = point.point_class >= 1 && point.point_class <= 3;
-    if (has_symbol) label.literal(std::string(" point pt ") + (point.point_class == 1 ? "9" : point.point_class == 2 ? "7" : "11"));
+    if (has_symbol)
+      label.literal(std::string(" point pt ") + (point.point_class == 1 ? "9" : point.point_class == 2 ? "7" : "11"));
     label.literal(" offset ");
     label.general(",");
     label.literal(", ");

@@ -5,7 +5,7 @@
 
 namespace plots {
 
-void write_residual_plot(ScriptOutput& out, const std::vector<ResidualPoint>& points, const PlotOptions& options) {
+void write_residual_plot(ScriptOutput& out, const RecordList<ResidualPoint>& points, const PlotOptions& options) {
   out << "plot '-' with points pt 5, \\\n"
          "'-' with vectors arrowstyle 1\n";
   for (const ResidualPoint& point : points)

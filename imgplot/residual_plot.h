@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "common/cmdline.h"
 #include "common/script_output.h"
@@ -12,7 +11,7 @@ namespace plots {
 
 // Writes the plot body after the header: the plot command of two inline sources, the block of
 // all points and the block of their residual vectors times the vector scale.
-void write_residual_plot(ScriptOutput& out, const std::vector<ResidualPoint>& points, const PlotOptions& options);
+void write_residual_plot(ScriptOutput& out, const RecordList<ResidualPoint>& points, const PlotOptions& options);
 
 // Writes the whole script: the header with the last block's image area, centred on zero, as
 // its ranges, then the plot body.

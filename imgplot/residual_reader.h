@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
 
 #include "common/read_outcome.h"
+#include "common/record_list.h"
 #include "common/token_reader.h"
 
 namespace plots {
@@ -20,7 +20,7 @@ struct ResidualPoint {
 // The points of all blocks in file order, and the extent of the last block whose header was
 // read (0 by 0 when there was none).
 struct ResidualFile {
-  std::vector<ResidualPoint> points;
+  RecordList<ResidualPoint> points;
   double width = 0.0;
   double height = 0.0;
 };

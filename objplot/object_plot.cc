@@ -23,8 +23,9 @@ std::string_view class_symbol(std::int32_t point_class) {
 // Hands out the packed names one by one.
 struct NameCursor {
   std::string_view rest;
-  std::string_view take() {
-    const std::size_t end = rest.find('\n');
+  std::string_view take() {  // names are short: a plain loop beats a call to memchr
+    std::size_t end = 0;
+    while (rest[end] != '\n') ++end;
     const std::string_view name = rest.substr(0, end);
     rest.remove_prefix(end + 1);
     return name;
@@ -39,7 +40,7 @@ void write_labels(ScriptOutput& out, const ObjectPointList& list, const PlotOpti
     offset << " offset " << GeneralNumber{options.label_offset_x} << ", " << GeneralNumber{options.label_offset_y};
     offset.flush();
   }
-  NameCursor names{list.names};
+  NameCursor names{as_text(list.names)};
   std::uint64_t label_number = 1;
   for (const ObjectPoint& point : list.points) {
     const std::string_view name = names.take();

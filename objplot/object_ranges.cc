@@ -2,7 +2,7 @@
 
 namespace plots {
 
-ObjectRanges compute_object_ranges(const std::vector<ObjectPoint>& points) {
+ObjectRanges compute_object_ranges(const RecordList<ObjectPoint>& points) {
   double x_min = points.front().x;
   double x_max = x_min;
   double y_min = points.front().y;

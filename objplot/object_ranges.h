@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "common/script.h"
 #include "objplot/opa_reader.h"
 
@@ -14,6 +12,6 @@ struct ObjectRanges {
 
 // The extent of the points in X and Y, widened by a tenth of its spread on each side.
 // points must not be empty.
-ObjectRanges compute_object_ranges(const std::vector<ObjectPoint>& points);
+ObjectRanges compute_object_ranges(const RecordList<ObjectPoint>& points);
 
 }  // namespace plots

@@ -7,19 +7,18 @@ namespace {
 // bytes; a guess that is too low only costs one more growth of the list.
 constexpr std::size_t kTypicalRecordBytes = 96;
 
-bool read_reals(TokenReader& input, double* values, int count) {
+bool skip_reals(TokenReader& input, int count) {
   for (int i = 0; i < count; ++i)
-    if (!input.read_real(values[i])) return false;
+    if (!input.skip_real()) return false;
   return true;
 }
 
 // Reads the 15 fields after the name, in file order; stops at the first that fails.
 bool read_record_fields(TokenReader& input, ObjectPoint& point, CorrectionVector& vector) {
-  double unused[4];
   std::string_view tag;
-  return input.read_real(point.x) && input.read_real(point.y) && read_reals(input, unused, 4) &&
-         input.read_int32(point.point_class) && input.read_word(tag) && read_reals(input, unused, 3) &&
-         input.read_word(tag) && input.read_real(vector.u) && input.read_real(vector.v) && input.read_real(vector.w);
+  return input.read_real(point.x) && input.read_real(point.y) && skip_reals(input, 4) &&
+         input.read_int32(point.point_class) && input.read_word(tag) && skip_reals(input, 3) && input.read_word(tag) &&
+         input.read_real(vector.u) && input.read_real(vector.v) && input.read_real(vector.w);
 }
 
 }  // namespace
@@ -36,7 +35,8 @@ OpaReadResult read_object_points(TokenReader& input, std::size_t size_hint) {
     }
     if (name == "stop-dep") break;
     const std::size_t name_start = list.names.size();
-    list.names.append(name).push_back('\n');
+    list.names.append(name.data(), name.size());
+    list.names.push_back('\n');
 
     ObjectPoint point;
     CorrectionVector vector;
@@ -46,7 +46,7 @@ OpaReadResult read_object_points(TokenReader& input, std::size_t size_hint) {
     if (!complete) {
       result.outcome.read_error = input.read_error();
       result.outcome.stopped_early = true;
-      result.outcome.stopped_at = list.names.substr(name_start, list.names.size() - name_start - 1);
+      result.outcome.stopped_at = as_text(list.names).substr(name_start, list.names.size() - name_start - 1);
       break;
     }
   }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "common/read_outcome.h"
+#include "common/record_list.h"
 #include "common/token_reader.h"
 
 namespace plots {
@@ -29,9 +28,9 @@ inline constexpr std::int32_t kVectorClass = 3;
 // The records of an OPA file in file order. Names cannot hold white space, so they are kept
 // packed in one string, each followed by a line feed; vectors are kept for class-3 points only.
 struct ObjectPointList {
-  std::vector<ObjectPoint> points;
-  std::vector<CorrectionVector> corrections;  // one per class-3 point, in list order
-  std::string names;
+  RecordList<ObjectPoint> points;
+  RecordList<CorrectionVector> corrections;  // one per class-3 point, in list order
+  RecordList<char> names;
 };
 
 struct OpaReadResult {

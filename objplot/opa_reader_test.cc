@@ -11,7 +11,7 @@ namespace {
 // One line a point: "name x y class", and " | u v w" for class-3 points.
 std::string describe(const ObjectPointList& list) {
   std::string text;
-  std::string_view names = list.names;
+  std::string_view names = as_text(list.names);
   std::size_t vector = 0;
   for (const ObjectPoint& point : list.points) {
     const std::size_t end = names.find('\n');
@@ -20,7 +20,8 @@ std::string describe(const ObjectPointList& list) {
     text.append(names.substr(0, end)).append(numbers);
     names.remove_prefix(end + 1);
     if (point.point_class == kVectorClass) {
-      const CorrectionVector& v = list.corrections.at(vector++);
+      if (vector == list.corrections.size()) return "more class-3 points than vectors";
+      const CorrectionVector& v = list.corrections[vector++];
       std::snprintf(numbers, sizeof numbers, " | %g %g %g", v.u, v.v, v.w);
       text.append(numbers);
     }

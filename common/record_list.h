@@ -1,0 +1,69 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string_view>
+#include <type_traits>
+
+namespace plots {
+
+// A growable array of plain records, the list a reader fills. Unlike std::vector it grows with
+// realloc, which moves a large block by remapping its pages rather than copying them, so a list
+// of millions of records read from a pipe (with no size known up front) is never held twice.
+template <typename Record>
+class RecordList {
+  static_assert(std::is_trivially_copyable_v<Record> && std::is_trivially_destructible_v<Record>);
+
+ public:
+  RecordList() = default;
+  RecordList(const RecordList&) = delete;
+  RecordList& operator=(const RecordList&) = delete;
+  RecordList(RecordList&& other) noexcept : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
+    other.data_ = nullptr;
+    other.size_ = other.capacity_ = 0;
+  }
+  ~RecordList() { std::free(data_); }
+
+  void reserve(std::size_t capacity) {
+    if (capacity <= capacity_) return;
+    void* grown = std::realloc(data_, capacity * sizeof(Record));
+    if (grown == nullptr) throw std::bad_alloc();
+    data_ = static_cast<Record*>(grown);
+    capacity_ = capacity;
+  }
+  Record& emplace_back() {
+    if (size_ == capacity_) reserve(capacity_ < 1024 ? 1024 : capacity_ * 2);
+    return *new (data_ + size_++) Record{};
+  }
+  void push_back(const Record& record) { emplace_back() = record; }
+  // Appends count records at once (the bytes of names, for a list of char).
+  void append(const Record* records, std::size_t count) {
+    if (count > capacity_ - size_) reserve(std::max(size_ + count, capacity_ * 2));
+    if (count > 0) std::memcpy(data_ + size_, records, count * sizeof(Record));
+    size_ += count;
+  }
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const Record* data() const { return data_; }
+  const Record& operator[](std::size_t index) const { return data_[index]; }
+  const Record& front() const { return data_[0]; }
+  const Record& back() const { return data_[size_ - 1]; }
+  const Record* begin() const { return data_; }
+  const Record* end() const { return data_ + size_; }
+
+ private:
+  Record* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
+// The bytes of a list of char, as text.
+inline std::string_view as_text(const RecordList<char>& bytes) {
+  return {bytes.data(), bytes.size()};
+}
+
+}  // namespace plots
