@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -25,23 +26,28 @@ bool is_white_space(char c) {
 }  // namespace
 
 TokenReader::TokenReader(int fd, std::size_t block_size)
-    : fd_(fd), buffer_(block_size == 0 ? 1 : block_size), data_(buffer_.data()), block_size_(buffer_.size()) {}
+    : fd_(fd), buffer_(new char[std::max<std::size_t>(block_size, 1)]), capacity_(std::max<std::size_t>(block_size, 1)) {
+  data_ = buffer_.get();
+}
 
 TokenReader::TokenReader(std::string_view text) : data_(text.data()), filled_(text.size()), at_end_(true) {}
 
 bool TokenReader::fill() {
   if (at_end_ || read_error_ != 0) return false;
   if (next_ > 0) {  // keep only what is not taken yet, at the front
-    std::memmove(buffer_.data(), buffer_.data() + next_, filled_ - next_);
+    std::memmove(buffer_.get(), buffer_.get() + next_, filled_ - next_);
     filled_ -= next_;
     next_ = 0;
   }
-  if (filled_ == buffer_.size()) {  // a token longer than the buffer: make room for it
-    buffer_.resize(buffer_.size() * 2);
-    data_ = buffer_.data();
+  if (filled_ == capacity_) {  // a token longer than the buffer: make room for it
+    std::unique_ptr<char[]> larger(new char[capacity_ * 2]);
+    std::memcpy(larger.get(), buffer_.get(), filled_);
+    buffer_ = std::move(larger);
+    capacity_ *= 2;
+    data_ = buffer_.get();
   }
   for (;;) {
-    const ssize_t got = ::read(fd_, buffer_.data() + filled_, buffer_.size() - filled_);
+    const ssize_t got = ::read(fd_, buffer_.get() + filled_, capacity_ - filled_);
     if (got > 0) {
       filled_ += static_cast<std::size_t>(got);
       return true;

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <vector>
+#include <memory>
 
 #include "decimal.h"
 
@@ -39,11 +39,11 @@ struct TokenReader {
   bool fill();
 
   int fd_ = -1;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> buffer_;  // left uninitialised: a small file touches little of it
+  std::size_t capacity_ = 0;
   const char* data_ = nullptr;
   std::size_t next_ = 0;    // first byte not yet taken
   std::size_t filled_ = 0;  // end of the bytes in data_
-  std::size_t block_size_ = 0;
   bool at_end_ = false;
   bool failed_ = false;
   int read_error_ = 0;
