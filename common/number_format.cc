@@ -7,7 +7,12 @@
 namespace plots {
 namespace {
 
-constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 // Splits a double into two halves of at most 26 significant bits each (Veltkamp), so that
 // products of a half with a short integer are exact.
@@ -18,61 +23,76 @@ void split(double value, double& high, double& low) {
 }
 
 // Fixed notation from one multiplication, for values whose scaled magnitude lies well inside a
-// double's integers. The rounding of the product to a whole number of units is decided on the
-// exact product: where it could matter (a fraction of a quarter or more), the product's
-// rounding error is recovered exactly (Dekker's two-product, the scale being a short integer),
-// so ties are found as ties and broken to even, as the exact routine does. Returns 0 for values
-// it leaves to the exact routine.
-// Digits in a positive integer below 10^16.
-int count_digits(std::uint64_t value) {
-  int digits = 1;
-  for (std::uint64_t limit = 10; value >= limit && digits < 16; limit *= 10) ++digits;
-  return digits;
-}
-
-// Fixed notation from one multiplication, for values whose scaled magnitude lies well inside a
 // double's integers, padded with spaces in front to `width`. The rounding of the product to a
-// whole number of units is decided on the exact product: where it could matter (a fraction of
-// a quarter or more), the product's rounding error is recovered exactly (Dekker's two-product,
-// the scale being a short integer), so ties are found as ties and broken to even, as the exact
-// routine does. Returns 0 for values it leaves to the exact routine.
+// whole number of units is decided on the exact product: the product's rounding error is
+// recovered exactly (Dekker's two-product, the scale being a short integer), so ties are found
+// as ties and broken to even, as the exact routine does. Returns 0 for values it leaves to the
+// exact routine. May write up to 24 bytes past the returned length.
 template <int kPrecision>
 std::size_t format_fixed_quickly(char* out, double value, std::size_t width) {
   constexpr double kScale = kPowersOfTen[kPrecision];
+  constexpr std::size_t kWindow = 24;  // below 2^50: at most 16 digits, a point and a sign
   const double magnitude = std::fabs(value);
   const double scaled = magnitude * kScale;
-  if (!(scaled < 0x1p50) || width > 16) return 0;  // also infinities and NaN
+  if (!(scaled < 0x1p50) || width > kWindow) return 0;  // also infinities and NaN
   auto units = static_cast<std::int64_t>(scaled);
   const double fraction = scaled - static_cast<double>(units);  // exact below 2^52
-  if (fraction >= 0.25) {
-    double high = 0;
-    double low = 0;
-    split(magnitude, high, low);
-    const double error = low * kScale - (scaled - high * kScale);  // exact product = scaled + error
-    const double above_half = fraction - 0.5;                      // exact from a quarter on
-    if (above_half > -error || (above_half == -error && (units & 1) != 0)) ++units;
-  }
+  double high = 0;
+  double low = 0;
+  split(magnitude, high, low);
+  const double error = low * kScale - (scaled - high * kScale);  // exact product = scaled + error
+  // Exact from a fraction of a quarter on; below that it lies far below -error anyway.
+  const double above_half = fraction - 0.5;
+  units += static_cast<std::int64_t>((above_half > -error) | ((above_half == -error) & ((units & 1) != 0)));
 
+  // The digits from the last one backwards, the point among them, at the end of a window of
+  // spaces whose last max(length, width) bytes are the result. The whole part goes in groups
+  // of four digits, whose halves are worked out independently of each other.
+  char text[2 * kWindow];
+  std::memset(text, ' ', kWindow);
+  char* first = text + kWindow;
   auto rest = static_cast<std::uint64_t>(units);
-  const bool negative = std::signbit(value);  // also -0.000, as the exact routine writes it
-  const int digits = std::max(count_digits(rest), kPrecision + 1);
-  const std::size_t length = static_cast<std::size_t>(digits + (kPrecision > 0 ? 1 : 0) + (negative ? 1 : 0));
-  const std::size_t padding = length < width ? width - length : 0;
-  std::memcpy(out, "                ", 16);  // the padding, and room the digits overwrite
-  char* at = out + padding + length;
-  for (int place = 0; place < kPrecision; ++place) {
-    *--at = static_cast<char>('0' + rest % 10);
-    rest /= 10;
+  if constexpr (kPrecision > 0) {
+    constexpr auto kUnitsPerWhole = static_cast<std::uint64_t>(kScale);
+    std::uint64_t decimals = rest % kUnitsPerWhole;
+    rest /= kUnitsPerWhole;
+    if constexpr (kPrecision == 3) {  // the common case: a pair and a digit, independently
+      first -= 3;
+      first[0] = static_cast<char>('0' + decimals / 100);
+      std::memcpy(first + 1, kDigitPairs + 2 * (decimals % 100), 2);
+    } else {
+      for (int place = 0; place < kPrecision; ++place) {
+        *--first = static_cast<char>('0' + decimals % 10);
+        decimals /= 10;
+      }
+    }
+    *--first = '.';
   }
-  if constexpr (kPrecision > 0) *--at = '.';
-  do {
-    *--at = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  } while (rest != 0);
-  if (negative) *--at = '-';
-  return padding + length;
+  while (rest >= 10000) {
+    const std::uint64_t group = rest % 10000;
+    rest /= 10000;
+    first -= 4;
+    std::memcpy(first, kDigitPairs + 2 * (group / 100), 2);
+    std::memcpy(first + 2, kDigitPairs + 2 * (group % 100), 2);
+  }
+  if (rest >= 100) {
+    first -= 2;
+    std::memcpy(first, kDigitPairs + 2 * (rest % 100), 2);
+    rest /= 100;
+  }
+  if (rest >= 10) {
+    first -= 2;
+    std::memcpy(first, kDigitPairs + 2 * rest, 2);
+  } else {
+    *--first = static_cast<char>('0' + rest);
+  }
+  if (std::signbit(value)) *--first = '-';  // also -0.000, as the exact routine writes it
+  const std::size_t length = std::max(static_cast<std::size_t>(text + kWindow - first), width);
+  std::memcpy(out, text + kWindow - length, kWindow);
+  return length;
 }
 
+// The quick path for the precisions it covers; 0 where it does not apply.
 std::size_t format_fixed_quickly(char* out, double value, std::int32_t precision, std::size_t width) {
   switch (precision) {
     case 0: return format_fixed_quickly<0>(out, value, width);

@@ -12,13 +12,6 @@
 namespace plots {
 namespace {
 
-// White space as the C locale's isspace has it.
-constexpr std::array<bool, 256> kWhiteSpace = [] {
-  std::array<bool, 256> table{};
-  for (const unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) table[c] = true;
-  return table;
-}();
-
 bool is_white_space(char c) {
   return kWhiteSpace[static_cast<unsigned char>(c)];
 }
@@ -26,7 +19,9 @@ bool is_white_space(char c) {
 }  // namespace
 
 TokenReader::TokenReader(int fd, std::size_t block_size)
-    : fd_(fd), buffer_(new char[std::max<std::size_t>(block_size, 1)]), capacity_(std::max<std::size_t>(block_size, 1)) {
+    : fd_(fd),
+      buffer_(new char[std::max<std::size_t>(block_size, 1)]),
+      capacity_(std::max<std::size_t>(block_size, 1)) {
   data_ = buffer_.get();
 }
 
@@ -103,12 +98,7 @@ bool TokenReader::read_word(std::string_view& word) {
   return true;
 }
 
-// Numbers are parsed straight from the buffer. Whether a number ends is known a few bytes after
-// it ("1" may go on as "1e-5"), so one that comes that close to the end of the buffered bytes
-// is read again once its whole token is in the buffer.
-template <typename Parse>
-bool TokenReader::read_number(Parse parse) {
-  constexpr std::size_t kLookahead = 3;
+bool TokenReader::read_number_slowly(const std::function<NumberParse(std::string_view)>& parse) {
   if (!skip_white_space()) return false;
   NumberParse parsed = parse(std::string_view{data_ + next_, filled_ - next_});
   if (!at_end_ && parsed.length + kLookahead > filled_ - next_) {
@@ -122,18 +112,6 @@ bool TokenReader::read_number(Parse parse) {
   }
   next_ += parsed.length;
   return true;
-}
-
-bool TokenReader::read_real(double& value) {
-  return read_number([&value](std::string_view text) { return parse_real(text, value); });
-}
-
-bool TokenReader::read_int32(std::int32_t& value) {
-  return read_number([&value](std::string_view text) { return parse_int32(text, value); });
-}
-
-bool TokenReader::skip_real() {
-  return read_number(check_real);
 }
 
 }  // namespace plots

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "decimal.h"
 
@@ -14,16 +16,27 @@ namespace plots {
 // decimal number, leaving the rest of its token for the next read. The input is read in large
 // blocks from a file descriptor (a file, a pipe or a FIFO alike), or taken from memory. The
 // first read that fails leaves the reader failed, and every later read fails too.
+// White space as the C locale's isspace has it.
+inline constexpr std::array<bool, 256> kWhiteSpace = [] {
+  std::array<bool, 256> table{};
+  for (const unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) table[c] = true;
+  return table;
+}();
+
 struct TokenReader {
   explicit TokenReader(int fd, std::size_t block_size = std::size_t{1} << 20);
   explicit TokenReader(std::string_view text);
 
   // Each read returns false when it fails. A word stays valid until the next read.
   bool read_word(std::string_view& word);
-  bool read_real(double& value);
-  bool read_int32(std::int32_t& value);
+  bool read_real(double& value) {
+    return read_number([&value](std::string_view text) { return parse_real(text, value); });
+  }
+  bool read_int32(std::int32_t& value) {
+    return read_number([&value](std::string_view text) { return parse_int32(text, value); });
+  }
   // Reads a real that is not kept: it must be there and in range, as for read_real.
-  bool skip_real();
+  bool skip_real() { return read_number(check_real); }
 
   bool failed() const { return failed_; }
   // True when the reader failed because the input ended before the next token began.
@@ -34,8 +47,32 @@ struct TokenReader {
  private:
   bool skip_white_space();
   bool next_token(std::string_view& token);
+  // Numbers are parsed straight from the buffer. Whether a number ends is known a few bytes
+  // after it ("1" may go on as "1e-5"), so one that comes that close to the end of the
+  // buffered bytes is read again once its whole token is in the buffer.
+  static constexpr std::size_t kLookahead = 3;
+
   template <typename Parse>
-  bool read_number(Parse parse);
+  bool read_number(Parse parse) {
+    if (!failed_) {  // the quick path, inline: all of it lies in the buffered bytes
+      std::size_t at = next_;
+      while (at < filled_ && kWhiteSpace[static_cast<unsigned char>(data_[at])]) ++at;
+      const std::size_t available = filled_ - at;
+      if (available > 0) {
+        const NumberParse parsed = parse(std::string_view{data_ + at, available});
+        if (at_end_ || parsed.length + kLookahead <= available) {
+          next_ = at + parsed.length;
+          if (parsed.status == NumberStatus::ok) return true;
+          failed_ = true;
+          return false;
+        }
+      }
+    }
+    return read_number_slowly([&parse](std::string_view text) { return parse(text); });
+  }
+
+  // The same when the buffer must be filled first; out of line.
+  bool read_number_slowly(const std::function<NumberParse(std::string_view)>& parse);
   bool fill();
 
   int fd_ = -1;

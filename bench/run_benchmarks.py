@@ -1,0 +1,139 @@
+#!/usr/bin/env python3
+"""Whole-process benchmarks of objplot and imgplot against the floor of reading the file.
+
+Builds nothing: run `cmake --workflow --preset bench` first (bench/run_benchmarks.sh does both).
+Makes its input files once under build-bench/data with examples/make_examples.py, then, in one
+run, alternates each program with bench's read_floor over the same file, output to /dev/null and
+to a file, and prints medians, MB/s of input, the ratio program/floor run by run, and the peak
+resident memory per record (from a file and through a pipe). With --startup it compares the
+start-up on the two-record example with /bin/true; with --linearity it repeats the objplot
+ratio on five million records.
+"""
+
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+BUILD = os.path.join(ROOT, "build-bench")
+DATA = os.path.join(BUILD, "data")
+GENERATOR = os.path.join(ROOT, "examples", "make_examples.py")
+TIME = "/usr/bin/time"
+MiB = 1024 * 1024
+
+TARGET_RATIO = {"objplot": 2.5, "imgplot": 4.0}
+TARGET_BYTES_PER_RECORD = {"objplot": 40, "imgplot": 36}
+
+
+def binary(name):
+    for folder in ("objplot", "imgplot", "bench"):
+        path = os.path.join(BUILD, folder, name)
+        if os.path.exists(path):
+            return path
+    sys.exit(f"{name} is not built: run cmake --workflow --preset bench")
+
+
+def data_file(kind, records):
+    os.makedirs(DATA, exist_ok=True)
+    path = os.path.join(DATA, f"{kind}_{records}.{kind}")
+    if not os.path.exists(path):
+        print(f"making {path} ...", flush=True)
+        with open(path + ".part", "wb") as out:
+            subprocess.run([sys.executable, GENERATOR, kind, str(records)], stdout=out, check=True)
+        os.rename(path + ".part", path)
+    return path
+
+
+def timed(command, output):
+    with open(output, "wb") as out:
+        start = time.perf_counter()
+        subprocess.run(command, stdout=out, stderr=subprocess.DEVNULL, check=True)
+        return time.perf_counter() - start
+
+
+def peak_bytes(command, through_pipe=None):
+    """Peak resident memory of one run, by GNU time; through_pipe feeds that file on stdin."""
+    report = os.path.join(BUILD, "peak.txt")
+    measured = [TIME, "-f", "%M", "-o", report] + command
+    if through_pipe:
+        with open(through_pipe, "rb") as source:
+            feeder = subprocess.Popen(["cat"], stdin=source, stdout=subprocess.PIPE)
+            subprocess.run(measured, stdin=feeder.stdout, stdout=subprocess.DEVNULL, check=True)
+            feeder.stdout.close()
+            feeder.wait()
+    else:
+        subprocess.run(measured, stdout=subprocess.DEVNULL, check=True)
+    with open(report) as f:
+        return int(f.read().split()[-1]) * 1024
+
+
+def compare(program, path, records, runs):
+    size = os.path.getsize(path)
+    floor = binary("read_floor")
+    converter = binary(program)
+    rows = []
+    for output in ("/dev/null", os.path.join(BUILD, "out.gp")):
+        floors, programs = [], []
+        for _ in range(runs):
+            floors.append(timed([floor, path], "/dev/null"))
+            programs.append(timed([converter, path], output))
+        ratios = [p / f for p, f in zip(programs, floors)]
+        rows.append((output, floors, programs, ratios))
+    print(f"\n{program} on {os.path.basename(path)}: {records:,} records, {size / 1e6:.1f} MB")
+    for output, floors, programs, ratios in rows:
+        target = "/dev/null" if output == "/dev/null" else "a file"
+        print(f"  to {target}: floor median {statistics.median(floors):.3f} s "
+              f"({size / 1e6 / statistics.median(floors):.0f} MB/s), {program} median "
+              f"{statistics.median(programs):.3f} s ({size / 1e6 / statistics.median(programs):.0f} MB/s)")
+        print(f"    ratio run by run: {' '.join(f'{r:.2f}' for r in ratios)}; "
+              f"median {statistics.median(ratios):.2f} (target {TARGET_RATIO[program]})")
+    for label, pipe in (("from the file", None), ("through a pipe", path)):
+        peak = peak_bytes([converter, "/dev/stdin" if pipe else path], pipe)
+        per_record = (peak - 16 * MiB) / records
+        print(f"  peak memory {label}: {peak / MiB:.1f} MiB, {per_record:.1f} bytes a record above "
+              f"16 MiB (target {TARGET_BYTES_PER_RECORD[program]})")
+    return statistics.median(rows[0][3])
+
+
+def startup(runs):
+    example = os.path.join(BUILD, "pts.opa")
+    with open(example, "w") as f:
+        f.write("P1 100 200 0 0 0 0 1 a 0 0 0 b 0 0 0\nP2 300 400 0 0 0 0 3 a 0 0 0 b 0.01 -0.02 0.005\nstop-dep\n")
+    true_times, program_times = [], []
+    for _ in range(runs):
+        true_times.append(timed(["/bin/true"], "/dev/null"))
+        program_times.append(timed([binary("objplot"), example], "/dev/null"))
+    ratio = statistics.median(program_times) / statistics.median(true_times)
+    print(f"\nstart-up on the two-record example: /bin/true median {statistics.median(true_times) * 1e3:.2f} ms, "
+          f"objplot median {statistics.median(program_times) * 1e3:.2f} ms, ratio {ratio:.2f} (target 1.3)")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--records", type=int, default=1_000_000, help="OPA records (default a million)")
+    parser.add_argument("--runs", type=int, default=5, help="runs of each program and the floor")
+    parser.add_argument("--startup", action="store_true", help="also compare the start-up with /bin/true")
+    parser.add_argument("--linearity", action="store_true", help="also run objplot on five times the records")
+    options = parser.parse_args()
+    print(f"machine: {os.cpu_count()} cores; {options.runs} runs each, alternating with the floor")
+
+    opa = data_file("opa", options.records)
+    # A residual file of about the same size: its records are about a third as long.
+    res_points = options.records * os.path.getsize(opa) // max(1, os.path.getsize(data_file("res", 1000)) * 1000)
+    res = data_file("res", res_points)
+    ratio_1 = compare("objplot", opa, options.records, options.runs)
+    compare("imgplot", res, res_points, options.runs)
+    if options.startup:
+        startup(max(200, options.runs * 40))
+    if options.linearity:
+        big = options.records * 5
+        ratio_5 = compare("objplot", data_file("opa", big), big, options.runs)
+        print(f"\nlinearity: ratio at {big:,} records {ratio_5:.2f} against {ratio_1:.2f} at "
+              f"{options.records:,}: {100 * (ratio_5 / ratio_1 - 1):+.1f}% (target within 10%)")
+
+
+if __name__ == "__main__":
+    main()
