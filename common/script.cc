@@ -1,6 +1,7 @@
 #include "script.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -48,6 +49,13 @@ std::string derive_image_name(std::string_view input_name) {
 }
 
 void write_quoted_content(ScriptOutput& out, std::string_view text) {
+  // Names are short and seldom hold a quote: one plain pass looks for one.
+  bool has_quote = false;
+  for (const char c : text) has_quote |= c == '\'';
+  if (!has_quote) {
+    out << text;
+    return;
+  }
   for (std::size_t quote = text.find('\''); quote != std::string_view::npos; quote = text.find('\'')) {
     out << text.substr(0, quote) << R"('."'".')";
     text.remove_prefix(quote + 1);
@@ -56,7 +64,14 @@ void write_quoted_content(ScriptOutput& out, std::string_view text) {
 }
 
 bool needs_plain_text(std::string_view text) {
-  return text.find_first_of("^_@&~{}") != std::string_view::npos;
+  static constexpr std::array<bool, 256> kEnhancedTextCharacters = [] {
+    std::array<bool, 256> table{};
+    for (const unsigned char c : std::string_view("^_@&~{}")) table[c] = true;
+    return table;
+  }();
+  bool found = false;
+  for (const char c : text) found |= kEnhancedTextCharacters[static_cast<unsigned char>(c)];
+  return found;
 }
 
 void write_plain_text_marker(ScriptOutput& out, std::string_view text) {
