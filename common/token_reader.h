@@ -29,14 +29,13 @@ struct TokenReader {
 
   // Each read returns false when it fails. A word stays valid until the next read.
   bool read_word(std::string_view& word);
-  bool read_real(double& value) {
-    return read_number([&value](std::string_view text) { return parse_real(text, value); });
-  }
-  bool read_int32(std::int32_t& value) {
-    return read_number([&value](std::string_view text) { return parse_int32(text, value); });
-  }
+  bool read_real(double& value) { return read_number(value, parse_real); }
+  bool read_int32(std::int32_t& value) { return read_number(value, parse_int32); }
   // Reads a real that is not kept: it must be there and in range, as for read_real.
-  bool skip_real() { return read_number(check_real); }
+  bool skip_real() {
+    double unused = 0;
+    return read_number(unused, [](std::string_view text, double&) { return check_real(text); });
+  }
 
   bool failed() const { return failed_; }
   // True when the reader failed because the input ended before the next token began.
@@ -52,23 +51,31 @@ struct TokenReader {
   // buffered bytes is read again once its whole token is in the buffer.
   static constexpr std::size_t kLookahead = 3;
 
-  template <typename Parse>
-  bool read_number(Parse parse) {
+  // The value is only written by a read that succeeds: a parse of a number cut off by the end
+  // of the buffered bytes may give a value that the whole number does not.
+  template <typename Number, typename Parse>
+  bool read_number(Number& value, Parse parse) {
+    Number candidate{};
     if (!failed_) {  // the quick path, inline: all of it lies in the buffered bytes
       std::size_t at = next_;
       while (at < filled_ && kWhiteSpace[static_cast<unsigned char>(data_[at])]) ++at;
       const std::size_t available = filled_ - at;
       if (available > 0) {
-        const NumberParse parsed = parse(std::string_view{data_ + at, available});
+        const NumberParse parsed = parse(std::string_view{data_ + at, available}, candidate);
         if (at_end_ || parsed.length + kLookahead <= available) {
           next_ = at + parsed.length;
-          if (parsed.status == NumberStatus::ok) return true;
-          failed_ = true;
-          return false;
+          if (parsed.status != NumberStatus::ok) {
+            failed_ = true;
+            return false;
+          }
+          value = candidate;
+          return true;
         }
       }
     }
-    return read_number_slowly([&parse](std::string_view text) { return parse(text); });
+    if (!read_number_slowly([&](std::string_view text) { return parse(text, candidate); })) return false;
+    value = candidate;
+    return true;
   }
 
   // The same when the buffer must be filled first; out of line.

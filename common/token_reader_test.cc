@@ -109,6 +109,26 @@ TEST(TokenReaderTest, TokensSpanningBlocksReadAsInMemory) {
   }
 }
 
+TEST(TokenReaderTest, AFailedNumberLeavesTheValueAloneAtEveryBlockSize) {
+  // A number cut by the end of a block can look valid ("1e99", "9999") though the whole one
+  // is out of range.
+  for (std::size_t block_size = 1; block_size <= 16; ++block_size) {
+    SCOPED_TRACE(block_size);
+    PipeInput pipe("1 1e999 99999999999 ");
+    TokenReader reader(pipe.read_end, block_size);
+    double real = 7;
+    ASSERT_TRUE(reader.read_real(real));
+    real = 7;
+    EXPECT_FALSE(reader.read_real(real));
+    EXPECT_EQ(real, 7);
+    PipeInput second(std::string(block_size, ' ') + "99999999999 ");
+    TokenReader integers(second.read_end, block_size);
+    std::int32_t integer = 7;
+    EXPECT_FALSE(integers.read_int32(integer));
+    EXPECT_EQ(integer, 7);
+  }
+}
+
 TEST(TokenReaderTest, ATokenLargerThanTheBlockIsReadWhole) {
   const std::string long_word(100000, 'x');
   PipeInput pipe(long_word + " 0." + std::string(5000, '5') + " end");

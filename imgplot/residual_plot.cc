@@ -1,6 +1,7 @@
 #include "residual_plot.h"
 
 #include "common/number_format.h"
+#include "common/parallel_writer.h"
 #include "common/script.h"
 
 namespace plots {
@@ -8,13 +9,21 @@ namespace plots {
 void write_residual_plot(ScriptOutput& out, const RecordList<ResidualPoint>& points, const PlotOptions& options) {
   out << "plot '-' with points pt 5, \\\n"
          "'-' with vectors arrowstyle 1\n";
-  for (const ResidualPoint& point : points)
-    out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << '\n';
+  write_in_batches(out, points.size(), [&](std::size_t begin, std::size_t end, ScriptOutput& batch) {
+    for (std::size_t index = begin; index < end; ++index)
+      batch << FormattedNumber{fixed_9_3, points[index].x} << ' ' << FormattedNumber{fixed_9_3, points[index].y}
+            << '\n';
+  });
   out << "e\n";
   const double scale = options.vector_scale;
-  for (const ResidualPoint& point : points)
-    out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
-        << FormattedNumber{fixed_9_3, point.vx * scale} << ' ' << FormattedNumber{fixed_9_3, point.vy * scale} << '\n';
+  write_in_batches(out, points.size(), [&](std::size_t begin, std::size_t end, ScriptOutput& batch) {
+    for (std::size_t index = begin; index < end; ++index) {
+      const ResidualPoint& point = points[index];
+      batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
+            << FormattedNumber{fixed_9_3, point.vx * scale} << ' ' << FormattedNumber{fixed_9_3, point.vy * scale}
+            << '\n';
+    }
+  });
   out << "e\n";
 }
 
