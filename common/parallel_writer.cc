@@ -10,7 +10,7 @@
 namespace plots {
 namespace {
 
-constexpr unsigned kMaxWorkers = 4;
+constexpr unsigned kMaxWorkers = 8;
 
 // The hand-over between the workers and the writing thread: a ring of batch buffers, each
 // filled by one worker and emptied, in batch order, by the writer.
@@ -79,7 +79,7 @@ void write_in_batches(ScriptOutput& out, std::size_t count, const BatchFormatter
       ring.changed.notify_all();
     }
     if (ring.stopped) break;
-    out.write(text);
+    out.write_block(text);
   }
   {
     std::lock_guard lock(ring.mutex);

@@ -43,6 +43,12 @@ struct ScriptOutput {
   }
   void commit(std::size_t size) { used_ += size; }
 
+  // A large block of text, handed on after what was collected before it, without a copy.
+  void write_block(std::string_view text) {
+    flush();
+    hand_on(text.data(), text.size());
+  }
+
   // Writes out everything collected so far; false once any write has failed.
   bool flush();
 
