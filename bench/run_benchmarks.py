@@ -82,6 +82,7 @@ def compare(program, path, records, runs):
             programs.append(timed([converter, path], output))
         ratios = [p / f for p, f in zip(programs, floors)]
         rows.append((output, floors, programs, ratios))
+    throughput = size / statistics.median(rows[0][2])
     print(f"\n{program} on {os.path.basename(path)}: {records:,} records, {size / 1e6:.1f} MB")
     for output, floors, programs, ratios in rows:
         target = "/dev/null" if output == "/dev/null" else "a file"
@@ -95,7 +96,7 @@ def compare(program, path, records, runs):
         per_record = (peak - 16 * MiB) / records
         print(f"  peak memory {label}: {peak / MiB:.1f} MiB, {per_record:.1f} bytes a record above "
               f"16 MiB (target {TARGET_BYTES_PER_RECORD[program]})")
-    return statistics.median(rows[0][3])
+    return statistics.median(rows[0][3]), throughput
 
 
 def startup(runs):
@@ -124,15 +125,17 @@ def main():
     # A residual file of about the same size: its records are about a third as long.
     res_points = options.records * os.path.getsize(opa) // max(1, os.path.getsize(data_file("res", 1000)) * 1000)
     res = data_file("res", res_points)
-    ratio_1 = compare("objplot", opa, options.records, options.runs)
+    ratio_1, throughput_1 = compare("objplot", opa, options.records, options.runs)
     compare("imgplot", res, res_points, options.runs)
     if options.startup:
         startup(max(200, options.runs * 40))
     if options.linearity:
         big = options.records * 5
-        ratio_5 = compare("objplot", data_file("opa", big), big, options.runs)
+        ratio_5, throughput_5 = compare("objplot", data_file("opa", big), big, options.runs)
         print(f"\nlinearity: ratio at {big:,} records {ratio_5:.2f} against {ratio_1:.2f} at "
-              f"{options.records:,}: {100 * (ratio_5 / ratio_1 - 1):+.1f}% (target within 10%)")
+              f"{options.records:,}: {100 * (ratio_5 / ratio_1 - 1):+.1f}% (target within 10%); objplot's own "
+              f"MB/s {100 * (throughput_5 / throughput_1 - 1):+.1f}% (the floor holds the whole file in memory, "
+              f"which grows slower per byte with its size)")
 
 
 if __name__ == "__main__":

@@ -23,11 +23,11 @@ void split(double value, double& high, double& low) {
 }
 
 // Fixed notation from one multiplication, for values whose scaled magnitude lies well inside a
-// double's integers, padded with spaces in front to `width`. The rounding of the product to a
-// whole number of units is decided on the exact product: the product's rounding error is
-// recovered exactly (Dekker's two-product, the scale being a short integer), so ties are found
-// as ties and broken to even, as the exact routine does. Returns 0 for values it leaves to the
-// exact routine. May write up to 24 bytes past the returned length.
+// double's integers, padded with spaces in front to `width`. Where the rounding of the product
+// to a whole number of units could go either way, it is decided on the exact product: the
+// product's rounding error is recovered exactly (Dekker's two-product, the scale being a short
+// integer), so ties are found as ties and broken to even, as the exact routine does. Returns 0 for values it leaves to
+// the exact routine. May write up to 24 bytes past the returned length.
 template <int kPrecision>
 std::size_t format_fixed_quickly(char* out, double value, std::size_t width) {
   constexpr double kScale = kPowersOfTen[kPrecision];
@@ -37,13 +37,18 @@ std::size_t format_fixed_quickly(char* out, double value, std::size_t width) {
   if (!(scaled < 0x1p50) || width > kWindow) return 0;  // also infinities and NaN
   auto units = static_cast<std::int64_t>(scaled);
   const double fraction = scaled - static_cast<double>(units);  // exact below 2^52
-  double high = 0;
-  double low = 0;
-  split(magnitude, high, low);
-  const double error = low * kScale - (scaled - high * kScale);  // exact product = scaled + error
-  // Exact from a fraction of a quarter on; below that it lies far below -error anyway.
-  const double above_half = fraction - 0.5;
-  units += static_cast<std::int64_t>((above_half > -error) | ((above_half == -error) & ((units & 1) != 0)));
+  // The product is off from the exact one by at most half an ulp: only a fraction that close to
+  // one half needs the exact product to be rounded right.
+  const double above_half = fraction - 0.5;  // exact from a fraction of a quarter on
+  if (std::fabs(above_half) > scaled * 0x1p-52) {
+    units += static_cast<std::int64_t>(above_half > 0);
+  } else {
+    double high = 0;
+    double low = 0;
+    split(magnitude, high, low);
+    const double error = low * kScale - (scaled - high * kScale);  // exact product = scaled + error
+    units += static_cast<std::int64_t>((above_half > -error) | ((above_half == -error) & ((units & 1) != 0)));
+  }
 
   // The digits from the last one backwards, the point among them, at the end of a window of
   // spaces whose last max(length, width) bytes are the result. The whole part goes in groups

@@ -1,5 +1,7 @@
 #include "parallel_writer.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -11,6 +13,14 @@ namespace plots {
 namespace {
 
 constexpr unsigned kMaxWorkers = 8;
+
+// The cores this process may run on (taskset, cgroups), which may be fewer than the machine has.
+unsigned usable_cores() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return static_cast<unsigned>(CPU_COUNT(&cores));
+  return std::thread::hardware_concurrency();
+}
 
 // The hand-over between the workers and the writing thread: a ring of batch buffers, each
 // filled by one worker and emptied, in batch order, by the writer.
@@ -30,8 +40,7 @@ struct BatchRing {
 
 void write_in_batches(ScriptOutput& out, std::size_t count, const BatchFormatter& format) {
   const std::size_t batches = (count + kItemsPerBatch - 1) / kItemsPerBatch;
-  const unsigned workers =
-      static_cast<unsigned>(std::min<std::size_t>({std::thread::hardware_concurrency(), kMaxWorkers, batches}));
+  const unsigned workers = static_cast<unsigned>(std::min<std::size_t>({usable_cores(), kMaxWorkers, batches}));
   if (workers < 2) {
     format(0, count, out);
     return;
