@@ -44,6 +44,12 @@ int descriptor_holding(std::string_view text) {
   return fd;
 }
 
+void check_same_ending(const ReadOutcome& from_memory, const ReadOutcome& from_blocks) {
+  if (from_memory.read_error != 0) report_finding("a read error from memory");
+  if (from_memory.stopped_early != from_blocks.stopped_early || from_memory.stopped_at != from_blocks.stopped_at)
+    report_finding("blocks and memory stopped differently");
+}
+
 void report_finding(const std::string& what) {
   std::fprintf(stderr, "fuzz finding: %s\n", what.c_str());
   std::abort();

@@ -3,12 +3,17 @@
 // Helpers the fuzz targets share: options and an input name taken from the first bytes of a
 // fuzz input, and the same input handed to a reader through a file descriptor.
 
+#include <unistd.h>
+
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "common/cmdline.h"
+#include "common/read_outcome.h"
+#include "common/token_reader.h"
 
 namespace plots::fuzzing {
 
@@ -28,5 +33,23 @@ int descriptor_holding(std::string_view text);
 
 // Ends the process with the message, so the fuzzer records the input as a finding.
 [[noreturn]] void report_finding(const std::string& what);
+
+// True when both are the same double, bit for bit (a zero's sign included).
+inline bool same_bits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// Reads text again, through a file descriptor in small blocks of a size taken from the text.
+template <typename Read>
+auto read_through_blocks(std::string_view text, Read read) {
+  const int fd = descriptor_holding(text);
+  TokenReader blocks(fd, 1 + text.size() % 13);
+  auto result = read(blocks);
+  ::close(fd);
+  return result;
+}
+
+// Reports a finding unless both readings ended alike.
+void check_same_ending(const ReadOutcome& from_memory, const ReadOutcome& from_blocks);
 
 }  // namespace plots::fuzzing

@@ -1,9 +1,6 @@
 // Reads arbitrary bytes as an OPA file, from memory and again through a file descriptor in
 // small blocks: both must keep the same records, and what they keep must be well formed.
 
-#include <unistd.h>
-
-#include <bit>
 #include <cstdint>
 
 #include "fuzz/fuzz_input.h"
@@ -11,12 +8,9 @@
 #include "objplot/opa_reader.h"
 
 using namespace plots;
+using fuzzing::same_bits;
 
 namespace {
-
-bool same_bits(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 
 bool same_lists(const ObjectPointList& a, const ObjectPointList& b) {
   if (as_text(a.names) != as_text(b.names) || a.points.size() != b.points.size() ||
@@ -41,15 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const OpaReadResult from_memory = read_object_points(memory, size);
   if (const std::string error = fuzzing::check_object_list(from_memory.list); !error.empty())
     fuzzing::report_finding(error);
-  if (from_memory.outcome.read_error != 0) fuzzing::report_finding("a read error from memory");
 
-  const int fd = fuzzing::descriptor_holding(text);
-  TokenReader blocks(fd, 1 + size % 13);
-  const OpaReadResult from_blocks = read_object_points(blocks);
-  ::close(fd);
+  const OpaReadResult from_blocks =
+      fuzzing::read_through_blocks(text, [](TokenReader& blocks) { return read_object_points(blocks); });
   if (!same_lists(from_memory.list, from_blocks.list)) fuzzing::report_finding("blocks and memory read differently");
-  if (from_memory.outcome.stopped_early != from_blocks.outcome.stopped_early ||
-      from_memory.outcome.stopped_at != from_blocks.outcome.stopped_at)
-    fuzzing::report_finding("blocks and memory stopped differently");
+  fuzzing::check_same_ending(from_memory.outcome, from_blocks.outcome);
   return 0;
 }

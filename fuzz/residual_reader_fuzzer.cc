@@ -1,21 +1,15 @@
 // Reads arbitrary bytes as a residual file, from memory and again through a file descriptor in
 // small blocks: both must keep the same points, extent and ending.
 
-#include <unistd.h>
-
-#include <bit>
 #include <cstdint>
 
 #include "fuzz/fuzz_input.h"
 #include "imgplot/residual_reader.h"
 
 using namespace plots;
+using fuzzing::same_bits;
 
 namespace {
-
-bool same_bits(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
 
 bool same_files(const ResidualFile& a, const ResidualFile& b) {
   if (a.points.size() != b.points.size() || !same_bits(a.width, b.width) || !same_bits(a.height, b.height))
@@ -33,17 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   TokenReader memory(text);
   const ResidualReadResult from_memory = read_residual_file(memory, size);
-  if (from_memory.outcome.read_error != 0) fuzzing::report_finding("a read error from memory");
   if (from_memory.outcome.stopped_early && from_memory.outcome.stopped_at.empty())
     fuzzing::report_finding("stopped at a record without a name");
 
-  const int fd = fuzzing::descriptor_holding(text);
-  TokenReader blocks(fd, 1 + size % 13);
-  const ResidualReadResult from_blocks = read_residual_file(blocks);
-  ::close(fd);
+  const ResidualReadResult from_blocks =
+      fuzzing::read_through_blocks(text, [](TokenReader& blocks) { return read_residual_file(blocks); });
   if (!same_files(from_memory.file, from_blocks.file)) fuzzing::report_finding("blocks and memory read differently");
-  if (from_memory.outcome.stopped_early != from_blocks.outcome.stopped_early ||
-      from_memory.outcome.stopped_at != from_blocks.outcome.stopped_at)
-    fuzzing::report_finding("blocks and memory stopped differently");
+  fuzzing::check_same_ending(from_memory.outcome, from_blocks.outcome);
   return 0;
 }
