@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -75,7 +76,14 @@ void write_in_batches(ScriptOutput& out, std::size_t count, const BatchFormatter
   };
 
   std::vector<std::thread> threads;
-  for (unsigned i = 0; i < workers; ++i) threads.emplace_back(work);
+  try {
+    for (unsigned i = 0; i < workers; ++i) threads.emplace_back(work);
+  } catch (const std::system_error&) {  // no more threads to be had: the ones started do all
+  }
+  if (threads.empty()) {
+    format(0, count, out);
+    return;
+  }
   std::string text;
   for (std::size_t batch = 0; batch < batches; ++batch) {
     {
