@@ -15,14 +15,6 @@ namespace {
 
 constexpr unsigned kMaxWorkers = 8;
 
-// The cores this process may run on (taskset, cgroups), which may be fewer than the machine has.
-unsigned usable_cores() {
-  cpu_set_t cores;
-  CPU_ZERO(&cores);
-  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return static_cast<unsigned>(CPU_COUNT(&cores));
-  return std::thread::hardware_concurrency();
-}
-
 // The hand-over between the workers and the writing thread: a ring of batch buffers, each
 // filled by one worker and emptied, in batch order, by the writer.
 struct BatchRing {
@@ -38,6 +30,13 @@ struct BatchRing {
 };
 
 }  // namespace
+
+unsigned usable_cores() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return static_cast<unsigned>(CPU_COUNT(&cores));
+  return std::thread::hardware_concurrency();
+}
 
 void write_in_batches(ScriptOutput& out, std::size_t count, const BatchFormatter& format) {
   const std::size_t batches = (count + kItemsPerBatch - 1) / kItemsPerBatch;

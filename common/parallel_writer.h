@@ -14,6 +14,9 @@ using BatchFormatter = std::function<void(std::size_t begin, std::size_t end, Sc
 // flight take little memory.
 inline constexpr std::size_t kItemsPerBatch = 4096;
 
+// The cores this process may run on (taskset, cgroups), which may be fewer than the machine has.
+unsigned usable_cores();
+
 // Writes the text of `count` items to out, in order. Formatting numbers is most of the work
 // of writing a script, so batches of items are formatted on a few worker threads at once, each
 // into a buffer of its own, and handed on in order; the output is the same as that of

@@ -35,10 +35,12 @@ class RecordList {
     capacity_ = capacity;
   }
   Record& emplace_back() {
-    if (size_ == capacity_) reserve(capacity_ < 1024 ? 1024 : capacity_ * 2);
+    if (size_ == capacity_) reserve(capacity_ < 16 ? 16 : capacity_ * 2);
     return *new (data_ + size_++) Record{};
   }
   void push_back(const Record& record) { emplace_back() = record; }
+  // Empties the list and keeps its memory for the next records.
+  void clear() { size_ = 0; }
   // Appends count records at once (the bytes of names, for a list of char).
   void append(const Record* records, std::size_t count) {
     if (count > capacity_ - size_) reserve(std::max(size_ + count, capacity_ * 2));

@@ -38,6 +38,11 @@ struct TokenReader {
   }
 
   bool failed() const { return failed_; }
+  // True when the last read took its token up to its end (white space or the end of the input
+  // follows), as every read does in a well-formed file.
+  bool at_token_end() const { return next_ == filled_ || kWhiteSpace[static_cast<unsigned char>(data_[next_])]; }
+  // Bytes taken so far from an input in memory: where the next read starts.
+  std::size_t position() const { return next_; }
   // True when the reader failed because the input ended before the next token began.
   bool failed_at_end() const { return failed_ && at_end_ && read_error_ == 0 && next_ == filled_; }
   // errno of a failed read of the input (EISDIR for a directory), 0 when there was none.

@@ -6,11 +6,13 @@
 
 #include "common/cmdline.h"
 #include "common/messages.h"
+#include "common/parallel_writer.h"
 #include "common/program_flow.h"
 #include "common/script.h"
 #include "common/script_output.h"
 #include "common/token_reader.h"
 #include "objplot/object_plot.h"
+#include "objplot/opa_parallel_reader.h"
 #include "objplot/opa_reader.h"
 #include "objplot/profile.h"
 
@@ -21,8 +23,16 @@ int main(int argc, char** argv) {
   const int fd = open_input_or_fail(profile, options.input_name);
   const std::string base_name = derive_image_name(options.input_name);
 
+  // A large file is read on several cores; a pipe, a FIFO or a small file in one stream, and so
+  // is any file on fewer than three cores, where counting the tokens first costs more than the
+  // second core gains.
+  constexpr std::size_t kParallelReadBytes = std::size_t{4} << 20;
+  constexpr unsigned kParallelReadCores = 3;
+  const std::size_t size = input_size_hint(fd);
   TokenReader input(fd);
-  const OpaReadResult read = read_object_points(input, input_size_hint(fd));
+  const OpaReadResult read = size >= kParallelReadBytes && usable_cores() >= kParallelReadCores
+                                 ? read_object_points_in_parallel(fd, size)
+                                 : read_object_points(input, size);
   report_read_outcome(profile, read.outcome, options.input_name);
   if (read.list.points.empty()) fail_with(profile, messages::kNoObjectPoints, options.input_name);
 

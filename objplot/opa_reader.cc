@@ -7,21 +7,39 @@ namespace {
 // bytes; a guess that is too low only costs one more growth of the list.
 constexpr std::size_t kTypicalRecordBytes = 96;
 
+// With kWholeTokens, a number must also take its whole token, as it does in a well-formed file.
+template <bool kWholeTokens>
+bool whole(const TokenReader& input, bool read) {
+  return read && (!kWholeTokens || input.at_token_end());
+}
+
+template <bool kWholeTokens>
 bool skip_reals(TokenReader& input, int count) {
   for (int i = 0; i < count; ++i)
-    if (!input.skip_real()) return false;
+    if (!whole<kWholeTokens>(input, input.skip_real())) return false;
   return true;
 }
 
-// Reads the 15 fields after the name, in file order; stops at the first that fails.
+}  // namespace
+
+template <bool kWholeTokens>
 bool read_record_fields(TokenReader& input, ObjectPoint& point, CorrectionVector& vector) {
   std::string_view tag;
-  return input.read_real(point.x) && input.read_real(point.y) && skip_reals(input, 4) &&
-         input.read_int32(point.point_class) && input.read_word(tag) && skip_reals(input, 3) && input.read_word(tag) &&
-         input.read_real(vector.u) && input.read_real(vector.v) && input.read_real(vector.w);
+  return whole<kWholeTokens>(input, input.read_real(point.x)) && whole<kWholeTokens>(input, input.read_real(point.y)) &&
+         skip_reals<kWholeTokens>(input, 4) && whole<kWholeTokens>(input, input.read_int32(point.point_class)) &&
+         input.read_word(tag) && skip_reals<kWholeTokens>(input, 3) && input.read_word(tag) &&
+         whole<kWholeTokens>(input, input.read_real(vector.u)) &&
+         whole<kWholeTokens>(input, input.read_real(vector.v)) && whole<kWholeTokens>(input, input.read_real(vector.w));
 }
 
-}  // namespace
+template bool read_record_fields<false>(TokenReader&, ObjectPoint&, CorrectionVector&);
+template bool read_record_fields<true>(TokenReader&, ObjectPoint&, CorrectionVector&);
+
+void append_list(ObjectPointList& list, const ObjectPointList& more) {
+  list.points.append(more.points.data(), more.points.size());
+  list.corrections.append(more.corrections.data(), more.corrections.size());
+  list.names.append(more.names.data(), more.names.size());
+}
 
 OpaReadResult read_object_points(TokenReader& input, std::size_t size_hint) {
   OpaReadResult result;
@@ -40,7 +58,7 @@ OpaReadResult read_object_points(TokenReader& input, std::size_t size_hint) {
 
     ObjectPoint point;
     CorrectionVector vector;
-    const bool complete = read_record_fields(input, point, vector);
+    const bool complete = read_record_fields<false>(input, point, vector);
     list.points.push_back(point);
     if (point.point_class == kVectorClass) list.corrections.push_back(vector);
     if (!complete) {

@@ -38,6 +38,15 @@ struct OpaReadResult {
   ReadOutcome outcome;
 };
 
+// Reads the 15 fields of a record after its name, in file order; stops at the first that fails.
+// With kWholeTokens a number that leaves part of its token unread ("3.0" read as the class 3)
+// counts as failed too.
+template <bool kWholeTokens>
+bool read_record_fields(TokenReader& input, ObjectPoint& point, CorrectionVector& vector);
+
+// Appends the records of more to list.
+void append_list(ObjectPointList& list, const ObjectPointList& more);
+
 // Reads records of 16 tokens until the end of the input or the word "stop-dep" where a name
 // would stand. A record cut short by a failed read is kept, its unread fields 0, and ends the
 // reading. size_hint, the input's size in bytes where it is known, sizes the lists up front.
