@@ -7,29 +7,10 @@
 #include <cstdint>
 
 #include "fuzz/fuzz_input.h"
+#include "fuzz/script_check.h"
 #include "objplot/opa_parallel_reader.h"
 
 using namespace plots;
-using fuzzing::same_bits;
-
-namespace {
-
-bool same_lists(const ObjectPointList& a, const ObjectPointList& b) {
-  if (as_text(a.names) != as_text(b.names) || a.points.size() != b.points.size() ||
-      a.corrections.size() != b.corrections.size())
-    return false;
-  for (std::size_t i = 0; i < a.points.size(); ++i)
-    if (!same_bits(a.points[i].x, b.points[i].x) || !same_bits(a.points[i].y, b.points[i].y) ||
-        a.points[i].point_class != b.points[i].point_class)
-      return false;
-  for (std::size_t i = 0; i < a.corrections.size(); ++i)
-    if (!same_bits(a.corrections[i].u, b.corrections[i].u) || !same_bits(a.corrections[i].v, b.corrections[i].v) ||
-        !same_bits(a.corrections[i].w, b.corrections[i].w))
-      return false;
-  return true;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
@@ -41,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int fd = fuzzing::descriptor_holding(text);
   const OpaReadResult in_parallel = read_object_points_in_parallel(fd, text.size(), chunk_size, 1);
   ::close(fd);
-  if (!same_lists(from_memory.list, in_parallel.list))
+  if (!fuzzing::same_object_lists(from_memory.list, in_parallel.list))
     fuzzing::report_finding("parallel and sequential read differently");
   fuzzing::check_same_ending(from_memory.outcome, in_parallel.outcome);
   return 0;

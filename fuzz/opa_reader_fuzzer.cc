@@ -8,26 +8,6 @@
 #include "objplot/opa_reader.h"
 
 using namespace plots;
-using fuzzing::same_bits;
-
-namespace {
-
-bool same_lists(const ObjectPointList& a, const ObjectPointList& b) {
-  if (as_text(a.names) != as_text(b.names) || a.points.size() != b.points.size() ||
-      a.corrections.size() != b.corrections.size())
-    return false;
-  for (std::size_t i = 0; i < a.points.size(); ++i)
-    if (!same_bits(a.points[i].x, b.points[i].x) || !same_bits(a.points[i].y, b.points[i].y) ||
-        a.points[i].point_class != b.points[i].point_class)
-      return false;
-  for (std::size_t i = 0; i < a.corrections.size(); ++i)
-    if (!same_bits(a.corrections[i].u, b.corrections[i].u) || !same_bits(a.corrections[i].v, b.corrections[i].v) ||
-        !same_bits(a.corrections[i].w, b.corrections[i].w))
-      return false;
-  return true;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -38,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const OpaReadResult from_blocks =
       fuzzing::read_through_blocks(text, [](TokenReader& blocks) { return read_object_points(blocks); });
-  if (!same_lists(from_memory.list, from_blocks.list)) fuzzing::report_finding("blocks and memory read differently");
+  if (!fuzzing::same_object_lists(from_memory.list, from_blocks.list))
+    fuzzing::report_finding("blocks and memory read differently");
   fuzzing::check_same_ending(from_memory.outcome, from_blocks.outcome);
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "common/decimal.h"
 #include "common/script.h"
+#include "fuzz/fuzz_input.h"
 
 namespace plots::fuzzing {
 namespace {
@@ -205,6 +206,21 @@ std::string finish(ScriptCursor& cursor) {
 }
 
 }  // namespace
+
+bool same_object_lists(const ObjectPointList& a, const ObjectPointList& b) {
+  if (as_text(a.names) != as_text(b.names) || a.points.size() != b.points.size() ||
+      a.corrections.size() != b.corrections.size())
+    return false;
+  for (std::size_t i = 0; i < a.points.size(); ++i)
+    if (!same_bits(a.points[i].x, b.points[i].x) || !same_bits(a.points[i].y, b.points[i].y) ||
+        a.points[i].point_class != b.points[i].point_class)
+      return false;
+  for (std::size_t i = 0; i < a.corrections.size(); ++i)
+    if (!same_bits(a.corrections[i].u, b.corrections[i].u) || !same_bits(a.corrections[i].v, b.corrections[i].v) ||
+        !same_bits(a.corrections[i].w, b.corrections[i].w))
+      return false;
+  return true;
+}
 
 std::string check_object_list(const ObjectPointList& list) {
   std::size_t names = 0;

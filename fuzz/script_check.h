@@ -25,4 +25,7 @@ std::string check_residual_script(std::string_view script, const ToolProfile& pr
 // point.
 std::string check_object_list(const ObjectPointList& list);
 
+// True when both lists hold the same records, every value the same to the bit.
+bool same_object_lists(const ObjectPointList& a, const ObjectPointList& b);
+
 }  // namespace plots::fuzzing

@@ -138,10 +138,7 @@ void read_chunk_records(Chunk& chunk, std::size_t skip) {
       chunk.unclean_record = chunk.after_records;
       return;
     }
-    list.names.append(name.data(), name.size());
-    list.names.push_back('\n');
-    list.points.push_back(point);
-    if (point.point_class == kVectorClass) list.corrections.push_back(vector);
+    append_record(list, name, point, vector);
     chunk.after_records = input.position();
   }
 }
@@ -156,10 +153,7 @@ bool read_straddling_records(std::string_view text, ObjectPointList& list) {
     ObjectPoint point;
     CorrectionVector vector;
     if (name == "stop-dep" || !read_record_fields<true>(input, point, vector)) return false;
-    list.names.append(name.data(), name.size());
-    list.names.push_back('\n');
-    list.points.push_back(point);
-    if (point.point_class == kVectorClass) list.corrections.push_back(vector);
+    append_record(list, name, point, vector);
   }
 }
 

@@ -35,6 +35,14 @@ bool read_record_fields(TokenReader& input, ObjectPoint& point, CorrectionVector
 template bool read_record_fields<false>(TokenReader&, ObjectPoint&, CorrectionVector&);
 template bool read_record_fields<true>(TokenReader&, ObjectPoint&, CorrectionVector&);
 
+void append_record(ObjectPointList& list, std::string_view name, const ObjectPoint& point,
+                   const CorrectionVector& vector) {
+  list.names.append(name.data(), name.size());
+  list.names.push_back('\n');
+  list.points.push_back(point);
+  if (point.point_class == kVectorClass) list.corrections.push_back(vector);
+}
+
 void append_list(ObjectPointList& list, const ObjectPointList& more) {
   list.points.append(more.points.data(), more.points.size());
   list.corrections.append(more.corrections.data(), more.corrections.size());

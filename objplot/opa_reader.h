@@ -44,6 +44,10 @@ struct OpaReadResult {
 template <bool kWholeTokens>
 bool read_record_fields(TokenReader& input, ObjectPoint& point, CorrectionVector& vector);
 
+// Appends one record to list: its name, its point and, for class 3, its vector.
+void append_record(ObjectPointList& list, std::string_view name, const ObjectPoint& point,
+                   const CorrectionVector& vector);
+
 // Appends the records of more to list.
 void append_list(ObjectPointList& list, const ObjectPointList& more);
 
