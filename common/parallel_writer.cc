@@ -13,8 +13,6 @@
 namespace plots {
 namespace {
 
-constexpr unsigned kMaxWorkers = 8;
-
 // The hand-over between the workers and the writing thread: a ring of batch buffers, each
 // filled by one worker and emptied, in batch order, by the writer.
 struct BatchRing {
@@ -38,9 +36,14 @@ unsigned usable_cores() {
   return std::thread::hardware_concurrency();
 }
 
+unsigned worker_count() {
+  constexpr unsigned kMaxWorkers = 8;
+  return std::min(usable_cores(), kMaxWorkers);
+}
+
 void write_in_batches(ScriptOutput& out, std::size_t count, const BatchFormatter& format) {
   const std::size_t batches = (count + kItemsPerBatch - 1) / kItemsPerBatch;
-  const unsigned workers = static_cast<unsigned>(std::min<std::size_t>({usable_cores(), kMaxWorkers, batches}));
+  const unsigned workers = static_cast<unsigned>(std::min<std::size_t>(worker_count(), batches));
   if (workers < 2) {
     format(0, count, out);
     return;

@@ -17,6 +17,10 @@ inline constexpr std::size_t kItemsPerBatch = 4096;
 // The cores this process may run on (taskset, cgroups), which may be fewer than the machine has.
 unsigned usable_cores();
 
+// Worker threads worth starting: one a usable core, at most eight (more gain little and cost
+// memory for their buffers).
+unsigned worker_count();
+
 // Writes the text of `count` items to out, in order. Formatting numbers is most of the work
 // of writing a script, so batches of items are formatted on a few worker threads at once, each
 // into a buffer of its own, and handed on in order; the output is the same as that of

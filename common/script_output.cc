@@ -7,10 +7,13 @@
 
 namespace plots {
 
-ScriptOutput::ScriptOutput(int fd, std::size_t capacity) : fd_(fd), buffer_(new char[capacity]), capacity_(capacity) {}
+ScriptOutput::ScriptOutput(int fd, std::size_t capacity)
+    : fd_(fd), buffer_(new char[std::max(capacity, kMaxNumberChars)]), capacity_(std::max(capacity, kMaxNumberChars)) {}
 
 ScriptOutput::ScriptOutput(std::string& memory, std::size_t capacity)
-    : memory_(&memory), buffer_(new char[capacity]), capacity_(capacity) {}
+    : memory_(&memory),
+      buffer_(new char[std::max(capacity, kMaxNumberChars)]),
+      capacity_(std::max(capacity, kMaxNumberChars)) {}
 
 bool ScriptOutput::flush() {
   hand_on(buffer_.get(), used_);

@@ -130,5 +130,16 @@ TEST(ScriptTest, RangeLines) {
   }
 }
 
+TEST(ScriptOutputTest, ATinyBufferStillTakesTheLongestNumber) {
+  std::string text;
+  {
+    ScriptOutput out(text, 1);
+    out << "x" << FormattedNumber{fixed_9_3, 1e308} << FormattedNumber{fixed_9_3, -2.5} << '\n';
+    out.flush();
+  }
+  EXPECT_EQ(text.size(), 1 + (309 + 4) + 9 + 1);
+  EXPECT_TRUE(text.ends_with("   -2.500\n"));
+}
+
 }  // namespace
 }  // namespace plots

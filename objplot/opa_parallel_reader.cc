@@ -20,7 +20,6 @@ namespace plots {
 namespace {
 
 constexpr std::size_t kTokensPerRecord = 16;
-constexpr unsigned kMaxWorkers = 8;
 
 // One piece of the file, from a white space byte (or the file's start) to the next chunk's start.
 struct Chunk {
@@ -244,13 +243,13 @@ OpaReadResult read_object_points_in_parallel(int fd, std::size_t file_size, std:
   bool sequential_fallback = false;
   if (read_on_sequentially == nullptr) read_on_sequentially = &sequential_fallback;
   *read_on_sequentially = false;
-  if (workers == 0) workers = std::min(usable_cores(), kMaxWorkers);
+  if (workers == 0) workers = worker_count();
   workers = std::max(workers, 1U);
   chunk_size = std::max<std::size_t>(chunk_size, 1);
   const std::size_t chunks = (file_size + chunk_size - 1) / chunk_size;
 
   OpaReadResult result;
-  result.list.points.reserve(file_size / 96);
+  result.list.points.reserve(file_size / kTypicalRecordBytes);
   std::uint64_t tokens_before = 0;  // in the chunks done so far
   // The bytes from the end of the last whole record on, not yet read: the record that runs from
   // one chunk into the next.

@@ -3,10 +3,6 @@
 namespace plots {
 namespace {
 
-// An OPA record of survey values (16 tokens, coordinates with decimals) takes about this many
-// bytes; a guess that is too low only costs one more growth of the list.
-constexpr std::size_t kTypicalRecordBytes = 96;
-
 // With kWholeTokens, a number must also take its whole token, as it does in a well-formed file.
 template <bool kWholeTokens>
 bool whole(const TokenReader& input, bool read) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "common/read_outcome.h"
@@ -24,6 +25,10 @@ struct CorrectionVector {
 };
 
 inline constexpr std::int32_t kVectorClass = 3;
+
+// An OPA record of survey values (16 tokens, coordinates with decimals) takes about this many
+// bytes; a guess that is too low only costs one more growth of the list.
+inline constexpr std::size_t kTypicalRecordBytes = 96;
 
 // The records of an OPA file in file order. Names cannot hold white space, so they are kept
 // packed in one string, each followed by a line feed; vectors are kept for class-3 points only.
