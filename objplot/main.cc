@@ -24,13 +24,11 @@ int main(int argc, char** argv) {
   const std::string base_name = derive_image_name(options.input_name);
 
   // A large file is read on several cores; a pipe, a FIFO or a small file in one stream, and so
-  // is any file on fewer than three cores, where counting the tokens first costs more than the
-  // second core gains.
+  // is any file on a single core.
   constexpr std::size_t kParallelReadBytes = std::size_t{4} << 20;
-  constexpr unsigned kParallelReadCores = 3;
   const std::size_t size = input_size_hint(fd);
   TokenReader input(fd);
-  const OpaReadResult read = size >= kParallelReadBytes && usable_cores() >= kParallelReadCores
+  const OpaReadResult read = size >= kParallelReadBytes && usable_cores() >= 2
                                  ? read_object_points_in_parallel(fd, size)
                                  : read_object_points(input, size);
   report_read_outcome(profile, read.outcome, options.input_name);
