@@ -21,7 +21,7 @@ std::uint64_t white_space_bits(std::uint64_t word) {
   const std::uint64_t low = word & kLow7;
   const std::uint64_t ascii = ~word & kHigh;  // the byte is below 0x80
   const std::uint64_t spaces = ~((((word ^ kEveryByte(' ')) & kLow7) + kLow7) | (word ^ kEveryByte(' '))) & kHigh;
-  const std::uint64_t from_tab = low + kEveryByte(0x80 - '\t');        // high bit set from 9 on
+  const std::uint64_t from_tab = low + kEveryByte(0x80 - '\t');         // high bit set from 9 on
   const std::uint64_t past_return = low + kEveryByte(0x80 - '\r' - 1);  // high bit set from 14 on
   return spaces | (from_tab & ~past_return & ascii);
 }

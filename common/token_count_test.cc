@@ -50,8 +50,9 @@ TEST(TokenCountTest, AgreesWithAByteLoopOnEveryByteValueAndOffset) {
     // Mostly white space and digits, with any byte value now and then.
     for (char& c : text) {
       const auto pick = random() % 8;
-      c = pick < 3 ? " \t\n\v\f\r"[random() % 6] : pick < 7 ? static_cast<char>('0' + random() % 10)
-                                                          : static_cast<char>(random() % 256);
+      c = pick < 3   ? " \t\n\v\f\r"[random() % 6]
+          : pick < 7 ? static_cast<char>('0' + random() % 10)
+                     : static_cast<char>(random() % 256);
     }
     for (std::size_t start = 0; start < 9; ++start) {
       const std::string_view view = std::string_view(text).substr(start, text.size() - start - random() % 9);
