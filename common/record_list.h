@@ -41,6 +41,8 @@ class RecordList {
   void push_back(const Record& record) { emplace_back() = record; }
   // Empties the list and keeps its memory for the next records.
   void clear() { size_ = 0; }
+  // Drops the records from index `size` on.
+  void truncate(std::size_t size) { size_ = std::min(size_, size); }
   // Appends count records at once (the bytes of names, for a list of char).
   void append(const Record* records, std::size_t count) {
     if (count > capacity_ - size_) reserve(std::max(size_ + count, capacity_ * 2));

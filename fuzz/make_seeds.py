@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes the seed corpora of the fuzz targets from the bundled examples and the input files of
 the end-to-end cases. The conversion targets take two bytes of options and an input name in
-front of the file, the parallel reader one byte of chunk size."""
+front of the file, the parallel readers one byte of chunk size."""
 
 import hashlib
 import os
@@ -30,7 +30,7 @@ def save(target, data):
 for kind, reader, program in (("opa", "opa_reader", "objplot"), ("res", "residual_reader", "imgplot")):
     for number, data in enumerate(inputs(kind)):
         save(reader, data)
-        if kind == "opa":  # the chunk size in front
-            save("opa_parallel_reader", bytes([number * 7 % 256]) + data)
+        # the chunk size in front
+        save("opa_parallel_reader" if kind == "opa" else "residual_parallel_reader", bytes([number * 7 % 256]) + data)
         for choice, name in ((0, b"pts.opa"), (number * 37 % 256, b"it's_a|b.opa"), (255, b"|x")):
             save(program, bytes([choice, len(name)]) + name + data)

@@ -13,7 +13,7 @@ cmake --build --preset fuzz >/dev/null
 findings=build-fuzz/findings
 mkdir -p "$findings"
 status=0
-for target in opa_reader opa_parallel_reader residual_reader objplot imgplot; do
+for target in opa_reader opa_parallel_reader residual_reader residual_parallel_reader objplot imgplot; do
   work=$(mktemp -d)
   cp fuzz/corpus/"$target"/* "$work"/
   log=build-fuzz/"$target"_fuzzer.log

@@ -222,6 +222,16 @@ bool same_object_lists(const ObjectPointList& a, const ObjectPointList& b) {
   return true;
 }
 
+bool same_residual_files(const ResidualFile& a, const ResidualFile& b) {
+  if (a.points.size() != b.points.size() || !same_bits(a.width, b.width) || !same_bits(a.height, b.height))
+    return false;
+  for (std::size_t i = 0; i < a.points.size(); ++i)
+    if (!same_bits(a.points[i].x, b.points[i].x) || !same_bits(a.points[i].y, b.points[i].y) ||
+        !same_bits(a.points[i].vx, b.points[i].vx) || !same_bits(a.points[i].vy, b.points[i].vy))
+      return false;
+  return true;
+}
+
 std::string check_object_list(const ObjectPointList& list) {
   std::size_t names = 0;
   for (const char c : list.names) {

@@ -28,4 +28,7 @@ std::string check_object_list(const ObjectPointList& list);
 // True when both lists hold the same records, every value the same to the bit.
 bool same_object_lists(const ObjectPointList& a, const ObjectPointList& b);
 
+// True when both hold the same points and extent, every value the same to the bit.
+bool same_residual_files(const ResidualFile& a, const ResidualFile& b);
+
 }  // namespace plots::fuzzing

@@ -6,9 +6,6 @@
 namespace plots {
 namespace {
 
-// A point record of residuals with a few decimals takes about this many bytes.
-constexpr std::size_t kTypicalRecordBytes = 40;
-
 void stop_at(ResidualReadResult& result, const TokenReader& input, std::string_view name) {
   result.outcome.read_error = input.read_error();
   result.outcome.stopped_early = true;
@@ -19,28 +16,33 @@ void stop_at(ResidualReadResult& result, const TokenReader& input, std::string_v
 
 ResidualReadResult read_residual_file(TokenReader& input, std::size_t size_hint) {
   ResidualReadResult result;
+  result.file.points.reserve(size_hint / kTypicalPointBytes);
+  read_residual_blocks(input, result);
+  return result;
+}
+
+void read_residual_blocks(TokenReader& input, ResidualReadResult& result) {
   ResidualFile& file = result.file;
-  file.points.reserve(size_hint / kTypicalRecordBytes);
   std::string_view word;
   std::string point_name;
   for (;;) {
     if (!input.read_word(word)) {
       result.outcome.read_error = input.read_error();
-      return result;
+      return;
     }
-    if (word == "stop-dep") return result;
+    if (word == "stop-dep") return;
     const std::string header_word(word);
     file.width = 0.0;
     file.height = 0.0;
     if (!input.read_real(file.width) || !input.read_real(file.height)) {
       stop_at(result, input, header_word);
-      return result;
+      return;
     }
 
     for (;;) {
       if (!input.read_word(word)) {  // a block left open at the end of the input is complete
         result.outcome.read_error = input.read_error();
-        return result;
+        return;
       }
       if (word == "stop-dep") break;
       point_name.assign(word);  // the word lives in the reader's buffer only until the next read
@@ -48,7 +50,7 @@ ResidualReadResult read_residual_file(TokenReader& input, std::size_t size_hint)
       if (!input.read_real(point.x) || !input.read_real(point.y) || !input.read_real(point.vx) ||
           !input.read_real(point.vy)) {
         stop_at(result, input, point_name);
-        return result;
+        return;
       }
     }
   }

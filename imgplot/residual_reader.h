@@ -25,6 +25,10 @@ struct ResidualFile {
   double height = 0.0;
 };
 
+// A point record of residuals with a few decimals takes about this many bytes; a guess that is
+// too low only costs one more growth of the list.
+inline constexpr std::size_t kTypicalPointBytes = 40;
+
 struct ResidualReadResult {
   ResidualFile file;
   ReadOutcome outcome;
@@ -35,5 +39,9 @@ struct ResidualReadResult {
 // failed read ends the reading; a point or header cut short keeps what was read, the rest 0.
 // size_hint, the input's size in bytes where it is known, sizes the list up front.
 ResidualReadResult read_residual_file(TokenReader& input, std::size_t size_hint = 0);
+
+// The same from between two blocks of a file, with what was read before them in result: its
+// points are kept and its extent holds until the next header.
+void read_residual_blocks(TokenReader& input, ResidualReadResult& result);
 
 }  // namespace plots

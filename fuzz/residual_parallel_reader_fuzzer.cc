@@ -1,0 +1,29 @@
+// Reads arbitrary bytes as a residual file in chunks (their size from the first byte) and
+// sequentially from memory: both must keep the same points and extent and end alike. It runs
+// one worker: threads start too slowly for a fuzzer, and the unit tests run several.
+
+#include <unistd.h>
+
+#include <cstdint>
+
+#include "fuzz/fuzz_input.h"
+#include "fuzz/script_check.h"
+#include "imgplot/residual_parallel_reader.h"
+
+using namespace plots;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return 0;
+  const std::size_t chunk_size = data[0] < 16 ? 1 + data[0] : 16 * data[0];  // a few tiny, most longer
+  const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  TokenReader memory(text);
+  const ResidualReadResult from_memory = read_residual_file(memory);
+
+  const int fd = fuzzing::descriptor_holding(text);
+  const ResidualReadResult in_parallel = read_residual_file_in_parallel(fd, text.size(), chunk_size, 1);
+  ::close(fd);
+  if (!fuzzing::same_residual_files(from_memory.file, in_parallel.file))
+    fuzzing::report_finding("parallel and sequential read differently");
+  fuzzing::check_same_ending(from_memory.outcome, in_parallel.outcome);
+  return 0;
+}

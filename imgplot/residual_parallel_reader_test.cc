@@ -1,0 +1,94 @@
+#include "imgplot/residual_parallel_reader.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <bit>
+#include <string>
+
+namespace plots {
+namespace {
+
+// Everything a reading gives, as text: the extent and the points to the bit, and the ending.
+std::string describe(const ResidualReadResult& result) {
+  const auto bits = [](double value) { return std::to_string(std::bit_cast<std::uint64_t>(value)); };
+  std::string text = bits(result.file.width) + " x " + bits(result.file.height) + ":\n";
+  for (const ResidualPoint& p : result.file.points)
+    text += bits(p.x) + " " + bits(p.y) + " " + bits(p.vx) + " " + bits(p.vy) + "\n";
+  text += result.outcome.stopped_early ? "stopped at " + result.outcome.stopped_at : "complete";
+  return text;
+}
+
+int file_holding(const std::string& text) {
+  const int fd = memfd_create("res", MFD_CLOEXEC);
+  EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  return fd;
+}
+
+// `blocks` blocks of `points` points each, every block closed.
+std::string blocks(int count, int points, const char* header = "img") {
+  std::string text;
+  for (int block = 0; block < count; ++block) {
+    text += std::string(header) + std::to_string(block) + " " + std::to_string(36000 + block) + " 24000.5\n";
+    for (int i = 0; i < points; ++i)
+      text += std::to_string(block * 1000 + i) + " " + std::to_string(i * 7 - 500) + ".125 " + std::to_string(300 - i) +
+              ".5 0." + std::to_string(i % 10) + " -1.2" + (i % 3 == 0 ? "\n" : " \t ");
+    text += "stop-dep\n";
+  }
+  return text;
+}
+
+TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
+  const struct {
+    const char* name;
+    std::string text;
+    bool well_formed = false;
+  } cases[] = {
+      {"well formed", blocks(12, 9), true},
+      // Header words and names that read as numbers: a block taken up at the wrong place would
+      // read without a fault, so only the right block boundaries give the right points.
+      {"numeric names and header words", blocks(8, 5, "") + blocks(3, 4, "9"), true},
+      {"an open last block", blocks(5, 6) + "last 10 20\n1 2 3 4 5\n2 3 4 5 6\n", true},
+      {"empty blocks", blocks(3, 0) + blocks(2, 3) + blocks(3, 0), true},
+      {"one long block", blocks(1, 300), true},
+      {"CRLF", "a 10 20\r\np 1 2 3 4\r\nstop-dep\r\n" + blocks(4, 4), true},
+      {"only white space", " \n\t\r\n  ", true},
+      {"empty", "", true},
+      {"stop-dep twice ends the data", blocks(4, 5) + "stop-dep\n" + blocks(4, 5)},
+      {"stop-dep instead of the last header", blocks(4, 5) + "stop-dep"},
+      {"a record cut short before its stop-dep", blocks(3, 5) + "b 1 2 p 1 2 3 stop-dep\n" + blocks(3, 5)},
+      {"letters after a number", blocks(3, 5) + "b 1 2 p 1 2.5abc 3 4 stop-dep\n" + blocks(2, 2)},
+      {"stop-dep as a width", blocks(3, 5) + "b stop-dep 2 p 1 2 3 4 stop-dep\n" + blocks(2, 2)},
+      {"a number out of range", blocks(2, 5) + "b 1 2 p 1 1e999 3 4 stop-dep\n" + blocks(2, 2)},
+      {"a header cut short at the end", blocks(3, 4) + "b 30"},
+      {"a record cut short at the end", blocks(3, 4) + "b 30 40 p 1 2"},
+      {"a lone name at the end", blocks(3, 4) + "b 30 40 p"},
+      {"ends inside a number", blocks(2, 4) + "b 30 40 p 1 2 3 1e"},
+      {"a long header word", std::string(5000, 'h') + " 1 2 p 1 2 3 4 stop-dep\n" + blocks(3, 3)},
+      {"a long name", "a 1 2 " + std::string(3000, 'n') + " 1 2 3 4 stop-dep\n" + blocks(3, 3)},
+  };
+  for (const auto& c : cases) {
+    TokenReader memory(c.text);
+    const std::string expected = describe(read_residual_file(memory));
+    const int fd = file_holding(c.text);
+    for (const std::size_t chunk_size : {2, 16, 61, 1000, 1 << 20}) {
+      for (const unsigned workers : {1U, 3U}) {
+        SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk_size) + ", " +
+                     std::to_string(workers) + " workers");
+        bool read_on_sequentially = false;
+        EXPECT_EQ(
+            describe(read_residual_file_in_parallel(fd, c.text.size(), chunk_size, workers, &read_on_sequentially)),
+            expected);
+        // Well-formed files are read in chunks to their end, never by the sequential reader.
+        if (c.well_formed) {
+          EXPECT_FALSE(read_on_sequentially);
+        }
+      }
+    }
+    ::close(fd);
+  }
+}
+
+}  // namespace
+}  // namespace plots
