@@ -119,7 +119,8 @@ def main():
     parser.add_argument("--startup", action="store_true", help="also compare the start-up with /bin/true")
     parser.add_argument("--linearity", action="store_true", help="also run objplot on five times the records")
     options = parser.parse_args()
-    print(f"machine: {os.cpu_count()} cores; {options.runs} runs each, alternating with the floor")
+    print(f"machine: {len(os.sched_getaffinity(0))} usable cores of {os.cpu_count()}; {options.runs} runs each, "
+          "alternating with the floor")
 
     opa = data_file("opa", options.records)
     # A residual file of about the same size: its records are about a third as long.

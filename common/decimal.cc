@@ -1,7 +1,9 @@
 #include "decimal.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <system_error>
 
 namespace plots {
@@ -11,15 +13,69 @@ bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// Appends the digits from `at` on to mantissa; returns where they end.
+constexpr std::uint64_t kEveryByte(std::uint8_t byte) {
+  return std::uint64_t{0x0101010101010101} * byte;
+}
+
+constexpr std::uint64_t kPowersOfTenUpTo8[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// The number of decimal digits that word (eight bytes of text, the first in the lowest byte)
+// starts with. Exact for every byte value: no carry crosses from one byte into the next.
+inline int leading_digits(std::uint64_t word) {
+  const std::uint64_t offsets = word ^ kEveryByte('0');  // a digit becomes its value, 0 to 9
+  const std::uint64_t not_digits =
+      (((offsets & kEveryByte(0x7F)) + kEveryByte(0x80 - 10)) | offsets) & kEveryByte(0x80);
+  return not_digits == 0 ? 8 : std::countr_zero(not_digits) / 8;
+}
+
+// The value of the first `count` digits (1 to 8) of word: they are moved to the top bytes, the
+// rest made zeros in front of them, and the eight are combined in pairs, fours and the whole.
+inline std::uint64_t digits_value(std::uint64_t word, int count) {
+  std::uint64_t digits = (word << (8 * (8 - count))) & kEveryByte(0x0F);
+  digits = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FF;    // pairs
+  digits = (digits * 100 + (digits >> 16)) & 0x0000FFFF0000FFFF;  // fours
+  return (digits * 10000 + (digits >> 32)) & 0xFFFFFFFF;          // all eight
+}
+
+// Appends the digits from `at` on to mantissa; returns where they end. Eight bytes at a time
+// where the text holds them.
 inline const char* gather_digits(const char* at, const char* end, std::uint64_t& mantissa) {
   std::uint64_t gathered = mantissa;
+  if constexpr (std::endian::native == std::endian::little) {
+    while (end - at >= 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, at, 8);
+      const int count = leading_digits(word);
+      if (count == 0) break;
+      gathered = gathered * kPowersOfTenUpTo8[count] + digits_value(word, count);
+      at += count;
+      if (count < 8) {
+        mantissa = gathered;
+        return at;
+      }
+    }
+  }
   for (; at < end; ++at) {
     const unsigned digit = static_cast<unsigned char>(*at) - unsigned{'0'};
     if (digit > 9) break;
     gathered = gathered * 10 + digit;
   }
   mantissa = gathered;
+  return at;
+}
+
+// Where the digits from `at` on end; eight bytes at a time where the text holds them.
+inline const char* skip_digit_run(const char* at, const char* end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    while (end - at >= 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, at, 8);
+      const int count = leading_digits(word);
+      at += count;
+      if (count < 8) return at;
+    }
+  }
+  while (at < end && is_digit(*at)) ++at;
   return at;
 }
 
@@ -141,11 +197,11 @@ NumberParse check_real(std::string_view text) {
   const char* at = begin;
   if (at < end && (*at == '-' || *at == '+')) ++at;
   const char* const digits_start = at;
-  while (at < end && is_digit(*at)) ++at;
+  at = skip_digit_run(at, end);
   std::ptrdiff_t digits = at - digits_start;
   if (at < end && *at == '.') {
     const char* const fraction_start = ++at;
-    while (at < end && is_digit(*at)) ++at;
+    at = skip_digit_run(at, end);
     digits += at - fraction_start;
   }
   if (digits == 0) return {NumberStatus::no_number, 0};

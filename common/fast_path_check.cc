@@ -69,6 +69,17 @@ std::string adversarial_text(std::mt19937_64& random) {
   return text;
 }
 
+// What may follow a number in a buffer: nothing, white space, letters, more digits, and the
+// bytes next to the digits' ones ('/' and ':'), so that reads of eight bytes at a time meet
+// every kind of neighbour at every offset.
+std::string adversarial_tail(std::mt19937_64& random) {
+  static constexpr char kBytes[] = " \t\nx.e-+/:0123456789\x80\xff";
+  std::string tail(random() % 17, ' ');
+  for (char& c : tail) c = kBytes[random() % (sizeof kBytes - 1)];
+  if (random() % 8 == 0) tail.push_back('\0');
+  return tail;
+}
+
 void note_mismatch(FastPathReport& report, const std::string& what) {
   if (report.mismatches++ == 0) report.first_mismatch = what;
 }
@@ -100,7 +111,7 @@ FastPathReport compare_real_parsing(std::uint64_t count, std::uint64_t seed) {
   std::mt19937_64 random(seed);
   FastPathReport report;
   for (; report.compared < count; ++report.compared) {
-    const std::string text = adversarial_text(random) + (random() % 2 == 0 ? "x" : "");
+    const std::string text = adversarial_text(random) + adversarial_tail(random);
     double quick = 0;
     const NumberParse parsed = parse_real(text, quick);
     const std::size_t skip = text.front() == '+' ? 1 : 0;
@@ -112,7 +123,10 @@ FastPathReport compare_real_parsing(std::uint64_t count, std::uint64_t seed) {
                                       std::bit_cast<std::uint64_t>(quick) == std::bit_cast<std::uint64_t>(exact)
                                 : parsed.status != NumberStatus::ok || !std::isfinite(quick) || quick == 0.0 ||
                                       std::fabs(quick) < 1e-300;
-    if (!agree) note_mismatch(report, "'" + text + "'");
+    // The check without the value must say what the parse says.
+    const NumberParse checked = check_real(text);
+    const bool check_agrees = checked.status == parsed.status && checked.length == parsed.length;
+    if (!agree || !check_agrees) note_mismatch(report, "'" + text + "'");
   }
   return report;
 }

@@ -18,7 +18,7 @@ struct FastPathReport {
 // Formats `count` values with fixed_9_3 both ways.
 FastPathReport compare_fixed_formatting(std::uint64_t count, std::uint64_t seed);
 
-// Parses `count` decimal texts both ways.
+// Parses `count` decimal texts both ways, and checks them without the value.
 FastPathReport compare_real_parsing(std::uint64_t count, std::uint64_t seed);
 
 }  // namespace plots
