@@ -1,6 +1,7 @@
 #include "number_format.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -13,6 +14,15 @@ constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
+
+// ".000" to ".999": the point and three decimals of every number of thousandths.
+constexpr auto kPointAndThousandths = [] {
+  std::array<std::array<char, 4>, 1000> texts{};
+  for (int i = 0; i < 1000; ++i)
+    texts[i] = {'.', static_cast<char>('0' + i / 100), static_cast<char>('0' + i / 10 % 10),
+                static_cast<char>('0' + i % 10)};
+  return texts;
+}();
 
 // Splits a double into two halves of at most 26 significant bits each (Veltkamp), so that
 // products of a half with a short integer are exact.
@@ -61,17 +71,16 @@ std::size_t format_fixed_quickly(char* out, double value, std::size_t width) {
     constexpr auto kUnitsPerWhole = static_cast<std::uint64_t>(kScale);
     std::uint64_t decimals = rest % kUnitsPerWhole;
     rest /= kUnitsPerWhole;
-    if constexpr (kPrecision == 3) {  // the common case: a pair and a digit, independently
-      first -= 3;
-      first[0] = static_cast<char>('0' + decimals / 100);
-      std::memcpy(first + 1, kDigitPairs + 2 * (decimals % 100), 2);
+    if constexpr (kPrecision == 3) {  // the common case: the point and three digits from a table
+      first -= 4;
+      std::memcpy(first, kPointAndThousandths[decimals].data(), 4);
     } else {
       for (int place = 0; place < kPrecision; ++place) {
         *--first = static_cast<char>('0' + decimals % 10);
         decimals /= 10;
       }
+      *--first = '.';
     }
-    *--first = '.';
   }
   while (rest >= 10000) {
     const std::uint64_t group = rest % 10000;
@@ -121,6 +130,10 @@ std::size_t format_number_exactly(char* out, FormattedNumber number) {
 
 std::size_t format_number(char* out, FormattedNumber number) {
   const NumberFormat& format = number.format;
+  if (&format == &fixed_9_3) {  // nearly every number of a script: straight to its quick path
+    const std::size_t length = format_fixed_quickly<3>(out, number.value, 9);
+    if (length != 0) return length;
+  }
   const auto width = static_cast<std::size_t>(std::clamp<std::int32_t>(format.width, 0, kMaxNumberChars));
   if (format.flags == std::chars_format::fixed) {
     const std::size_t length = format_fixed_quickly(out, number.value, format.precision, width);
