@@ -7,7 +7,7 @@ run, alternates each program with bench's read_floor over the same file, output 
 to a file, and prints medians, MB/s of input, the ratio program/floor run by run, and the peak
 resident memory per record (from a file and through a pipe). With --startup it compares the
 start-up on the two-record example with /bin/true; with --linearity it repeats the objplot
-ratio on five million records.
+run on five million records and compares the time per input byte.
 """
 
 import argparse
@@ -83,6 +83,7 @@ def compare(program, path, records, runs):
         ratios = [p / f for p, f in zip(programs, floors)]
         rows.append((output, floors, programs, ratios))
     throughput = size / statistics.median(rows[0][2])
+    floor_throughput = size / statistics.median(rows[0][1])
     print(f"\n{program} on {os.path.basename(path)}: {records:,} records, {size / 1e6:.1f} MB")
     for output, floors, programs, ratios in rows:
         target = "/dev/null" if output == "/dev/null" else "a file"
@@ -96,7 +97,7 @@ def compare(program, path, records, runs):
         per_record = (peak - 16 * MiB) / records
         print(f"  peak memory {label}: {peak / MiB:.1f} MiB, {per_record:.1f} bytes a record above "
               f"16 MiB (target {TARGET_BYTES_PER_RECORD[program]})")
-    return statistics.median(rows[0][3]), throughput
+    return statistics.median(rows[0][3]), throughput, floor_throughput
 
 
 def startup(runs):
@@ -126,17 +127,20 @@ def main():
     # A residual file of about the same size: its records are about a third as long.
     res_points = options.records * os.path.getsize(opa) // max(1, os.path.getsize(data_file("res", 1000)) * 1000)
     res = data_file("res", res_points)
-    ratio_1, throughput_1 = compare("objplot", opa, options.records, options.runs)
+    ratio_1, throughput_1, floor_1 = compare("objplot", opa, options.records, options.runs)
     compare("imgplot", res, res_points, options.runs)
     if options.startup:
         startup(max(200, options.runs * 40))
     if options.linearity:
         big = options.records * 5
-        ratio_5, throughput_5 = compare("objplot", data_file("opa", big), big, options.runs)
-        print(f"\nlinearity: ratio at {big:,} records {ratio_5:.2f} against {ratio_1:.2f} at "
-              f"{options.records:,}: {100 * (ratio_5 / ratio_1 - 1):+.1f}% (target within 10%); objplot's own "
-              f"MB/s {100 * (throughput_5 / throughput_1 - 1):+.1f}% (the floor holds the whole file in memory, "
-              f"which grows slower per byte with its size)")
+        ratio_5, throughput_5, floor_5 = compare("objplot", data_file("opa", big), big, options.runs)
+        # Linear cost means the same time per input byte at both sizes. The ratio to the floor
+        # shows it only where the floor is linear itself, which one that holds the whole file in
+        # a string that doubles is not at this size: its time per byte is printed beside it.
+        print(f"\nlinearity: objplot's time per input byte at {big:,} records against {options.records:,}: "
+              f"{100 * (throughput_1 / throughput_5 - 1):+.1f}% (target within 10%)")
+        print(f"  ratio to the floor {ratio_5:.2f} against {ratio_1:.2f}: {100 * (ratio_5 / ratio_1 - 1):+.1f}%; "
+              f"the floor's own time per byte {100 * (floor_1 / floor_5 - 1):+.1f}%")
 
 
 if __name__ == "__main__":
