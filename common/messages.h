@@ -15,5 +15,6 @@ inline constexpr std::string_view kUnsupportedFileNameCharacter = "Unsupported c
 inline constexpr std::string_view kCannotWriteOutput = "Cannot write to standard output:";
 inline constexpr std::string_view kReadingStopped = "Reading stopped at malformed or truncated record:";
 inline constexpr std::string_view kNoObjectPoints = "No object points in file:";
+inline constexpr std::string_view kOutOfMemory = "Out of memory reading:";
 
 }  // namespace plots::messages

@@ -2,14 +2,44 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "cmdline.h"
 #include "messages.h"
 
 namespace plots {
+namespace {
+
+// Made before memory runs out: the handler itself must not need any.
+std::string out_of_memory_line;
+
+[[noreturn]] void report_out_of_memory() {
+  std::string_view rest = out_of_memory_line;
+  while (!rest.empty()) {
+    const ssize_t written = ::write(STDERR_FILENO, rest.data(), rest.size());
+    if (written <= 0 && errno != EINTR) break;
+    if (written > 0) rest.remove_prefix(static_cast<std::size_t>(written));
+  }
+  std::_Exit(1);  // other threads may still run: nothing is torn down under them
+}
+
+}  // namespace
+
+void fail_cleanly_when_out_of_memory(const ToolProfile& profile, std::string_view input_name) {
+  out_of_memory_line.assign(profile.program_name)
+      .append(": ")
+      .append(messages::kOutOfMemory)
+      .append(" ")
+      .append(printable_name(input_name))
+      .append("\n");
+  std::set_new_handler(report_out_of_memory);
+}
 
 int open_input_or_fail(const ToolProfile& profile, std::string_view input_name) {
   const std::string path(input_name);

@@ -12,6 +12,10 @@ namespace plots {
 // The steps both programs take around their own reader and writer. Each ends the process with
 // its diagnostic when the step fails.
 
+// From here on, running out of memory anywhere, on any thread, ends the process with
+// "NAME: Out of memory reading: INPUT" and status 1 rather than an abort.
+void fail_cleanly_when_out_of_memory(const ToolProfile& profile, std::string_view input_name);
+
 // Opens the input for reading; returns its file descriptor.
 int open_input_or_fail(const ToolProfile& profile, std::string_view input_name);
 

@@ -30,7 +30,14 @@ class RecordList {
   void reserve(std::size_t capacity) {
     if (capacity <= capacity_) return;
     void* grown = std::realloc(data_, capacity * sizeof(Record));
-    if (grown == nullptr) throw std::bad_alloc();
+    // Out of memory as operator new is: the new-handler, when there is one, may free some or
+    // end the process; without one it is std::bad_alloc.
+    while (grown == nullptr) {
+      const std::new_handler handler = std::get_new_handler();
+      if (handler == nullptr) throw std::bad_alloc();
+      handler();
+      grown = std::realloc(data_, capacity * sizeof(Record));
+    }
     data_ = static_cast<Record*>(grown);
     capacity_ = capacity;
   }

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   using namespace plots;
   const ToolProfile& profile = kImgplotProfile;
   const PlotOptions options = parse_command_line(argc, argv, profile);
+  fail_cleanly_when_out_of_memory(profile, options.input_name);
   const int fd = open_input_or_fail(profile, options.input_name);
   const std::string base_name = derive_image_name(options.input_name);
 

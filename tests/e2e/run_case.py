@@ -9,6 +9,9 @@ A case folder holds:
   stderr.pattern  a regular expression the whole of standard error must match
   status          the expected exit status (no file: 0)
   stdout.target   "full" (/dev/full) or "closed" in place of a pipe to the runner
+  address_space_mib  the program runs with its address space limited to this many MiB, as
+                  `ulimit -v` does; skipped (exit status 77) with --sanitized, whose runtime
+                  reserves far more
   render.warnings further gnuplot warnings that are expected when the script is rendered, one
                   a line (extreme values give some)
   generate.json   inputs and expected outputs too large to keep, made when the case runs:
@@ -35,6 +38,7 @@ import difflib
 import json
 import os
 import re
+import resource
 import shutil
 import subprocess
 import sys
@@ -149,13 +153,18 @@ def run_case(case, program, binary, work, check_memory=False):
 
     stdout_file = None
     pass_fds = ()
-    preexec = None
+    preparations = []
     if target == "full":
         stdout_file = open("/dev/full", "wb")
     elif target == "closed":
-        preexec = lambda: os.close(1)
+        preparations.append(lambda: os.close(1))
     elif target:
         raise SystemExit(f"unknown stdout.target {target!r}")
+    address_space = read_bytes(os.path.join(case, "address_space_mib")).strip()
+    if address_space:
+        limit = int(address_space) * 1024 * 1024
+        preparations.append(lambda: resource.setrlimit(resource.RLIMIT_AS, (limit, limit)))
+    preexec = (lambda: [prepare() for prepare in preparations]) if preparations else None
     command = [binary] + args
     peak_file = os.path.join(os.path.dirname(work), os.path.basename(work) + ".peak")
     if check_memory and target != "closed":  # GNU time is small, so its own pages before the program starts do not count
@@ -273,8 +282,12 @@ def main():
     parser.add_argument("--binary", required=True)
     parser.add_argument("--render", action="store_true", help="also render the script in gnuplot")
     parser.add_argument("--check-memory", action="store_true", help="bound the peak resident memory")
+    parser.add_argument("--sanitized", action="store_true", help="the program is built with sanitizers")
     parser.add_argument("case")
     options = parser.parse_args()
+    if options.sanitized and os.path.exists(os.path.join(options.case, "address_space_mib")):
+        print("the sanitizers' runtime needs more address space than this case allows: skipped")
+        return SKIPPED
     if options.check_memory and not os.path.exists(TIME):
         if os.environ.get("CI") == "true":
             print("GNU time is not installed, and CI must measure memory")
