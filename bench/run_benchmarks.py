@@ -48,6 +48,9 @@ def data_file(kind, records):
 
 
 def timed(command, output):
+    # The output of the run before is written back to the disk first, so that its write-back
+    # does not fall into this run's time.
+    os.sync()
     with open(output, "wb") as out:
         start = time.perf_counter()
         subprocess.run(command, stdout=out, stderr=subprocess.DEVNULL, check=True)
