@@ -21,10 +21,13 @@ bool skip_reals(TokenReader& input, int count) {
 template <bool kWholeTokens>
 bool read_record_fields(TokenReader& input, ObjectPoint& point, CorrectionVector& vector) {
   std::string_view tag;
-  return whole<kWholeTokens>(input, input.read_real(point.x)) && whole<kWholeTokens>(input, input.read_real(point.y)) &&
-         skip_reals<kWholeTokens>(input, 4) && whole<kWholeTokens>(input, input.read_int32(point.point_class)) &&
-         input.read_word(tag) && skip_reals<kWholeTokens>(input, 3) && input.read_word(tag) &&
-         whole<kWholeTokens>(input, input.read_real(vector.u)) &&
+  if (!(whole<kWholeTokens>(input, input.read_real(point.x)) && whole<kWholeTokens>(input, input.read_real(point.y)) &&
+        skip_reals<kWholeTokens>(input, 4) && whole<kWholeTokens>(input, input.read_int32(point.point_class)) &&
+        input.read_word(tag) && skip_reals<kWholeTokens>(input, 3) && input.read_word(tag)))
+    return false;
+  // Only a class-3 point keeps its vector; the others' are checked alike but not converted.
+  if (point.point_class != kVectorClass) return skip_reals<kWholeTokens>(input, 3);
+  return whole<kWholeTokens>(input, input.read_real(vector.u)) &&
          whole<kWholeTokens>(input, input.read_real(vector.v)) && whole<kWholeTokens>(input, input.read_real(vector.w));
 }
 

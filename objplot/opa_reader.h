@@ -44,6 +44,7 @@ struct OpaReadResult {
 };
 
 // Reads the 15 fields of a record after its name, in file order; stops at the first that fails.
+// The vector is filled for a class-3 point only; the other points' are checked, not converted.
 // With kWholeTokens a number that leaves part of its token unread ("3.0" read as the class 3)
 // counts as failed too.
 template <bool kWholeTokens>
