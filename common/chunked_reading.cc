@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "parallel_writer.h"
 #include "token_reader.h"
 
 namespace plots {
@@ -74,6 +75,24 @@ void load_file_chunk(int fd, std::uint64_t file_size, std::size_t chunk_size, st
   }
   chunk.begin = nominal + start;
   data.erase(0, start);
+}
+
+ChunkPlan plan_chunks(std::uint64_t file_size, std::size_t chunk_size, unsigned workers) {
+  ChunkPlan plan{};
+  plan.chunk_size = std::max<std::size_t>(chunk_size, 1);
+  plan.chunks = static_cast<std::size_t>((file_size + plan.chunk_size - 1) / plan.chunk_size);
+  if (workers == 0) workers = worker_count();
+  plan.workers = static_cast<unsigned>(std::clamp<std::size_t>(workers, 1, std::max<std::size_t>(plan.chunks, 1)));
+  return plan;
+}
+
+std::size_t seek_to_read_on(int fd, std::uint64_t offset, std::uint64_t file_size, int& error) {
+  if (::lseek(fd, static_cast<off_t>(offset), SEEK_SET) < 0) {
+    error = errno;
+    return 0;
+  }
+  return static_cast<std::size_t>(
+      std::clamp<std::uint64_t>(file_size - std::min(offset, file_size) + 1, 16, std::size_t{1} << 20));
 }
 
 void run_chunk_steps(std::size_t count, unsigned workers, const ChunkSteps& steps) {

@@ -22,6 +22,20 @@ struct FileChunk {
 // reusing its memory.
 void load_file_chunk(int fd, std::uint64_t file_size, std::size_t chunk_size, std::size_t index, FileChunk& chunk);
 
+// How a file is cut: chunks of chunk_size bytes (at least 1), and workers (0 asks for one a usable
+// core, up to the writer's cap) no more than there are chunks, and at least one.
+struct ChunkPlan {
+  std::size_t chunk_size;
+  std::size_t chunks;
+  unsigned workers;
+};
+ChunkPlan plan_chunks(std::uint64_t file_size, std::size_t chunk_size, unsigned workers);
+
+// Positions fd at offset, where a sequential reader takes over from the chunks; returns the
+// block size for that reader (no larger than what is left, and one byte to see the end), or 0
+// with error set when the file cannot be positioned.
+std::size_t seek_to_read_on(int fd, std::uint64_t offset, std::uint64_t file_size, int& error);
+
 // The steps each chunk goes through, each given the chunk's index and the worker that holds it
 // (below the number of workers: the index of whatever that worker keeps for its chunk).
 // `prepare` and `work` run on several chunks at once; `in_order` and `finish` run for one

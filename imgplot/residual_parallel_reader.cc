@@ -1,16 +1,11 @@
 #include "residual_parallel_reader.h"
 
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/chunked_reading.h"
-#include "common/parallel_writer.h"
 
 namespace plots {
 namespace {
@@ -121,15 +116,12 @@ ResidualReadResult read_residual_file_in_parallel(int fd, std::size_t file_size,
   bool sequential_fallback = false;
   if (read_on_sequentially == nullptr) read_on_sequentially = &sequential_fallback;
   *read_on_sequentially = false;
-  if (workers == 0) workers = worker_count();
-  chunk_size = std::max<std::size_t>(chunk_size, 1);
-  const std::size_t chunks = (file_size + chunk_size - 1) / chunk_size;
-  workers = static_cast<unsigned>(std::clamp<std::size_t>(workers, 1, std::max<std::size_t>(chunks, 1)));
+  const ChunkPlan plan = plan_chunks(file_size, chunk_size, workers);
 
   ResidualReadResult result;
   RecordList<ResidualPoint>& points = result.file.points;
   points.reserve(file_size / kTypicalPointBytes);
-  std::vector<HeldChunk> held(workers);
+  std::vector<HeldChunk> held(plan.workers);
   Place place;  // where the reading of the chunks in order stands
   Boundary last_boundary;
   // The bytes after the last unit read, up to the chunk whose turn it is: the units that run
@@ -179,7 +171,7 @@ ResidualReadResult read_residual_file_in_parallel(int fd, std::size_t file_size,
   };
   ChunkSteps steps;
   steps.prepare = [&](std::size_t index, unsigned worker) {
-    load_file_chunk(fd, file_size, chunk_size, index, held[worker].chunk);
+    load_file_chunk(fd, file_size, plan.chunk_size, index, held[worker].chunk);
     read_held_chunk(index, held[worker]);
   };
   bool stopped = false;  // a chunk's finish step stopped the reading in chunks
@@ -187,7 +179,7 @@ ResidualReadResult read_residual_file_in_parallel(int fd, std::size_t file_size,
     stopped = !finish_chunk(held[worker]);
     return !stopped;
   };
-  run_chunk_steps(chunks, workers, steps);
+  run_chunk_steps(plan.chunks, plan.workers, steps);
   if (result.outcome.read_error != 0) return result;
 
   // Complete when all chunks were read and what is left after the last unit is white space.
@@ -203,14 +195,9 @@ ResidualReadResult read_residual_file_in_parallel(int fd, std::size_t file_size,
   points.truncate(last_boundary.points);
   result.file.width = last_boundary.place.width;
   result.file.height = last_boundary.place.height;
-  if (::lseek(fd, static_cast<off_t>(last_boundary.offset), SEEK_SET) < 0) {
-    result.outcome.read_error = errno;
-    return result;
-  }
-  // A block no larger than what is left (and one byte to see the end).
-  TokenReader input(
-      fd, std::clamp<std::uint64_t>(file_size - std::min<std::uint64_t>(last_boundary.offset, file_size) + 1, 16,
-                                    std::size_t{1} << 20));
+  const std::size_t block_size = seek_to_read_on(fd, last_boundary.offset, file_size, result.outcome.read_error);
+  if (block_size == 0) return result;
+  TokenReader input(fd, block_size);
   read_residual_blocks(input, result);
   return result;
 }

@@ -1,15 +1,10 @@
 #include "opa_parallel_reader.h"
 
-#include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "common/chunked_reading.h"
-#include "common/parallel_writer.h"
 #include "common/token_count.h"
 
 namespace plots {
@@ -81,13 +76,9 @@ bool read_straddling_records(std::string_view text, ObjectPointList& list) {
 // Reads on from offset with the sequential reader, which gives whatever stands there its usual
 // meaning; its records and its ending complete the result.
 void read_on_from(int fd, std::uint64_t offset, std::size_t file_size, OpaReadResult& result) {
-  if (::lseek(fd, static_cast<off_t>(offset), SEEK_SET) < 0) {
-    result.outcome.read_error = errno;
-    return;
-  }
-  // A block no larger than what is left (and one byte to see the end).
-  TokenReader input(fd, std::clamp<std::uint64_t>(file_size - std::min<std::uint64_t>(offset, file_size) + 1, 16,
-                                                  std::size_t{1} << 20));
+  const std::size_t block_size = seek_to_read_on(fd, offset, file_size, result.outcome.read_error);
+  if (block_size == 0) return;
+  TokenReader input(fd, block_size);
   const OpaReadResult rest = read_object_points(input);
   append_list(result.list, rest.list);
   result.outcome = rest.outcome;
@@ -100,16 +91,13 @@ OpaReadResult read_object_points_in_parallel(int fd, std::size_t file_size, std:
   bool sequential_fallback = false;
   if (read_on_sequentially == nullptr) read_on_sequentially = &sequential_fallback;
   *read_on_sequentially = false;
-  if (workers == 0) workers = worker_count();
-  chunk_size = std::max<std::size_t>(chunk_size, 1);
-  const std::size_t chunks = (file_size + chunk_size - 1) / chunk_size;
-  workers = static_cast<unsigned>(std::clamp<std::size_t>(workers, 1, std::max<std::size_t>(chunks, 1)));
+  const ChunkPlan plan = plan_chunks(file_size, chunk_size, workers);
 
   OpaReadResult result;
   result.list.points.reserve(file_size / kTypicalRecordBytes);
-  std::vector<ChunkRecords> held(workers);
-  std::vector<std::size_t> tokens(workers);  // of each worker's chunk
-  std::uint64_t tokens_before = 0;           // in the chunks before the one whose turn it is
+  std::vector<ChunkRecords> held(plan.workers);
+  std::vector<std::size_t> tokens(plan.workers);  // of each worker's chunk
+  std::uint64_t tokens_before = 0;                // in the chunks before the one whose turn it is
   // The bytes from the end of the last whole record on, not yet read: the record that runs from
   // one chunk into the next.
   std::string pending;
@@ -119,7 +107,7 @@ OpaReadResult read_object_points_in_parallel(int fd, std::size_t file_size, std:
 
   ChunkSteps steps;
   steps.prepare = [&](std::size_t index, unsigned worker) {
-    load_file_chunk(fd, file_size, chunk_size, index, held[worker].chunk);
+    load_file_chunk(fd, file_size, plan.chunk_size, index, held[worker].chunk);
     tokens[worker] = count_tokens(held[worker].chunk.bytes);
   };
   steps.in_order = [&](std::size_t, unsigned worker) {
@@ -153,7 +141,7 @@ OpaReadResult read_object_points_in_parallel(int fd, std::size_t file_size, std:
     pending_begin = chunk.chunk.begin + chunk.after_records;
     return true;
   };
-  run_chunk_steps(chunks, workers, steps);
+  run_chunk_steps(plan.chunks, plan.workers, steps);
   if (result.outcome.read_error != 0) return result;
 
   if (!*read_on_sequentially) {
