@@ -39,7 +39,7 @@ void split(double value, double& high, double& low) {
 // integer), so ties are found as ties and broken to even, as the exact routine does. Returns 0 for values it leaves to
 // the exact routine. May write up to 24 bytes past the returned length.
 template <int kPrecision>
-std::size_t format_fixed_quickly(char* out, double value, std::size_t width) {
+[[gnu::always_inline]] inline std::size_t format_fixed_quickly(char* out, double value, std::size_t width) {
   constexpr double kScale = kPowersOfTen[kPrecision];
   constexpr std::size_t kWindow = 24;  // below 2^50: at most 16 digits, a point and a sign
   const double magnitude = std::fabs(value);
