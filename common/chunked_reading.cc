@@ -77,6 +77,11 @@ void load_file_chunk(int fd, std::uint64_t file_size, std::size_t chunk_size, st
   data.erase(0, start);
 }
 
+bool worth_reading_in_chunks(std::uint64_t size) {
+  constexpr std::uint64_t kChunkedReadBytes = std::uint64_t{4} << 20;
+  return size >= kChunkedReadBytes && usable_cores() >= 2;
+}
+
 ChunkPlan plan_chunks(std::uint64_t file_size, std::size_t chunk_size, unsigned workers) {
   ChunkPlan plan{};
   plan.chunk_size = std::max<std::size_t>(chunk_size, 1);

@@ -22,6 +22,11 @@ struct FileChunk {
 // reusing its memory.
 void load_file_chunk(int fd, std::uint64_t file_size, std::size_t chunk_size, std::size_t index, FileChunk& chunk);
 
+// True when an input of `size` bytes (0 when not a regular file) is worth reading in chunks: a
+// large file with more than one usable core. A pipe, a FIFO or a small file is read in one
+// stream, and so is any file on a single core.
+bool worth_reading_in_chunks(std::uint64_t size);
+
 // How a file is cut: chunks of chunk_size bytes (at least 1), and workers (0 asks for one a usable
 // core, up to the writer's cap) no more than there are chunks, and at least one.
 struct ChunkPlan {

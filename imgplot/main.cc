@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "common/chunked_reading.h"
 #include "common/cmdline.h"
-#include "common/parallel_writer.h"
 #include "common/program_flow.h"
 #include "common/script.h"
 #include "common/script_output.h"
@@ -24,14 +24,10 @@ int main(int argc, char** argv) {
   const int fd = open_input_or_fail(profile, options.input_name);
   const std::string base_name = derive_image_name(options.input_name);
 
-  // A large file is read on several cores; a pipe, a FIFO or a small file in one stream, and so
-  // is any file on a single core.
-  constexpr std::size_t kParallelReadBytes = std::size_t{4} << 20;
   const std::size_t size = input_size_hint(fd);
   TokenReader input(fd);
-  const ResidualReadResult read = size >= kParallelReadBytes && usable_cores() >= 2
-                                      ? read_residual_file_in_parallel(fd, size)
-                                      : read_residual_file(input, size);
+  const ResidualReadResult read =
+      worth_reading_in_chunks(size) ? read_residual_file_in_parallel(fd, size) : read_residual_file(input, size);
   report_read_outcome(profile, read.outcome, options.input_name);
 
   ScriptOutput out(STDOUT_FILENO);
