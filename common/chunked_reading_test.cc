@@ -1,7 +1,6 @@
 #include "common/chunked_reading.h"
 
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -9,6 +8,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "common/test_file.h"
 
 namespace plots {
 namespace {
@@ -66,8 +67,7 @@ TEST(ChunkedReadingTest, ChunksCutAtWhiteSpaceMakeUpTheFile) {
     text.append(1 + random() % (random() % 10 == 0 ? 300 : 8), 'x');
     text.append(1 + random() % 3, " \n\t"[random() % 3]);
   }
-  const int fd = memfd_create("chunks", MFD_CLOEXEC);
-  ASSERT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+  const int fd = test_support::file_holding(text);
   for (const std::size_t chunk_size : {1, 7, 64, 1000, 8192}) {
     SCOPED_TRACE("chunks of " + std::to_string(chunk_size));
     const ChunkPlan plan = plan_chunks(text.size(), chunk_size, 3);

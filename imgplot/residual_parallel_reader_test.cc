@@ -1,14 +1,17 @@
 #include "imgplot/residual_parallel_reader.h"
 
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <bit>
 #include <string>
 
+#include "common/test_file.h"
+
 namespace plots {
 namespace {
+
+using test_support::file_holding;
 
 // Everything a reading gives, as text: the extent and the points to the bit, and the ending.
 std::string describe(const ResidualReadResult& result) {
@@ -18,12 +21,6 @@ std::string describe(const ResidualReadResult& result) {
     text += bits(p.x) + " " + bits(p.y) + " " + bits(p.vx) + " " + bits(p.vy) + "\n";
   text += result.outcome.stopped_early ? "stopped at " + result.outcome.stopped_at : "complete";
   return text;
-}
-
-int file_holding(const std::string& text) {
-  const int fd = memfd_create("res", MFD_CLOEXEC);
-  EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-  return fd;
 }
 
 // `blocks` blocks of `points` points each, every block closed.

@@ -16,6 +16,7 @@ constexpr std::size_t kTokensPerRecord = 16;
 // that one thread's writes never make another's reads wait.
 struct alignas(128) ChunkRecords {
   FileChunk chunk;
+  std::size_t tokens = 0;          // in the chunk
   std::size_t skip = 0;            // tokens before the chunk's first record
   ObjectPointList list;            // the whole records that start in the chunk and end in it
   std::size_t first_record = 0;    // where the first of them starts (bytes.size() when none does)
@@ -26,18 +27,18 @@ struct alignas(128) ChunkRecords {
 
 // Reads the whole records of a chunk from its first record boundary on: the chunk starts
 // `skip` tokens before it. The list keeps its memory from the chunk before.
-void read_chunk_records(ChunkRecords& held, std::size_t tokens) {
+void read_chunk_records(ChunkRecords& held) {
   const std::string& bytes = held.chunk.bytes;
   held.list.points.clear();
   held.list.corrections.clear();
   held.list.names.clear();
   held.clean = true;
   held.first_record = held.after_records = held.unclean_record = bytes.size();
-  if (tokens < held.skip) return;
+  if (held.tokens < held.skip) return;
   TokenReader input(bytes);
   std::string_view token;
   for (std::size_t i = 0; i < held.skip; ++i) input.read_word(token);
-  const std::size_t records = (tokens - held.skip) / kTokensPerRecord;
+  const std::size_t records = (held.tokens - held.skip) / kTokensPerRecord;
   // Where the first record starts: after the white space that follows the skipped tokens.
   std::size_t at = input.position();
   while (at < bytes.size() && kWhiteSpace[static_cast<unsigned char>(bytes[at])]) ++at;
@@ -96,8 +97,7 @@ OpaReadResult read_object_points_in_parallel(int fd, std::size_t file_size, std:
   OpaReadResult result;
   result.list.points.reserve(file_size / kTypicalRecordBytes);
   std::vector<ChunkRecords> held(plan.workers);
-  std::vector<std::size_t> tokens(plan.workers);  // of each worker's chunk
-  std::uint64_t tokens_before = 0;                // in the chunks before the one whose turn it is
+  std::uint64_t tokens_before = 0;  // in the chunks before the one whose turn it is
   // The bytes from the end of the last whole record on, not yet read: the record that runs from
   // one chunk into the next.
   std::string pending;
@@ -108,13 +108,13 @@ OpaReadResult read_object_points_in_parallel(int fd, std::size_t file_size, std:
   ChunkSteps steps;
   steps.prepare = [&](std::size_t index, unsigned worker) {
     load_file_chunk(fd, file_size, plan.chunk_size, index, held[worker].chunk);
-    tokens[worker] = count_tokens(held[worker].chunk.bytes);
+    held[worker].tokens = count_tokens(held[worker].chunk.bytes);
   };
   steps.in_order = [&](std::size_t, unsigned worker) {
     held[worker].skip = (kTokensPerRecord - tokens_before % kTokensPerRecord) % kTokensPerRecord;
-    tokens_before += tokens[worker];
+    tokens_before += held[worker].tokens;
   };
-  steps.work = [&](std::size_t, unsigned worker) { read_chunk_records(held[worker], tokens[worker]); };
+  steps.work = [&](std::size_t, unsigned worker) { read_chunk_records(held[worker]); };
   steps.finish = [&](std::size_t, unsigned worker) {
     const ChunkRecords& chunk = held[worker];
     if (chunk.chunk.read_error != 0) {

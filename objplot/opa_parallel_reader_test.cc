@@ -1,14 +1,17 @@
 #include "objplot/opa_parallel_reader.h"
 
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <bit>
 #include <string>
 
+#include "common/test_file.h"
+
 namespace plots {
 namespace {
+
+using test_support::file_holding;
 
 // Everything a reading gives, as text: records with their values to the bit, and the ending.
 std::string describe(const OpaReadResult& result) {
@@ -22,12 +25,6 @@ std::string describe(const OpaReadResult& result) {
             std::to_string(std::bit_cast<std::uint64_t>(v.w)) + "\n";
   text += result.outcome.stopped_early ? "stopped at " + result.outcome.stopped_at : "complete";
   return text;
-}
-
-int file_holding(const std::string& text) {
-  const int fd = memfd_create("opa", MFD_CLOEXEC);
-  EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-  return fd;
 }
 
 std::string records(int count, const char* name_prefix = "P") {
