@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/number_format.h"
+#include "common/number_formatting.h"
 #include "common/token_reader.h"
 
 namespace {

@@ -3,24 +3,26 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <mutex>
-#include <system_error>
-#include <thread>
-#include <vector>
+#include <type_traits>
 
-#include "parallel_writer.h"
-#include "token_reader.h"
+#include "common/address_space.h"
+#include "common/usable_cores.h"
+#include "common/white_space.h"
+#include "common/worker_threads.h"
 
 namespace plots {
 namespace {
 
-bool white(char c) {
-  return kWhiteSpace[static_cast<unsigned char>(c)];
-}
+static_assert(sizeof(off_t) == 8, "offsets of files of 4 GiB and more need large-file support");
 
-// Reads size bytes at offset (fewer at the end of the file) onto the end of out.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Reads size bytes at offset onto the end of out. Fewer come at the end of the file; false
+// with error set when a read fails.
 bool read_at(int fd, std::uint64_t offset, std::size_t size, std::string& out, int& error) {
   const std::size_t start = out.size();
   out.resize(start + size);
@@ -47,14 +49,18 @@ void load_file_chunk(int fd, std::uint64_t file_size, std::size_t chunk_size, st
   std::string& data = chunk.bytes;
   data.clear();
   chunk.read_error = 0;
+  chunk.file_ended_early = false;
   chunk.begin = nominal;
   if (nominal >= file_size) return;
-  if (!read_at(fd, nominal, static_cast<std::size_t>(std::min<std::uint64_t>(chunk_size, file_size - nominal)), data,
-               chunk.read_error))
+  const auto planned = static_cast<std::size_t>(std::min<std::uint64_t>(chunk_size, file_size - nominal));
+  if (!read_at(fd, nominal, planned, data, chunk.read_error)) return;
+  if (data.size() < planned) {
+    chunk.file_ended_early = true;
     return;
+  }
   std::size_t start = 0;
   if (index > 0) {
-    start = static_cast<std::size_t>(std::find_if(data.begin(), data.end(), white) - data.begin());
+    start = static_cast<std::size_t>(std::find_if(data.begin(), data.end(), is_white_space) - data.begin());
     if (start == data.size()) {
       data.clear();
       return;
@@ -65,28 +71,45 @@ void load_file_chunk(int fd, std::uint64_t file_size, std::size_t chunk_size, st
   while (nominal + data.size() < file_size) {
     const std::size_t step = std::clamp<std::size_t>(chunk_size, 16, 64 * 1024);
     if (!read_at(fd, nominal + data.size(), step, data, chunk.read_error)) return;
-    if (data.size() == scanned) break;
-    const auto white_space = std::find_if(data.begin() + static_cast<std::ptrdiff_t>(scanned), data.end(), white);
+    if (data.size() == scanned) {
+      chunk.file_ended_early = true;
+      return;
+    }
+    const auto white_space =
+        std::find_if(data.begin() + static_cast<std::ptrdiff_t>(scanned), data.end(), is_white_space);
     if (white_space != data.end()) {
       data.resize(static_cast<std::size_t>(white_space - data.begin()));
       break;
     }
     scanned = data.size();
   }
+  if (index == 0 && std::string_view(data).starts_with(kByteOrderMark)) start = kByteOrderMark.size();
   chunk.begin = nominal + start;
   data.erase(0, start);
 }
 
-bool worth_reading_in_chunks(std::uint64_t size) {
+unsigned chunk_reading_workers(std::uint64_t size) {
   constexpr std::uint64_t kChunkedReadBytes = std::uint64_t{4} << 20;
-  return size >= kChunkedReadBytes && usable_cores() >= 2;
+  if (size < kChunkedReadBytes || usable_cores() < 2) return 0;
+  // Under a limit, the records the file may hold come first (as many bytes as seven times the
+  // file: the most that a file of the smallest records needs, lists growing by doubling); each
+  // worker's chunk, its records and its stack come on top.
+  constexpr std::uint64_t kRecordBytesPerFileByte = 7;
+  constexpr std::uint64_t kBytesPerWorker = std::uint64_t{4} << 20;
+  unsigned workers = worker_count();
+  if (const std::optional<std::uint64_t> headroom = address_space_headroom()) {
+    const std::uint64_t records = kRecordBytesPerFileByte * size;
+    const std::uint64_t room = *headroom > records ? (*headroom - records) / kBytesPerWorker : 0;
+    workers = static_cast<unsigned>(std::min<std::uint64_t>(workers, room));
+  }
+  return workers >= 2 ? workers : 0;
 }
 
 ChunkPlan plan_chunks(std::uint64_t file_size, std::size_t chunk_size, unsigned workers) {
   ChunkPlan plan{};
   plan.chunk_size = std::max<std::size_t>(chunk_size, 1);
   plan.chunks = static_cast<std::size_t>((file_size + plan.chunk_size - 1) / plan.chunk_size);
-  if (workers == 0) workers = worker_count();
+  if (workers == 0) workers = chunk_reading_workers(file_size);
   plan.workers = static_cast<unsigned>(std::clamp<std::size_t>(workers, 1, std::max<std::size_t>(plan.chunks, 1)));
   return plan;
 }
@@ -122,7 +145,9 @@ void run_chunk_steps(std::size_t count, unsigned workers, const ChunkSteps& step
     }
     turn_changed.notify_all();
   };
-  const auto work = [&](unsigned worker) {
+  std::atomic<unsigned> next_worker{0};
+  const auto work = [&] {
+    const unsigned worker = next_worker++;
     for (;;) {
       std::size_t chunk = 0;
       {
@@ -130,24 +155,17 @@ void run_chunk_steps(std::size_t count, unsigned workers, const ChunkSteps& step
         if (stopped || next_chunk == count) return;
         chunk = next_chunk++;
       }
-      if (steps.prepare) steps.prepare(chunk, worker);
+      steps.prepare(chunk, worker);
       if (!wait_for(in_order_turn, chunk)) return;
-      if (steps.in_order) steps.in_order(chunk, worker);
+      steps.in_order(chunk, worker);
       pass_on(in_order_turn, false);
-      if (steps.work) steps.work(chunk, worker);
+      steps.work(chunk, worker);
       if (!wait_for(finish_turn, chunk)) return;
-      const bool go_on = !steps.finish || steps.finish(chunk, worker);
-      pass_on(finish_turn, !go_on);
+      pass_on(finish_turn, !steps.finish(chunk, worker));
     }
   };
-
-  std::vector<std::thread> threads;
-  try {
-    for (unsigned worker = 1; worker < workers; ++worker) threads.emplace_back(work, worker);
-  } catch (const std::system_error&) {  // no more threads to be had: the ones started do all
-  }
-  work(0);
-  for (std::thread& thread : threads) thread.join();
+  const WorkerThreads threads(workers > 0 ? workers - 1 : 0, work);
+  work();
 }
 
 }  // namespace plots

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
+#include <vector>
+
+#include "common/function_ref.h"
 
 namespace plots {
 
@@ -15,20 +17,21 @@ namespace plots {
 struct FileChunk {
   std::uint64_t begin = 0;  // where bytes start in the file
   std::string bytes;
-  int read_error = 0;  // errno of a failed read; bytes are then incomplete
+  int read_error = 0;             // errno of a failed read; bytes are then incomplete
+  bool file_ended_early = false;  // the file held fewer bytes than planned: it shrank meanwhile
 };
 
 // Loads chunk `index` of a file of file_size bytes cut every chunk_size bytes into chunk,
-// reusing its memory.
+// reusing its memory. The first chunk leaves out a UTF-8 byte order mark at the file's start.
 void load_file_chunk(int fd, std::uint64_t file_size, std::size_t chunk_size, std::size_t index, FileChunk& chunk);
 
-// True when an input of `size` bytes (0 when not a regular file) is worth reading in chunks: a
-// large file with more than one usable core. A pipe, a FIFO or a small file is read in one
-// stream, and so is any file on a single core.
-bool worth_reading_in_chunks(std::uint64_t size);
+// Workers worth reading an input of `size` bytes (0 when not a regular file) in chunks with; 0
+// when it is better read in one stream: a pipe, a FIFO, a small file, a single core, or an
+// address-space limit (ulimit -v) that leaves the chunks' buffers no room beside the records.
+unsigned chunk_reading_workers(std::uint64_t size);
 
-// How a file is cut: chunks of chunk_size bytes (at least 1), and workers (0 asks for one a usable
-// core, up to the writer's cap) no more than there are chunks, and at least one.
+// How a file is cut: chunks of chunk_size bytes (at least 1), and workers (0 asks for
+// chunk_reading_workers) no more than there are chunks, and at least one.
 struct ChunkPlan {
   std::size_t chunk_size;
   std::size_t chunks;
@@ -41,21 +44,33 @@ ChunkPlan plan_chunks(std::uint64_t file_size, std::size_t chunk_size, unsigned 
 // with error set when the file cannot be positioned.
 std::size_t seek_to_read_on(int fd, std::uint64_t offset, std::uint64_t file_size, int& error);
 
-// The steps each chunk goes through, each given the chunk's index and the worker that holds it
-// (below the number of workers: the index of whatever that worker keeps for its chunk).
+// The steps each chunk goes through, given the chunk's index and the worker that holds it.
 // `prepare` and `work` run on several chunks at once; `in_order` and `finish` run for one
 // chunk at a time, in chunk order, so that they may build on what the chunk before did. When
-// `finish` returns false, no further step runs for any chunk after it. Empty steps are skipped.
+// `finish` returns false, no further step runs for any chunk after it.
 struct ChunkSteps {
-  std::function<void(std::size_t chunk, unsigned worker)> prepare;
-  std::function<void(std::size_t chunk, unsigned worker)> in_order;
-  std::function<void(std::size_t chunk, unsigned worker)> work;
-  std::function<bool(std::size_t chunk, unsigned worker)> finish;
+  FunctionRef<void(std::size_t chunk, unsigned worker)> prepare;
+  FunctionRef<void(std::size_t chunk, unsigned worker)> in_order;
+  FunctionRef<void(std::size_t chunk, unsigned worker)> work;
+  FunctionRef<bool(std::size_t chunk, unsigned worker)> finish;
 };
 
 // Runs the steps for chunks 0 to count - 1 on up to `workers` threads, the calling one among
-// them, each holding one chunk at a time; returns when all have ended. With fewer threads to
-// be had, the ones started do all.
+// them, each holding one chunk at a time (worker indices below `workers`); returns when all
+// have ended. With fewer threads to be had, the ones started do all.
 void run_chunk_steps(std::size_t count, unsigned workers, const ChunkSteps& steps);
+
+// Reads a file in chunks with a reading that has the four steps as members, each given what
+// the worker holds of its chunk (a Reading::Held, one a worker, kept from chunk to chunk so
+// that its memory is reused).
+template <typename Reading>
+void read_in_chunks(const ChunkPlan& plan, Reading& reading) {
+  std::vector<typename Reading::Held> held(plan.workers);
+  const auto prepare = [&](std::size_t chunk, unsigned worker) { reading.prepare(chunk, held[worker]); };
+  const auto in_order = [&](std::size_t chunk, unsigned worker) { reading.in_order(chunk, held[worker]); };
+  const auto work = [&](std::size_t chunk, unsigned worker) { reading.work(chunk, held[worker]); };
+  const auto finish = [&](std::size_t chunk, unsigned worker) { return reading.finish(chunk, held[worker]); };
+  run_chunk_steps(plan.chunks, plan.workers, {prepare, in_order, work, finish});
+}
 
 }  // namespace plots

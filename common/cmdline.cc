@@ -7,29 +7,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "decimal.h"
-#include "messages.h"
+#include "common/diagnostics.h"
+#include "common/number_parsing.h"
+#include "common/white_space.h"
 
 namespace plots {
 namespace {
-
-// Standard error gets each text in one write, so a line is never split.
-void write_to_stderr(std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
-    if (written <= 0) {
-      if (written < 0 && errno == EINTR) continue;
-      return;
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-}
-
-std::string diagnostic_line(const ToolProfile& profile, std::string_view message, std::string_view argument) {
-  std::string line;
-  line.append(profile.program_name).append(": ").append(message).append(" ").append(argument).append("\n");
-  return line;
-}
 
 bool has_line_break(std::string_view text) {
   return text.find_first_of("\n\r") != std::string_view::npos;
@@ -66,7 +49,7 @@ struct ArgumentWalk {
 }  // namespace
 
 double convert_option_value(std::string_view text) {
-  const std::size_t start = text.find_first_not_of(" \t\n\v\f\r");
+  const std::size_t start = text.find_first_not_of(kWhiteSpaceCharacters);
   if (start == std::string_view::npos) return 0.0;
   double value = 0.0;
   const NumberParse parsed = parse_real(text.substr(start), value);
@@ -109,6 +92,8 @@ PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProf
       } else {
         fail_with(profile, messages::kIllegalArgument, terminal);
       }
+    } else if (argument == "-strict") {
+      options.strict = true;
     } else if (argument == "-version") {
       print_version(profile);
     } else {
@@ -121,39 +106,6 @@ PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProf
   if (has_line_break(options.input_name))
     fail_with(profile, messages::kUnsupportedFileNameCharacter, options.input_name);
   return options;
-}
-
-void fail_usage(const ToolProfile& profile, int status) {
-  std::string text;
-  text.append("Usage: ").append(profile.program_name).append(profile.usage_tail);
-  text.append("Arguments:\n").append(profile.argument_line);
-  text.append("  gp-file      Gnuplot filename.\n");
-  text.append("Options:\n");
-  text.append("  -help            Show this text.\n");
-  text.append(profile.point_size_line);
-  text.append("  -offset x y      Set label offset. Default: 0.5 0.5.\n");
-  text.append("  -vscale sc       Set vector scale factor. Default: 20.\n");
-  text.append("  -term <term>     Set terminal type = {png | eps}. Default: png.\n");
-  text.append("  -version         Show program version.\n");
-  write_to_stderr(text);
-  std::exit(status);
-}
-
-void fail_with(const ToolProfile& profile, std::string_view message, std::string_view argument) {
-  write_to_stderr(diagnostic_line(profile, message, argument));
-  std::exit(1);
-}
-
-void warn_with(const ToolProfile& profile, std::string_view message, std::string_view argument) {
-  write_to_stderr(diagnostic_line(profile, message, argument));
-}
-
-void print_version(const ToolProfile& profile) {
-  std::string line;
-  line.append(profile.program_name).append(" ").append(profile.version_text).append(" compiled ");
-  line.append(profile.build_date).append(" ").append(profile.build_time).append("\n");
-  write_to_stderr(line);
-  std::exit(0);
 }
 
 }  // namespace plots

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "tool_profile.h"
+#include "common/tool_profile.h"
 
 namespace plots {
 
@@ -15,6 +15,7 @@ struct PlotOptions {
   float label_offset_y = 0.5F;
   double vector_scale = 20.0;
   TerminalKind terminal = TerminalKind::png;
+  bool strict = false;          // a record at which reading stops is a fault
   std::string_view input_name;  // points into the argument vector
 };
 
@@ -22,18 +23,6 @@ struct PlotOptions {
 // the version line or a diagnostic and ends the process. The returned input name is never
 // missing and holds no line break.
 PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProfile& profile);
-
-// Writes the usage text to standard error and ends the process with status.
-[[noreturn]] void fail_usage(const ToolProfile& profile, int status);
-
-// Writes "NAME: MESSAGE ARGUMENT" to standard error and ends the process with status 1.
-[[noreturn]] void fail_with(const ToolProfile& profile, std::string_view message, std::string_view argument);
-
-// Writes the version line to standard error and ends the process with status 0.
-[[noreturn]] void print_version(const ToolProfile& profile);
-
-// Writes "NAME: MESSAGE ARGUMENT" to standard error and goes on.
-void warn_with(const ToolProfile& profile, std::string_view message, std::string_view argument);
 
 // The lenient conversion of option values: leading white space skipped, the longest decimal
 // prefix taken, 0 when there is none. May give an infinity (1e999); the caller rejects it.

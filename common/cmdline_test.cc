@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/test_profile.h"
+#include "tests/support/test_profile.h"
 
 namespace plots {
 namespace {
@@ -86,6 +86,12 @@ TEST(CmdlineTest, OptionsTakeEffectInOrder) {
   }
 }
 
+TEST(CmdlineTest, StrictMakesAStoppedReadingAFault) {
+  EXPECT_FALSE(parse({"a"}).strict);
+  EXPECT_TRUE(parse({"-strict", "a"}).strict);
+  EXPECT_TRUE(parse({"a", "-strict"}).strict);
+}
+
 TEST(CmdlineTest, ConvertsOptionValuesLeniently) {
   EXPECT_EQ(convert_option_value("2.5x"), 2.5);
   EXPECT_EQ(convert_option_value("\t\n -3e2"), -300.0);
@@ -123,8 +129,9 @@ TEST(CmdlineDeathTest, EveryFaultEndsTheRunWithItsText) {
       {"infinite scale", {"-vscale", "1e999", "a"}, 1, "^testplot: Illegal argument: 1e999\n$"},
       {"point size too large for a float", {"-pointsize", "1e39", "a"}, 1, "^testplot: Illegal argument: 1e39\n$"},
       {"offset too large for a float", {"-offset", "0", "-4e38", "a"}, 1, "^testplot: Illegal argument: -4e38\n$"},
-      {"line break in the input name", {"a\nb"}, 1, "^testplot: Unsupported character in file name: a\nb\n$"},
-      {"carriage return in the input name", {"a\rb"}, 1, "^testplot: Unsupported character in file name: a\rb\n$"},
+      {"line break in the input name", {"a\nb"}, 1, "^testplot: Unsupported character in file name: a\\\\x0ab\n$"},
+      {"carriage return in the input name", {"a\rb"}, 1, "^testplot: Unsupported character in file name: a\\\\x0db\n$"},
+      {"an escape sequence in an option", {"-x\x1b[2J"}, 1, "^testplot: Illegal option: -x\\\\x1b\\[2J\n$"},
       {"fault before version", {"-x", "-version"}, 1, "^testplot: Illegal option: -x\n$"},
       {"fault before help", {"a", "b", "-help"}, 1, "^testplot: Too many arguments given: b\n$"},
       {"version first",

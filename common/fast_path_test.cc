@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/fast_path_check.h"
+#include "tests/support/fast_path_check.h"
 
 namespace plots {
 namespace {

@@ -8,14 +8,11 @@
 #include <emmintrin.h>
 #endif
 
-#include "token_reader.h"
+#include "common/swar.h"
+#include "common/white_space.h"
 
 namespace plots {
 namespace {
-
-constexpr std::uint64_t kEveryByte(std::uint8_t byte) {
-  return std::uint64_t{0x0101010101010101} * byte;
-}
 
 // The high bit of each byte of word that is white space: a space, or one of "\t\n\v\f\r"
 // (9 to 13). Exact for every byte value: no carry crosses from one byte into the next.
@@ -79,7 +76,7 @@ std::size_t count_tokens(std::string_view text) {
   }
   bool in_token = carried != 0;
   for (; at < text.size(); ++at) {
-    const bool token = !kWhiteSpace[static_cast<unsigned char>(text[at])];
+    const bool token = !is_white_space(text[at]);
     tokens += token && !in_token ? 1 : 0;
     in_token = token;
   }

@@ -1,20 +1,37 @@
 #include "token_reader.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
-
-#include "decimal.h"
 
 namespace plots {
 namespace {
 
-bool is_white_space(char c) {
-  return kWhiteSpace[static_cast<unsigned char>(c)];
+std::uint64_t line_ends_in(const char* data, std::size_t size) {
+  return static_cast<std::uint64_t>(std::count(data, data + size, '\n'));
 }
+
+// The line ends in the first `size` bytes of a regular file, read again.
+std::uint64_t line_ends_in_file(int fd, std::uint64_t size) {
+  constexpr std::size_t kBlock = 64 * 1024;
+  std::unique_ptr<char[]> block(new char[kBlock]);
+  std::uint64_t line_ends = 0;
+  for (std::uint64_t at = 0; at < size;) {
+    const ssize_t got =
+        ::pread(fd, block.get(), static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, size - at)),
+                static_cast<off_t>(at));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    line_ends += line_ends_in(block.get(), static_cast<std::size_t>(got));
+    at += static_cast<std::uint64_t>(got);
+  }
+  return line_ends;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -23,16 +40,32 @@ TokenReader::TokenReader(int fd, std::size_t block_size)
       buffer_(new char[std::max<std::size_t>(block_size, 1)]),
       capacity_(std::max<std::size_t>(block_size, 1)) {
   data_ = buffer_.get();
+  struct stat status {};
+  regular_file_ = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  if (regular_file_) {  // read from where the file stands, which may be past its start
+    const off_t at = ::lseek(fd, 0, SEEK_CUR);
+    consumed_ = at > 0 ? static_cast<std::uint64_t>(at) : 0;
+  }
 }
 
 TokenReader::TokenReader(std::string_view text) : data_(text.data()), filled_(text.size()), at_end_(true) {}
 
+void TokenReader::skip_byte_order_mark() {
+  while (filled_ < kByteOrderMark.size() && fill()) {
+  }
+  if (std::string_view(data_, filled_).starts_with(kByteOrderMark)) next_ = kByteOrderMark.size();
+}
+
 bool TokenReader::fill() {
   if (at_end_ || read_error_ != 0) return false;
-  if (next_ > 0) {  // keep only what is not taken yet, at the front
-    std::memmove(buffer_.get(), buffer_.get() + next_, filled_ - next_);
-    filled_ -= next_;
-    next_ = 0;
+  const std::size_t keep = std::min(next_, record_start_);
+  if (keep > 0) {  // keep only what is not taken yet, and the last record's start, at the front
+    if (fd_ >= 0 && !regular_file_) line_ends_ += line_ends_in(buffer_.get(), keep);
+    std::memmove(buffer_.get(), buffer_.get() + keep, filled_ - keep);
+    filled_ -= keep;
+    next_ -= keep;
+    if (record_start_ != kNoRecord) record_start_ -= keep;
+    consumed_ += keep;
   }
   if (filled_ == capacity_) {  // a token longer than the buffer: make room for it
     std::unique_ptr<char[]> larger(new char[capacity_ * 2]);
@@ -98,10 +131,23 @@ bool TokenReader::read_word(std::string_view& word) {
   return true;
 }
 
+bool TokenReader::read_record_start(std::string_view& word) {
+  if (!next_token(word)) return false;
+  record_start_ = next_;
+  next_ += word.size();
+  return true;
+}
+
+std::uint64_t TokenReader::line_of_record_start() const {
+  if (record_start_ == kNoRecord) return 0;
+  const std::uint64_t before_buffer = fd_ < 0 ? 0 : regular_file_ ? line_ends_in_file(fd_, consumed_) : line_ends_;
+  return before_buffer + line_ends_in(data_, record_start_) + 1;
+}
+
 bool TokenReader::read_number_slowly(const std::function<NumberParse(std::string_view)>& parse) {
   if (!skip_white_space()) return false;
   NumberParse parsed = parse(std::string_view{data_ + next_, filled_ - next_});
-  if (!at_end_ && parsed.length + kLookahead > filled_ - next_) {
+  if (!at_end_ && (parsed.status != NumberStatus::ok || parsed.length + kLookahead > filled_ - next_)) {
     std::string_view token;
     if (!next_token(token)) return false;
     parsed = parse(token);

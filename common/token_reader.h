@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
 
-#include "decimal.h"
+#include "common/number_parsing.h"
+#include "common/white_space.h"
 
 namespace plots {
 
@@ -16,19 +16,19 @@ namespace plots {
 // decimal number, leaving the rest of its token for the next read. The input is read in large
 // blocks from a file descriptor (a file, a pipe or a FIFO alike), or taken from memory. The
 // first read that fails leaves the reader failed, and every later read fails too.
-// White space as the C locale's isspace has it.
-inline constexpr std::array<bool, 256> kWhiteSpace = [] {
-  std::array<bool, 256> table{};
-  for (const unsigned char c : {' ', '\t', '\n', '\v', '\f', '\r'}) table[c] = true;
-  return table;
-}();
-
 struct TokenReader {
+  // Reads fd from where it stands.
   explicit TokenReader(int fd, std::size_t block_size = std::size_t{1} << 20);
   explicit TokenReader(std::string_view text);
 
+  // Skips a UTF-8 byte order mark at the very start of the input, as editors on Windows
+  // write one; called before the first read.
+  void skip_byte_order_mark();
+
   // Each read returns false when it fails. A word stays valid until the next read.
   bool read_word(std::string_view& word);
+  // The same for the word a record starts with, whose line line_of_record_start() tells.
+  bool read_record_start(std::string_view& word);
   bool read_real(double& value) { return read_number(value, parse_real); }
   bool read_int32(std::int32_t& value) { return read_number(value, parse_int32); }
   // Reads a real that is not kept: it must be there and in range, as for read_real.
@@ -37,23 +37,27 @@ struct TokenReader {
     return read_number(unused, [](std::string_view text, double&) { return check_real(text); });
   }
 
-  bool failed() const { return failed_; }
   // True when the last read took its token up to its end (white space or the end of the input
   // follows), as every read does in a well-formed file.
-  bool at_token_end() const { return next_ == filled_ || kWhiteSpace[static_cast<unsigned char>(data_[next_])]; }
+  bool at_token_end() const { return next_ == filled_ || is_white_space(data_[next_]); }
   // Bytes taken so far from an input in memory: where the next read starts.
   std::size_t position() const { return next_; }
   // True when the reader failed because the input ended before the next token began.
   bool failed_at_end() const { return failed_ && at_end_ && read_error_ == 0 && next_ == filled_; }
   // errno of a failed read of the input (EISDIR for a directory), 0 when there was none.
   int read_error() const { return read_error_; }
+  // The line, counting from 1, on which the word of the last read_record_start stands (0 when
+  // there was none). Lines are counted when this is asked (a file is read again up to there),
+  // except in a pipe, whose line ends are counted as its blocks go by.
+  std::uint64_t line_of_record_start() const;
 
  private:
   bool skip_white_space();
   bool next_token(std::string_view& token);
   // Numbers are parsed straight from the buffer. Whether a number ends is known a few bytes
   // after it ("1" may go on as "1e-5"), so one that comes that close to the end of the
-  // buffered bytes is read again once its whole token is in the buffer.
+  // buffered bytes is read again once its whole token is in the buffer; so is one that fails
+  // there, since the rest of it may make it a number ("1" and 400 zeros, then "e-400").
   static constexpr std::size_t kLookahead = 3;
 
   // The value is only written by a read that succeeds: a parse of a number cut off by the end
@@ -63,11 +67,11 @@ struct TokenReader {
     Number candidate{};
     if (!failed_) {  // the quick path, inline: all of it lies in the buffered bytes
       std::size_t at = next_;
-      while (at < filled_ && kWhiteSpace[static_cast<unsigned char>(data_[at])]) ++at;
+      while (at < filled_ && is_white_space(data_[at])) ++at;
       const std::size_t available = filled_ - at;
       if (available > 0) {
         const NumberParse parsed = parse(std::string_view{data_ + at, available}, candidate);
-        if (at_end_ || parsed.length + kLookahead <= available) {
+        if (at_end_ || (parsed.status == NumberStatus::ok && parsed.length + kLookahead <= available)) {
           next_ = at + parsed.length;
           if (parsed.status != NumberStatus::ok) {
             failed_ = true;
@@ -88,11 +92,18 @@ struct TokenReader {
   bool fill();
 
   int fd_ = -1;
+  bool regular_file_ = false;
   std::unique_ptr<char[]> buffer_;  // left uninitialised: a small file touches little of it
   std::size_t capacity_ = 0;
   const char* data_ = nullptr;
   std::size_t next_ = 0;    // first byte not yet taken
   std::size_t filled_ = 0;  // end of the bytes in data_
+  // Where the last record's first word starts in data_ (kNoRecord before the first). The bytes
+  // from there on stay in the buffer, so that the line ends before it can still be counted.
+  static constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1);
+  std::size_t record_start_ = kNoRecord;
+  std::uint64_t consumed_ = 0;     // input bytes before data_[0]
+  std::uint64_t line_ends_ = 0;    // line ends in them, where they are counted as they go by
   bool at_end_ = false;
   bool failed_ = false;
   int read_error_ = 0;

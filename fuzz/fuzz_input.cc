@@ -46,7 +46,8 @@ int descriptor_holding(std::string_view text) {
 
 void check_same_ending(const ReadOutcome& from_memory, const ReadOutcome& from_blocks) {
   if (from_memory.read_error != 0) report_finding("a read error from memory");
-  if (from_memory.stopped_early != from_blocks.stopped_early || from_memory.stopped_at != from_blocks.stopped_at)
+  if (from_memory.stopped_early != from_blocks.stopped_early || from_memory.stopped_at != from_blocks.stopped_at ||
+      from_memory.stopped_line != from_blocks.stopped_line)
     report_finding("blocks and memory stopped differently");
 }
 

@@ -44,6 +44,7 @@ template <typename Read>
 auto read_through_blocks(std::string_view text, Read read) {
   const int fd = descriptor_holding(text);
   TokenReader blocks(fd, 1 + text.size() % 13);
+  blocks.skip_byte_order_mark();
   auto result = read(blocks);
   ::close(fd);
   return result;

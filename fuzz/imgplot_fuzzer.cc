@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "common/script.h"
-#include "common/script_output.h"
+#include "common/script_header.h"
+#include "common/output_buffer.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/script_check.h"
 #include "imgplot/profile.h"
@@ -18,11 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::ConversionInput input = fuzzing::split_conversion_input(data, size);
   input.options.input_name = input.input_name;
   TokenReader reader(input.file);
+  reader.skip_byte_order_mark();
   const ResidualReadResult read = read_residual_file(reader, input.file.size());
 
   std::string script;
   {
-    ScriptOutput out(script);
+    OutputBuffer out(script);
     write_residual_script(out, kImgplotProfile, input.options, derive_image_name(input.input_name), read.file);
     if (!out.flush()) fuzzing::report_finding("writing to memory failed");
   }

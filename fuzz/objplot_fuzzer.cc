@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "common/script.h"
-#include "common/script_output.h"
+#include "common/script_header.h"
+#include "common/output_buffer.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/script_check.h"
 #include "objplot/object_plot.h"
@@ -18,12 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzzing::ConversionInput input = fuzzing::split_conversion_input(data, size);
   input.options.input_name = input.input_name;
   TokenReader reader(input.file);
+  reader.skip_byte_order_mark();
   const OpaReadResult read = read_object_points(reader, input.file.size());
   if (read.list.points.empty()) return 0;  // the program reports that and writes nothing
 
   std::string script;
   {
-    ScriptOutput out(script);
+    OutputBuffer out(script);
     write_object_script(out, kObjplotProfile, input.options, derive_image_name(input.input_name), read.list);
     if (!out.flush()) fuzzing::report_finding("writing to memory failed");
   }

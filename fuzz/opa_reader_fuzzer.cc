@@ -12,6 +12,7 @@ using namespace plots;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   TokenReader memory(text);
+  memory.skip_byte_order_mark();
   const OpaReadResult from_memory = read_object_points(memory, size);
   if (const std::string error = fuzzing::check_object_list(from_memory.list); !error.empty())
     fuzzing::report_finding(error);

@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t chunk_size = data[0] < 16 ? 1 + data[0] : 16 * data[0];  // a few tiny, most longer
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   TokenReader memory(text);
+  memory.skip_byte_order_mark();
   const ResidualReadResult from_memory = read_residual_file(memory);
 
   const int fd = fuzzing::descriptor_holding(text);

@@ -11,6 +11,7 @@ using namespace plots;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   TokenReader memory(text);
+  memory.skip_byte_order_mark();
   const ResidualReadResult from_memory = read_residual_file(memory, size);
   if (from_memory.outcome.stopped_early && from_memory.outcome.stopped_at.empty())
     fuzzing::report_finding("stopped at a record without a name");

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "common/decimal.h"
-#include "common/script.h"
+#include "common/gnuplot_text.h"
+#include "common/number_parsing.h"
+#include "common/script_header.h"
+#include "common/white_space.h"
 #include "fuzz/fuzz_input.h"
 
 namespace plots::fuzzing {
@@ -236,10 +238,10 @@ std::string check_object_list(const ObjectPointList& list) {
   std::size_t names = 0;
   for (const char c : list.names) {
     if (c == '\n') ++names;
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f') return "a name holds white space";
+    else if (is_white_space(c)) return "a name holds white space";
   }
   if (names != list.points.size()) return "not one name per point";
-  if (!list.names.empty() && list.names.back() != '\n') return "the names do not end with a separator";
+  if (!as_text(list.names).empty() && !as_text(list.names).ends_with('\n')) return "the names do not end with a separator";
   std::size_t class_3 = 0;
   for (const ObjectPoint& point : list.points) class_3 += point.point_class == kVectorClass ? 1 : 0;
   if (class_3 != list.corrections.size()) return "not one vector per class-3 point";

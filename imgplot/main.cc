@@ -5,16 +5,14 @@
 
 #include <string>
 
-#include "common/chunked_reading.h"
 #include "common/cmdline.h"
-#include "common/program_flow.h"
-#include "common/script.h"
-#include "common/script_output.h"
-#include "common/token_reader.h"
+#include "common/diagnostics.h"
+#include "common/input_file.h"
+#include "common/output_buffer.h"
+#include "common/script_header.h"
 #include "imgplot/profile.h"
-#include "imgplot/residual_parallel_reader.h"
+#include "imgplot/residual_file.h"
 #include "imgplot/residual_plot.h"
-#include "imgplot/residual_reader.h"
 
 int main(int argc, char** argv) {
   using namespace plots;
@@ -24,14 +22,11 @@ int main(int argc, char** argv) {
   const int fd = open_input_or_fail(profile, options.input_name);
   const std::string base_name = derive_image_name(options.input_name);
 
-  const std::size_t size = input_size_hint(fd);
-  TokenReader input(fd);
-  const ResidualReadResult read =
-      worth_reading_in_chunks(size) ? read_residual_file_in_parallel(fd, size) : read_residual_file(input, size);
-  report_read_outcome(profile, read.outcome, options.input_name);
+  const ResidualReadResult read = read_residual_file(fd, input_size(fd));
+  report_read_outcome(profile, read.outcome, options.input_name, options.strict);
 
-  ScriptOutput out(STDOUT_FILENO);
+  OutputBuffer out(STDOUT_FILENO);
   write_residual_script(out, profile, options, base_name, read.file);
-  finish_script_or_fail(profile, out);
+  finish_output_or_fail(profile, out);
   return 0;
 }

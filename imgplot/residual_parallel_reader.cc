@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/chunked_reading.h"
 
@@ -11,6 +10,11 @@ namespace plots {
 namespace {
 
 constexpr std::string_view kStopDep = "stop-dep";
+
+// The most bytes kept waiting for the unit they belong to: far more than any header or point
+// record, little beside the points kept. Beyond it (a long run of white space, a very long
+// token) the sequential reader reads on, which keeps none of it.
+constexpr std::size_t kMaxPendingBytes = std::size_t{1} << 20;
 
 // Where a reading stands between two units (a header, a point record, a "stop-dep").
 struct Place {
@@ -80,10 +84,9 @@ SegmentRead read_segment(std::string_view text, Place& place, RecordList<Residua
 
 // Where the first "stop-dep" token of bytes ends; npos when it holds none.
 std::size_t end_of_first_stop_dep(std::string_view bytes) {
-  const auto white = [](char c) { return kWhiteSpace[static_cast<unsigned char>(c)]; };
   for (std::size_t at = bytes.find(kStopDep); at != std::string_view::npos; at = bytes.find(kStopDep, at + 1)) {
     const std::size_t end = at + kStopDep.size();
-    if ((at == 0 || white(bytes[at - 1])) && (end == bytes.size() || white(bytes[end]))) return end;
+    if ((at == 0 || is_white_space(bytes[at - 1])) && (end == bytes.size() || is_white_space(bytes[end]))) return end;
   }
   return std::string_view::npos;
 }
@@ -97,107 +100,135 @@ struct alignas(128) HeldChunk {
   SegmentRead read;
 };
 
-// Reads a chunk from its anchor on, on the guess that the anchor closes a block.
-void read_held_chunk(std::size_t index, HeldChunk& held) {
-  const std::string_view bytes = held.chunk.bytes;
-  held.points.clear();
-  held.anchor = index == 0 ? 0 : end_of_first_stop_dep(bytes);
-  if (held.anchor == std::string_view::npos) return;
-  held.place = index == 0 ? Place{} : Place{false, false, 0.0, 0.0};
-  held.read = read_segment(bytes.substr(held.anchor), held.place, held.points);
-  held.read.end += held.anchor;
-  held.read.boundary.offset += held.anchor;
-}
+// Reads the chunks of a residual file, each on the guess that its first "stop-dep" closes a
+// block, and stitches their points together in file order, confirming each guess; where that
+// fails, it tells from which block boundary the sequential reader takes over.
+class ResidualChunkReading {
+ public:
+  using Held = HeldChunk;
 
-}  // namespace
+  ResidualChunkReading(int fd, std::uint64_t file_size, std::size_t chunk_size, ResidualReadResult& result)
+      : fd_(fd), file_size_(file_size), chunk_size_(chunk_size), result_(result), points_(result.file.points) {}
 
-ResidualReadResult read_residual_file_in_parallel(int fd, std::size_t file_size, std::size_t chunk_size,
-                                                  unsigned workers, bool* read_on_sequentially) {
-  bool sequential_fallback = false;
-  if (read_on_sequentially == nullptr) read_on_sequentially = &sequential_fallback;
-  *read_on_sequentially = false;
-  const ChunkPlan plan = plan_chunks(file_size, chunk_size, workers);
-
-  ResidualReadResult result;
-  RecordList<ResidualPoint>& points = result.file.points;
-  points.reserve(file_size / kTypicalPointBytes);
-  std::vector<HeldChunk> held(plan.workers);
-  Place place;  // where the reading of the chunks in order stands
-  Boundary last_boundary;
-  // The bytes after the last unit read, up to the chunk whose turn it is: the units that run
-  // from one chunk into the next, and whole chunks without a "stop-dep".
-  std::string pending;
-  std::uint64_t pending_begin = 0;
-
-  // Reads the pending bytes on from place; false when the sequential reader must take over.
-  const auto read_pending = [&] {
-    const SegmentRead read = read_segment(pending, place, points);
-    if (read.passed_boundary)
-      last_boundary = {pending_begin + read.boundary.offset, read.boundary.points, read.boundary.place};
-    pending.erase(0, read.end);
-    pending_begin += read.end;
-    return read.clean;
-  };
+  // Loads the chunk and reads it from its anchor on.
+  void prepare(std::size_t index, Held& held) const {
+    load_file_chunk(fd_, file_size_, chunk_size_, index, held.chunk);
+    const std::string_view bytes = held.chunk.bytes;
+    held.points.clear();
+    held.anchor = index == 0 ? 0 : end_of_first_stop_dep(bytes);
+    if (held.anchor == std::string_view::npos) return;
+    held.place = index == 0 ? Place{} : Place{false, false, 0.0, 0.0};
+    held.read = read_segment(bytes.substr(held.anchor), held.place, held.points);
+    held.read.end += held.anchor;
+    held.read.boundary.offset += held.anchor;
+  }
+  void in_order(std::size_t, Held&) {}
+  void work(std::size_t, Held&) {}
 
   // Takes a chunk's points after those of the chunks before; false when the sequential reader
   // must take over.
-  const auto finish_chunk = [&](HeldChunk& chunk) {
-    if (chunk.chunk.read_error != 0) {
-      result.outcome.read_error = chunk.chunk.read_error;
+  bool finish(std::size_t, Held& held) {
+    stopped_ = !take_chunk(held);
+    return !stopped_;
+  }
+
+  // True when every chunk was read and all that is left after the last unit is white space:
+  // then the points and the extent are complete.
+  bool complete() {
+    if (stopped_ || pending_.find_first_not_of(kWhiteSpaceCharacters) != std::string::npos) return false;
+    result_.file.width = place_.width;
+    result_.file.height = place_.height;
+    return true;
+  }
+
+  // Goes back to the last block boundary, where the sequential reader reads on: its points
+  // and its extent.
+  const Boundary& back_to_last_boundary() {
+    pending_.clear();
+    pending_.shrink_to_fit();
+    points_.truncate(last_boundary_.points);
+    result_.file.width = last_boundary_.place.width;
+    result_.file.height = last_boundary_.place.height;
+    return last_boundary_;
+  }
+
+ private:
+  bool take_chunk(Held& held) {
+    const FileChunk& chunk = held.chunk;
+    if (chunk.read_error != 0) {
+      result_.outcome.read_error = chunk.read_error;
       return false;
     }
-    if (chunk.anchor == std::string_view::npos) {  // the whole chunk is read on from before
-      pending += chunk.chunk.bytes;
-      return read_pending();
+    if (chunk.file_ended_early) return false;
+    if (held.anchor == std::string_view::npos) {  // the whole chunk is read on from before
+      pending_ += chunk.bytes;
+      return read_pending() && pending_.size() <= kMaxPendingBytes;
     }
     // The bytes up to the anchor must end exactly a block for the guess to hold.
-    pending.append(chunk.chunk.bytes, 0, chunk.anchor);
-    if (!read_pending() || !pending.empty() || place.in_block) return false;
-    if (!chunk.place.extent_known) {
-      chunk.place.width = place.width;
-      chunk.place.height = place.height;
+    pending_.append(chunk.bytes, 0, held.anchor);
+    if (!read_pending() || !pending_.empty() || place_.in_block) return false;
+    if (!held.place.extent_known) {
+      held.place.width = place_.width;
+      held.place.height = place_.height;
     }
-    if (chunk.read.passed_boundary) {
-      Boundary& boundary = chunk.read.boundary;
-      if (!boundary.place.extent_known) boundary.place = chunk.place;  // a boundary needs a header first
-      last_boundary = {chunk.chunk.begin + boundary.offset, points.size() + boundary.points, boundary.place};
+    if (held.read.passed_boundary) {  // a boundary comes after a header, so its extent is known
+      const Boundary& boundary = held.read.boundary;
+      last_boundary_ = {chunk.begin + boundary.offset, points_.size() + boundary.points, boundary.place};
     }
-    points.append(chunk.points.data(), chunk.points.size());
-    place = chunk.place;
-    if (!chunk.read.clean) return false;
-    pending.assign(chunk.chunk.bytes, chunk.read.end, std::string::npos);
-    pending_begin = chunk.chunk.begin + chunk.read.end;
+    points_.append(held.points.data(), held.points.size());
+    place_ = held.place;
+    if (!held.read.clean) return false;
+    pending_.assign(chunk.bytes, held.read.end, std::string::npos);
+    pending_begin_ = chunk.begin + held.read.end;
     return true;
-  };
-  ChunkSteps steps;
-  steps.prepare = [&](std::size_t index, unsigned worker) {
-    load_file_chunk(fd, file_size, plan.chunk_size, index, held[worker].chunk);
-    read_held_chunk(index, held[worker]);
-  };
-  bool stopped = false;  // a chunk's finish step stopped the reading in chunks
-  steps.finish = [&](std::size_t, unsigned worker) {
-    stopped = !finish_chunk(held[worker]);
-    return !stopped;
-  };
-  run_chunk_steps(plan.chunks, plan.workers, steps);
-  if (result.outcome.read_error != 0) return result;
-
-  // Complete when all chunks were read and what is left after the last unit is white space.
-  if (!stopped && pending.find_first_not_of(" \t\n\v\f\r") == std::string::npos) {
-    result.file.width = place.width;
-    result.file.height = place.height;
-    return result;
   }
+
+  // Reads the pending bytes on from place_; false when the sequential reader must take over.
+  bool read_pending() {
+    const SegmentRead read = read_segment(pending_, place_, points_);
+    if (read.passed_boundary)
+      last_boundary_ = {pending_begin_ + read.boundary.offset, read.boundary.points, read.boundary.place};
+    pending_.erase(0, read.end);
+    pending_begin_ += read.end;
+    return read.clean;
+  }
+
+  int fd_;
+  std::uint64_t file_size_;
+  std::size_t chunk_size_;
+  ResidualReadResult& result_;
+  RecordList<ResidualPoint>& points_;
+  Place place_;  // where the reading of the chunks in order stands
+  Boundary last_boundary_;
+  // The bytes after the last unit read, up to the chunk whose turn it is: the units that run
+  // from one chunk into the next, and whole chunks without a "stop-dep".
+  std::string pending_;
+  std::uint64_t pending_begin_ = 0;
+  bool stopped_ = false;  // a chunk's finish step stopped the reading in chunks
+};
+
+}  // namespace
+
+ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_size, std::size_t chunk_size,
+                                                  unsigned workers, bool* read_on_sequentially) {
+  const ChunkPlan plan = plan_chunks(file_size, chunk_size, workers);
+  ResidualReadResult result;
+  result.file.points.reserve(
+      static_cast<std::size_t>(std::min<std::uint64_t>(file_size / kTypicalPointBytes, SIZE_MAX)));
+  ResidualChunkReading reading(fd, file_size, plan.chunk_size, result);
+  read_in_chunks(plan, reading);
+  const bool complete = result.outcome.read_error != 0 || reading.complete();
+  if (read_on_sequentially != nullptr) *read_on_sequentially = !complete;
+  if (complete) return result;
+
   // Otherwise the sequential reader reads on from the last block boundary, which gives
   // whatever stands after it (a unit cut short by the end of the file, a malformed one, the end
   // of the data) its usual meaning.
-  *read_on_sequentially = true;
-  points.truncate(last_boundary.points);
-  result.file.width = last_boundary.place.width;
-  result.file.height = last_boundary.place.height;
-  const std::size_t block_size = seek_to_read_on(fd, last_boundary.offset, file_size, result.outcome.read_error);
+  const Boundary& boundary = reading.back_to_last_boundary();
+  const std::size_t block_size = seek_to_read_on(fd, boundary.offset, file_size, result.outcome.read_error);
   if (block_size == 0) return result;
   TokenReader input(fd, block_size);
+  if (boundary.offset == 0) input.skip_byte_order_mark();
   read_residual_blocks(input, result);
   return result;
 }

@@ -1,5 +1,7 @@
 #include "residual_reader.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,13 +12,14 @@ void stop_at(ResidualReadResult& result, const TokenReader& input, std::string_v
   result.outcome.read_error = input.read_error();
   result.outcome.stopped_early = true;
   result.outcome.stopped_at = name;
+  result.outcome.stopped_line = input.line_of_record_start();
 }
 
 }  // namespace
 
-ResidualReadResult read_residual_file(TokenReader& input, std::size_t size_hint) {
+ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint) {
   ResidualReadResult result;
-  result.file.points.reserve(size_hint / kTypicalPointBytes);
+  result.file.points.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(size_hint / kTypicalPointBytes, SIZE_MAX)));
   read_residual_blocks(input, result);
   return result;
 }
@@ -26,7 +29,7 @@ void read_residual_blocks(TokenReader& input, ResidualReadResult& result) {
   std::string_view word;
   std::string point_name;
   for (;;) {
-    if (!input.read_word(word)) {
+    if (!input.read_record_start(word)) {
       result.outcome.read_error = input.read_error();
       return;
     }
@@ -40,7 +43,7 @@ void read_residual_blocks(TokenReader& input, ResidualReadResult& result) {
     }
 
     for (;;) {
-      if (!input.read_word(word)) {  // a block left open at the end of the input is complete
+      if (!input.read_record_start(word)) {  // a block left open at the end of the input is complete
         result.outcome.read_error = input.read_error();
         return;
       }

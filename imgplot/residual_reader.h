@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "common/read_outcome.h"
 #include "common/record_list.h"
@@ -38,7 +39,7 @@ struct ResidualReadResult {
 // "stop-dep", until the end of the input or a "stop-dep" where a block header would stand. A
 // failed read ends the reading; a point or header cut short keeps what was read, the rest 0.
 // size_hint, the input's size in bytes where it is known, sizes the list up front.
-ResidualReadResult read_residual_file(TokenReader& input, std::size_t size_hint = 0);
+ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint = 0);
 
 // The same from between two blocks of a file, with what was read before them in result: its
 // points are kept and its extent holds until the next header.

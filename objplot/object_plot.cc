@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/number_format.h"
-#include "common/parallel_writer.h"
-#include "common/script.h"
+#include "common/gnuplot_text.h"
+#include "common/number_formatting.h"
+#include "common/script_header.h"
 #include "objplot/object_ranges.h"
 
 namespace plots {
@@ -35,39 +35,54 @@ struct NameCursor {
   }
 };
 
-// Where each batch of points starts in the packed names and in the correction vectors, so
-// that batches can be written independently of each other.
-struct BatchStarts {
-  std::vector<std::size_t> name_offsets;
-  std::vector<std::size_t> correction_indices;
-};
-
-BatchStarts find_batch_starts(const ObjectPointList& list) {
-  BatchStarts starts;
-  const std::string_view names = as_text(list.names);
+// Where a point's name and correction vector are kept.
+struct ListPlace {
   std::size_t name_offset = 0;
   std::size_t correction_index = 0;
+};
+
+// The places of every kStride-th point, so that writing can start at any point without
+// walking the list from its first. Any stride works; one that does not divide the writer's
+// batches makes every batch walk a little, which keeps that walk tested.
+struct ListIndex {
+  static constexpr std::size_t kStride = 1000;
+  std::vector<ListPlace> places;
+};
+
+ListIndex index_list(const ObjectPointList& list) {
+  ListIndex index;
+  index.places.reserve(list.points.size() / ListIndex::kStride + 1);
+  const std::string_view names = as_text(list.names);
+  ListPlace place;
   for (std::size_t point = 0; point < list.points.size(); ++point) {
-    if (point % kItemsPerBatch == 0) {
-      starts.name_offsets.push_back(name_offset);
-      starts.correction_indices.push_back(correction_index);
-    }
-    name_offset = names.find('\n', name_offset) + 1;
-    correction_index += list.points[point].point_class == kVectorClass ? 1 : 0;
+    if (point % ListIndex::kStride == 0) index.places.push_back(place);
+    place.name_offset = names.find('\n', place.name_offset) + 1;
+    place.correction_index += list.points[point].point_class == kVectorClass ? 1 : 0;
   }
-  return starts;
+  return index;
+}
+
+ListPlace place_of(const ObjectPointList& list, const ListIndex& index, std::size_t point) {
+  std::size_t at = point - point % ListIndex::kStride;
+  ListPlace place = index.places[at / ListIndex::kStride];
+  const std::string_view names = as_text(list.names);
+  for (; at < point; ++at) {
+    place.name_offset = names.find('\n', place.name_offset) + 1;
+    place.correction_index += list.points[at].point_class == kVectorClass ? 1 : 0;
+  }
+  return place;
 }
 
 // Every label ends in the same offset, so its text is made once.
 std::string offset_text(const PlotOptions& options) {
   std::string text;
-  ScriptOutput out(text);
+  OutputBuffer out(text);
   out << " offset " << GeneralNumber{options.label_offset_x} << ", " << GeneralNumber{options.label_offset_y};
   out.flush();
   return text;
 }
 
-void write_labels(ScriptOutput& out, const ObjectPointList& list, std::size_t begin, std::size_t end,
+void write_labels(OutputBuffer& out, const ObjectPointList& list, std::size_t begin, std::size_t end,
                   std::size_t name_offset, std::string_view offset) {
   NameCursor names{as_text(list.names).substr(name_offset)};
   for (std::size_t index = begin; index < end; ++index) {
@@ -89,52 +104,54 @@ void write_labels(ScriptOutput& out, const ObjectPointList& list, std::size_t be
 // One of the two vector blocks: for every class-3 point its position and two columns of its
 // correction vector.
 template <typename Columns>
-void write_vector_block(ScriptOutput& out, const ObjectPointList& list, const BatchStarts& starts, Columns columns) {
-  write_in_batches(out, list.points.size(), [&](std::size_t begin, std::size_t end, ScriptOutput& batch) {
-    const CorrectionVector* vector = list.corrections.data() + starts.correction_indices[begin / kItemsPerBatch];
-    for (std::size_t index = begin; index < end; ++index) {
-      const ObjectPoint& point = list.points[index];
+void write_vector_block(BatchWriter& writer, const ObjectPointList& list, const ListIndex& index, Columns columns) {
+  writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
+    const CorrectionVector* vector = list.corrections.data() + place_of(list, index, begin).correction_index;
+    for (std::size_t point_index = begin; point_index < end; ++point_index) {
+      const ObjectPoint& point = list.points[point_index];
       if (point.point_class != kVectorClass) continue;
       const auto [first, second] = columns(*vector++);
       batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
             << FormattedNumber{fixed_9_3, first} << ' ' << FormattedNumber{fixed_9_3, second} << '\n';
     }
   });
-  out << "e\n";
+  writer.output() << "e\n";
 }
 
 }  // namespace
 
-void write_object_plot(ScriptOutput& out, const ObjectPointList& list, const PlotOptions& options) {
-  const BatchStarts starts = find_batch_starts(list);
+void write_object_plot(BatchWriter& writer, const ObjectPointList& list, const PlotOptions& options) {
+  const ListIndex index = index_list(list);
   const std::string offset = offset_text(options);
-  write_in_batches(out, list.points.size(), [&](std::size_t begin, std::size_t end, ScriptOutput& batch) {
-    write_labels(batch, list, begin, end, starts.name_offsets[begin / kItemsPerBatch], offset);
+  OutputBuffer& out = writer.output();
+  writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
+    write_labels(batch, list, begin, end, place_of(list, index, begin).name_offset, offset);
   });
   out << "plot '-' with points pt -1, \\\n"
          "'-' with vectors arrowstyle 1, \\\n"
          "'-' with vectors arrowstyle 2\n";
-  write_in_batches(out, list.points.size(), [&](std::size_t begin, std::size_t end, ScriptOutput& batch) {
-    for (std::size_t index = begin; index < end; ++index)
-      batch << FormattedNumber{fixed_9_3, list.points[index].x} << ' '
-            << FormattedNumber{fixed_9_3, list.points[index].y} << '\n';
+  writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
+    for (std::size_t point = begin; point < end; ++point)
+      batch << FormattedNumber{fixed_9_3, list.points[point].x} << ' '
+            << FormattedNumber{fixed_9_3, list.points[point].y} << '\n';
   });
   out << "e\n";
   if (list.corrections.empty()) return;
 
   const double scale = options.vector_scale;
-  write_vector_block(out, list, starts, [scale](const CorrectionVector& v) {
+  write_vector_block(writer, list, index, [scale](const CorrectionVector& v) {
     return std::pair{v.u * scale, v.v * scale};
   });
   // The bar of the third component stands upright: no x extent.
-  write_vector_block(out, list, starts, [scale](const CorrectionVector& v) { return std::pair{0.0, v.w * scale}; });
+  write_vector_block(writer, list, index, [scale](const CorrectionVector& v) { return std::pair{0.0, v.w * scale}; });
 }
 
-void write_object_script(ScriptOutput& out, const ToolProfile& profile, const PlotOptions& options,
+void write_object_script(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options,
                          std::string_view base_name, const ObjectPointList& list) {
   const ObjectRanges ranges = compute_object_ranges(list.points);
+  BatchWriter writer(out, list.points.size());
   write_script_header(out, profile, options, base_name, ranges.x, ranges.y);
-  write_object_plot(out, list, options);
+  write_object_plot(writer, list, options);
 }
 
 }  // namespace plots

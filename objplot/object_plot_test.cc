@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace plots {
@@ -11,8 +12,9 @@ std::string body(std::string_view opa, PlotOptions options = {}) {
   TokenReader input(opa);
   const OpaReadResult read = read_object_points(input);
   std::string script;
-  ScriptOutput out(script);
-  write_object_plot(out, read.list, options);
+  OutputBuffer out(script);
+  BatchWriter writer(out, read.list.points.size());
+  write_object_plot(writer, read.list, options);
   out.flush();
   return script;
 }
@@ -86,6 +88,40 @@ TEST(ObjectPlotTest, ScaleZeroAndNegativeKeepTheSignOfZero) {
   EXPECT_NE(script.find("e\n    3.000     4.000    -0.500     0.500\ne\n    3.000     4.000     0.000    -0.000\ne\n"),
             std::string::npos)
       << script;
+}
+
+// Many points, cut into batches that format at once: every batch finds its own names and
+// vectors wherever it starts, whatever classes and name lengths came before.
+TEST(ObjectPlotTest, EveryBatchFindsItsNamesAndVectors) {
+  std::string opa;
+  std::string labels;
+  std::string arrows;
+  std::string bars;
+  for (int i = 0; i < 30000; ++i) {
+    const int point_class = i % 7 == 0 || i % 5 == 0 ? 3 : 1 + i % 2;
+    std::string name(static_cast<std::size_t>(1 + i % 13), 'x');
+    name += std::to_string(i);
+    char line[200];
+    std::snprintf(line, sizeof line, "%s %d.5 %d 0 0 0 0 %d a 0 0 0 b 0.%03d -0.%03d 0.5\n", name.c_str(), i, 2 * i,
+                  point_class, i % 1000, (i * 7) % 1000);
+    opa += line;
+    std::snprintf(line, sizeof line, "set label %d '%s' at %9.3f, %9.3f point pt %s offset 0.5, 0.5\n", i + 1,
+                  name.c_str(), i + 0.5, 2.0 * i, point_class == 1 ? "9" : point_class == 2 ? "7" : "11");
+    labels += line;
+    if (point_class == 3) {
+      std::snprintf(line, sizeof line, "%9.3f %9.3f %9.3f %9.3f\n", i + 0.5, 2.0 * i,
+                    20 * (i % 1000) / 1000.0, -(20.0 * ((i * 7) % 1000) / 1000.0));
+      arrows += line;
+      std::snprintf(line, sizeof line, "%9.3f %9.3f %9.3f %9.3f\n", i + 0.5, 2.0 * i, 0.0, 10.0);
+      bars += line;
+    }
+  }
+  const std::string script = body(opa);
+  ASSERT_EQ(script.substr(0, labels.size()), labels);
+  std::string vector_blocks = "e\n";
+  vector_blocks.append(arrows).append("e\n").append(bars).append("e\n");
+  ASSERT_GE(script.size(), vector_blocks.size());
+  EXPECT_EQ(script.substr(script.size() - vector_blocks.size()), vector_blocks);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/script.h"
+#include "common/script_header.h"
 #include "objplot/opa_reader.h"
 
 namespace plots {

@@ -1,8 +1,7 @@
 #include "opa_parallel_reader.h"
 
-#include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "common/chunked_reading.h"
 #include "common/token_count.h"
@@ -11,6 +10,11 @@ namespace plots {
 namespace {
 
 constexpr std::size_t kTokensPerRecord = 16;
+
+// The most bytes kept waiting for the record they belong to: far more than any record of
+// survey values, little beside the records kept. Beyond it (a long run of white space, a very
+// long token) the sequential reader reads on, which keeps none of it.
+constexpr std::size_t kMaxPendingBytes = std::size_t{1} << 20;
 
 // What a worker holds of the chunk it reads. Each worker's lies in cache lines of its own, so
 // that one thread's writes never make another's reads wait.
@@ -25,137 +29,148 @@ struct alignas(128) ChunkRecords {
   std::size_t unclean_record = 0;  // then where that record starts
 };
 
-// Reads the whole records of a chunk from its first record boundary on: the chunk starts
-// `skip` tokens before it. The list keeps its memory from the chunk before.
-void read_chunk_records(ChunkRecords& held) {
-  const std::string& bytes = held.chunk.bytes;
-  held.list.points.clear();
-  held.list.corrections.clear();
-  held.list.names.clear();
-  held.clean = true;
-  held.first_record = held.after_records = held.unclean_record = bytes.size();
-  if (held.tokens < held.skip) return;
-  TokenReader input(bytes);
-  std::string_view token;
-  for (std::size_t i = 0; i < held.skip; ++i) input.read_word(token);
-  const std::size_t records = (held.tokens - held.skip) / kTokensPerRecord;
-  // Where the first record starts: after the white space that follows the skipped tokens.
-  std::size_t at = input.position();
-  while (at < bytes.size() && kWhiteSpace[static_cast<unsigned char>(bytes[at])]) ++at;
-  held.first_record = at;
-  std::size_t after_records = at;  // kept locally while reading: the record is written once
+// Reads records from text strictly, appending them to list; false at the first that does not
+// read as 16 whole tokens, or as "stop-dep". `read` tells where the last whole one ended.
+bool read_whole_records(TokenReader& input, std::size_t records, ObjectPointList& list, std::size_t& read_to) {
   for (std::size_t record = 0; record < records; ++record) {
     std::string_view name;
-    input.read_word(name);
     ObjectPoint point;
     CorrectionVector vector;
-    if (name == "stop-dep" || !read_record_fields<true>(input, point, vector)) {
-      held.clean = false;
-      held.unclean_record = after_records;
-      break;
-    }
-    append_record(held.list, name, point, vector);
-    after_records = input.position();
-  }
-  held.after_records = after_records;
-}
-
-// Reads the records of text (whole records only, as counted) strictly; false at the first
-// that does not read as 16 whole tokens.
-bool read_straddling_records(std::string_view text, ObjectPointList& list) {
-  TokenReader input(text);
-  for (;;) {
-    std::string_view name;
     if (!input.read_word(name)) return true;
-    ObjectPoint point;
-    CorrectionVector vector;
     if (name == "stop-dep" || !read_record_fields<true>(input, point, vector)) return false;
     append_record(list, name, point, vector);
+    read_to = input.position();
   }
+  return true;
 }
 
-// Reads on from offset with the sequential reader, which gives whatever stands there its usual
-// meaning; its records and its ending complete the result.
-void read_on_from(int fd, std::uint64_t offset, std::size_t file_size, OpaReadResult& result) {
-  const std::size_t block_size = seek_to_read_on(fd, offset, file_size, result.outcome.read_error);
-  if (block_size == 0) return;
-  TokenReader input(fd, block_size);
-  const OpaReadResult rest = read_object_points(input);
-  append_list(result.list, rest.list);
-  result.outcome = rest.outcome;
-}
+// Reads the chunks of an OPA file and stitches their records together in file order; where the
+// chunks cannot be read as whole records, it tells where the sequential reader takes over.
+class OpaChunkReading {
+ public:
+  using Held = ChunkRecords;
+
+  OpaChunkReading(int fd, std::uint64_t file_size, std::size_t chunk_size, OpaReadResult& result)
+      : fd_(fd), file_size_(file_size), chunk_size_(chunk_size), result_(result) {}
+
+  // Loads the chunk and counts its tokens.
+  void prepare(std::size_t index, Held& held) const {
+    load_file_chunk(fd_, file_size_, chunk_size_, index, held.chunk);
+    held.tokens = count_tokens(held.chunk.bytes);
+  }
+
+  // The tokens of the chunks before tell how many of this one's belong to a record before it.
+  void in_order(std::size_t, Held& held) {
+    held.skip = (kTokensPerRecord - tokens_before_ % kTokensPerRecord) % kTokensPerRecord;
+    tokens_before_ += held.tokens;
+  }
+
+  // Reads the whole records of the chunk from its first record boundary on. The list keeps its
+  // memory from the chunk before.
+  void work(std::size_t, Held& held) const {
+    const std::string& bytes = held.chunk.bytes;
+    held.list.points.clear();
+    held.list.corrections.clear();
+    held.list.names.clear();
+    held.clean = true;
+    held.first_record = held.after_records = held.unclean_record = bytes.size();
+    if (held.tokens < held.skip) return;
+    TokenReader input(bytes);
+    std::string_view token;
+    for (std::size_t i = 0; i < held.skip; ++i) input.read_word(token);
+    // Where the first record starts: after the white space that follows the skipped tokens.
+    std::size_t at = input.position();
+    while (at < bytes.size() && is_white_space(bytes[at])) ++at;
+    held.first_record = held.after_records = at;
+    held.clean = read_whole_records(input, (held.tokens - held.skip) / kTokensPerRecord, held.list,
+                                    held.after_records);
+    if (!held.clean) held.unclean_record = held.after_records;
+  }
+
+  // Takes the chunk's records after those of the chunks before; false when the sequential
+  // reader must take over.
+  bool finish(std::size_t, Held& held) {
+    const FileChunk& chunk = held.chunk;
+    if (chunk.read_error != 0) {
+      result_.outcome.read_error = chunk.read_error;
+      return false;
+    }
+    if (chunk.file_ended_early) return read_on_from(pending_begin_);
+    pending_.append(chunk.bytes, 0, held.first_record);
+    if (held.first_record == chunk.bytes.size()) {  // no record starts here
+      return pending_.size() <= kMaxPendingBytes || read_on_from(pending_begin_);
+    }
+    if (!take_pending_records()) return read_on_from(pending_begin_);
+    append_list(result_.list, held.list);
+    if (!held.clean) return read_on_from(chunk.begin + held.unclean_record);
+    pending_.assign(chunk.bytes, held.after_records, std::string::npos);
+    pending_begin_ = chunk.begin + held.after_records;
+    return true;
+  }
+
+  // After the last chunk: what follows the last record read is whole records that began in
+  // chunks where none ended, white space, or a record cut short, which the sequential reader
+  // reports.
+  void finish_file() {
+    if (!read_on_at_ && result_.outcome.read_error == 0 && !take_pending_records()) read_on_from(pending_begin_);
+  }
+
+  // Where the sequential reader must read on from, if it must.
+  std::optional<std::uint64_t> read_on_at() const { return read_on_at_; }
+
+ private:
+  // The records in the pending bytes, which run into the chunk whose turn it is from before;
+  // false, with none taken, when they do not read as whole records.
+  bool take_pending_records() {
+    const ListSizes before = list_sizes(result_.list);
+    TokenReader input(pending_);
+    std::size_t read_to = 0;
+    if (!read_whole_records(input, static_cast<std::size_t>(-1), result_.list, read_to)) {
+      truncate_list(result_.list, before);
+      return false;
+    }
+    return true;
+  }
+
+  bool read_on_from(std::uint64_t offset) {
+    read_on_at_ = offset;
+    pending_.clear();
+    pending_.shrink_to_fit();
+    return false;
+  }
+
+  int fd_;
+  std::uint64_t file_size_;
+  std::size_t chunk_size_;
+  OpaReadResult& result_;
+  std::uint64_t tokens_before_ = 0;  // in the chunks before the one whose turn it is
+  // The bytes from the end of the last whole record on, not yet read: the record that runs from
+  // one chunk into the next.
+  std::string pending_;
+  std::uint64_t pending_begin_ = 0;
+  std::optional<std::uint64_t> read_on_at_;
+};
 
 }  // namespace
 
-OpaReadResult read_object_points_in_parallel(int fd, std::size_t file_size, std::size_t chunk_size, unsigned workers,
-                                             bool* read_on_sequentially) {
-  bool sequential_fallback = false;
-  if (read_on_sequentially == nullptr) read_on_sequentially = &sequential_fallback;
-  *read_on_sequentially = false;
+OpaReadResult read_object_points_in_parallel(int fd, std::uint64_t file_size, std::size_t chunk_size,
+                                             unsigned workers, bool* read_on_sequentially) {
   const ChunkPlan plan = plan_chunks(file_size, chunk_size, workers);
-
   OpaReadResult result;
-  result.list.points.reserve(file_size / kTypicalRecordBytes);
-  std::vector<ChunkRecords> held(plan.workers);
-  std::uint64_t tokens_before = 0;  // in the chunks before the one whose turn it is
-  // The bytes from the end of the last whole record on, not yet read: the record that runs from
-  // one chunk into the next.
-  std::string pending;
-  std::uint64_t pending_begin = 0;
-  // Where the sequential reader takes over, when it must.
-  std::uint64_t read_on_at = 0;
+  reserve_for_input(result.list, file_size);
+  OpaChunkReading reading(fd, file_size, plan.chunk_size, result);
+  read_in_chunks(plan, reading);
+  reading.finish_file();
+  if (read_on_sequentially != nullptr) *read_on_sequentially = reading.read_on_at().has_value();
+  if (!reading.read_on_at() || result.outcome.read_error != 0) return result;
 
-  ChunkSteps steps;
-  steps.prepare = [&](std::size_t index, unsigned worker) {
-    load_file_chunk(fd, file_size, plan.chunk_size, index, held[worker].chunk);
-    held[worker].tokens = count_tokens(held[worker].chunk.bytes);
-  };
-  steps.in_order = [&](std::size_t, unsigned worker) {
-    held[worker].skip = (kTokensPerRecord - tokens_before % kTokensPerRecord) % kTokensPerRecord;
-    tokens_before += held[worker].tokens;
-  };
-  steps.work = [&](std::size_t, unsigned worker) { read_chunk_records(held[worker]); };
-  steps.finish = [&](std::size_t, unsigned worker) {
-    const ChunkRecords& chunk = held[worker];
-    if (chunk.chunk.read_error != 0) {
-      result.outcome.read_error = chunk.chunk.read_error;
-      return false;
-    }
-    pending.append(chunk.chunk.bytes, 0, chunk.first_record);
-    if (chunk.first_record == chunk.chunk.bytes.size()) return true;  // no record starts here
-    // The records that run into this chunk from before end where its first record starts.
-    ObjectPointList straddling;
-    if (!read_straddling_records(pending, straddling)) {
-      *read_on_sequentially = true;
-      read_on_at = pending_begin;
-      return false;
-    }
-    append_list(result.list, straddling);
-    append_list(result.list, chunk.list);
-    if (!chunk.clean) {
-      *read_on_sequentially = true;
-      read_on_at = chunk.chunk.begin + chunk.unclean_record;
-      return false;
-    }
-    pending.assign(chunk.chunk.bytes, chunk.after_records, std::string::npos);
-    pending_begin = chunk.chunk.begin + chunk.after_records;
-    return true;
-  };
-  run_chunk_steps(plan.chunks, plan.workers, steps);
-  if (result.outcome.read_error != 0) return result;
-
-  if (!*read_on_sequentially) {
-    // What follows the last record read: whole records that began in chunks where none ended,
-    // white space, or a record cut short, which the sequential reader reports.
-    ObjectPointList trailing;
-    if (read_straddling_records(pending, trailing)) {
-      append_list(result.list, trailing);
-      return result;
-    }
-    *read_on_sequentially = true;
-    read_on_at = pending_begin;
-  }
-  read_on_from(fd, read_on_at, file_size, result);
+  // The sequential reader reads on, appending to the records read so far, and gives whatever
+  // stands there its usual meaning.
+  const std::size_t block_size = seek_to_read_on(fd, *reading.read_on_at(), file_size, result.outcome.read_error);
+  if (block_size == 0) return result;
+  TokenReader input(fd, block_size);
+  if (*reading.read_on_at() == 0) input.skip_byte_order_mark();
+  read_more_object_points(input, result);
   return result;
 }
 

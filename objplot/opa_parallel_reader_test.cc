@@ -6,7 +6,7 @@
 #include <bit>
 #include <string>
 
-#include "common/test_file.h"
+#include "tests/support/test_file.h"
 
 namespace plots {
 namespace {

@@ -1,5 +1,8 @@
 #include "opa_reader.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace plots {
 namespace {
 
@@ -48,17 +51,36 @@ void append_list(ObjectPointList& list, const ObjectPointList& more) {
   list.names.append(more.names.data(), more.names.size());
 }
 
-OpaReadResult read_object_points(TokenReader& input, std::size_t size_hint) {
+ListSizes list_sizes(const ObjectPointList& list) {
+  return {list.points.size(), list.corrections.size(), list.names.size()};
+}
+
+void truncate_list(ObjectPointList& list, const ListSizes& sizes) {
+  list.points.truncate(sizes.points);
+  list.corrections.truncate(sizes.corrections);
+  list.names.truncate(sizes.names);
+}
+
+void reserve_for_input(ObjectPointList& list, std::uint64_t size) {
+  list.points.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(size / kTypicalRecordBytes, SIZE_MAX)));
+}
+
+OpaReadResult read_object_points(TokenReader& input, std::uint64_t size_hint) {
   OpaReadResult result;
+  reserve_for_input(result.list, size_hint);
+  read_more_object_points(input, result);
+  return result;
+}
+
+void read_more_object_points(TokenReader& input, OpaReadResult& result) {
   ObjectPointList& list = result.list;
-  list.points.reserve(size_hint / kTypicalRecordBytes);
   for (;;) {
     std::string_view name;
-    if (!input.read_word(name)) {
+    if (!input.read_record_start(name)) {
       result.outcome.read_error = input.read_error();
-      break;
+      return;
     }
-    if (name == "stop-dep") break;
+    if (name == "stop-dep") return;
     const std::size_t name_start = list.names.size();
     list.names.append(name.data(), name.size());
     list.names.push_back('\n');
@@ -72,10 +94,10 @@ OpaReadResult read_object_points(TokenReader& input, std::size_t size_hint) {
       result.outcome.read_error = input.read_error();
       result.outcome.stopped_early = true;
       result.outcome.stopped_at = as_text(list.names).substr(name_start, list.names.size() - name_start - 1);
-      break;
+      result.outcome.stopped_line = input.line_of_record_start();
+      return;
     }
   }
-  return result;
 }
 
 }  // namespace plots

@@ -57,9 +57,24 @@ void append_record(ObjectPointList& list, std::string_view name, const ObjectPoi
 // Appends the records of more to list.
 void append_list(ObjectPointList& list, const ObjectPointList& more);
 
+// The records a list held before more were appended, to go back to.
+struct ListSizes {
+  std::size_t points;
+  std::size_t corrections;
+  std::size_t names;
+};
+ListSizes list_sizes(const ObjectPointList& list);
+void truncate_list(ObjectPointList& list, const ListSizes& sizes);
+
 // Reads records of 16 tokens until the end of the input or the word "stop-dep" where a name
 // would stand. A record cut short by a failed read is kept, its unread fields 0, and ends the
 // reading. size_hint, the input's size in bytes where it is known, sizes the lists up front.
-OpaReadResult read_object_points(TokenReader& input, std::size_t size_hint = 0);
+OpaReadResult read_object_points(TokenReader& input, std::uint64_t size_hint = 0);
+
+// The same from between two records, appending to what result holds.
+void read_more_object_points(TokenReader& input, OpaReadResult& result);
+
+// Sizes a list up front for an input of size bytes.
+void reserve_for_input(ObjectPointList& list, std::uint64_t size);
 
 }  // namespace plots

@@ -152,7 +152,6 @@ def run_case(case, program, binary, work, check_memory=False):
     target = read_bytes(os.path.join(case, "stdout.target")).decode().strip()
 
     stdout_file = None
-    pass_fds = ()
     preparations = []
     if target == "full":
         stdout_file = open("/dev/full", "wb")
@@ -172,7 +171,7 @@ def run_case(case, program, binary, work, check_memory=False):
     result = subprocess.run(
         command, cwd=work, stdin=subprocess.DEVNULL,
         stdout=stdout_file if stdout_file else subprocess.PIPE, stderr=subprocess.PIPE,
-        preexec_fn=preexec, pass_fds=pass_fds, timeout=120)
+        preexec_fn=preexec, timeout=120)
     if stdout_file:
         stdout_file.close()
     for feeder in feeders:

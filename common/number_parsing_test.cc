@@ -1,4 +1,4 @@
-#include "common/decimal.h"
+#include "common/number_parsing.h"
 
 #include <gtest/gtest.h>
 

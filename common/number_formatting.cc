@@ -1,4 +1,4 @@
-#include "number_format.h"
+#include "number_formatting.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,6 @@
 
 namespace plots {
 namespace {
-
-constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
 
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -32,15 +30,14 @@ void split(double value, double& high, double& low) {
   low = value - high;
 }
 
-// Fixed notation from one multiplication, for values whose scaled magnitude lies well inside a
-// double's integers, padded with spaces in front to `width`. Where the rounding of the product
-// to a whole number of units could go either way, it is decided on the exact product: the
-// product's rounding error is recovered exactly (Dekker's two-product, the scale being a short
-// integer), so ties are found as ties and broken to even, as the exact routine does. Returns 0 for values it leaves to
-// the exact routine. May write up to 24 bytes past the returned length.
-template <int kPrecision>
-[[gnu::always_inline]] inline std::size_t format_fixed_quickly(char* out, double value, std::size_t width) {
-  constexpr double kScale = kPowersOfTen[kPrecision];
+// Fixed notation with three decimals from one multiplication, for values whose scaled
+// magnitude lies well inside a double's integers, padded with spaces in front to `width`. Where the rounding of the
+// product to a whole number of units could go either way, it is decided on the exact product: the product's rounding
+// error is recovered exactly (Dekker's two-product, the scale being a short integer), so ties are found as ties and
+// broken to even, as the exact routine does. Returns 0 for values it leaves to the exact routine. May write up to 24
+// bytes past the returned length.
+[[gnu::always_inline]] inline std::size_t format_thousandths_quickly(char* out, double value, std::size_t width) {
+  constexpr double kScale = 1000.0;
   constexpr std::size_t kWindow = 24;  // below 2^50: at most 16 digits, a point and a sign
   const double magnitude = std::fabs(value);
   const double scaled = magnitude * kScale;
@@ -67,21 +64,9 @@ template <int kPrecision>
   std::memset(text, ' ', kWindow);
   char* first = text + kWindow;
   auto rest = static_cast<std::uint64_t>(units);
-  if constexpr (kPrecision > 0) {
-    constexpr auto kUnitsPerWhole = static_cast<std::uint64_t>(kScale);
-    std::uint64_t decimals = rest % kUnitsPerWhole;
-    rest /= kUnitsPerWhole;
-    if constexpr (kPrecision == 3) {  // the common case: the point and three digits from a table
-      first -= 4;
-      std::memcpy(first, kPointAndThousandths[decimals].data(), 4);
-    } else {
-      for (int place = 0; place < kPrecision; ++place) {
-        *--first = static_cast<char>('0' + decimals % 10);
-        decimals /= 10;
-      }
-      *--first = '.';
-    }
-  }
+  first -= 4;
+  std::memcpy(first, kPointAndThousandths[rest % 1000].data(), 4);
+  rest /= 1000;
   while (rest >= 10000) {
     const std::uint64_t group = rest % 10000;
     rest /= 10000;
@@ -106,20 +91,6 @@ template <int kPrecision>
   return length;
 }
 
-// The quick path for the precisions it covers; 0 where it does not apply.
-std::size_t format_fixed_quickly(char* out, double value, std::int32_t precision, std::size_t width) {
-  switch (precision) {
-    case 0: return format_fixed_quickly<0>(out, value, width);
-    case 1: return format_fixed_quickly<1>(out, value, width);
-    case 2: return format_fixed_quickly<2>(out, value, width);
-    case 3: return format_fixed_quickly<3>(out, value, width);
-    case 4: return format_fixed_quickly<4>(out, value, width);
-    case 5: return format_fixed_quickly<5>(out, value, width);
-    case 6: return format_fixed_quickly<6>(out, value, width);
-    default: return 0;
-  }
-}
-
 }  // namespace
 
 std::size_t format_number_exactly(char* out, FormattedNumber number) {
@@ -130,13 +101,10 @@ std::size_t format_number_exactly(char* out, FormattedNumber number) {
 
 std::size_t format_number(char* out, FormattedNumber number) {
   const NumberFormat& format = number.format;
-  if (&format == &fixed_9_3) {  // nearly every number of a script: straight to its quick path
-    const std::size_t length = format_fixed_quickly<3>(out, number.value, 9);
-    if (length != 0) return length;
-  }
   const auto width = static_cast<std::size_t>(std::clamp<std::int32_t>(format.width, 0, kMaxNumberChars));
-  if (format.flags == std::chars_format::fixed) {
-    const std::size_t length = format_fixed_quickly(out, number.value, format.precision, width);
+  // Nearly every number of a script is written with three decimals: those have a quick path.
+  if (format.flags == std::chars_format::fixed && format.precision == 3) {
+    const std::size_t length = format_thousandths_quickly(out, number.value, width);
     if (length != 0) return length;
   }
   const std::size_t length = format_number_exactly(out, number);

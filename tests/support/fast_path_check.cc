@@ -1,4 +1,4 @@
-#include "fast_path_check.h"
+#include "tests/support/fast_path_check.h"
 
 #include <bit>
 #include <charconv>
@@ -7,8 +7,8 @@
 #include <limits>
 #include <random>
 
-#include "decimal.h"
-#include "number_format.h"
+#include "common/number_parsing.h"
+#include "common/number_formatting.h"
 
 namespace plots {
 namespace {

@@ -7,17 +7,16 @@
 namespace plots {
 
 // How a FormattedNumber is written: `precision` digits after the point in `flags` notation,
-// right-aligned in at least `width` characters. The padding is always spaces, whatever `fill`
-// holds; a result longer than the width is written whole.
+// right-aligned in at least `width` characters, padded with spaces; a result longer than the
+// width is written whole.
 struct NumberFormat {
   std::int32_t precision;
   std::int32_t width;
   std::chars_format flags;
-  char fill;
 };
 
 // The format of every coordinate and vector component in the scripts: "%9.3f".
-inline constexpr NumberFormat fixed_9_3{3, 9, std::chars_format::fixed, ' '};
+inline constexpr NumberFormat fixed_9_3{3, 9, std::chars_format::fixed};
 
 // One value to be written in a NumberFormat; built for a single output operation.
 struct FormattedNumber {

@@ -1,20 +1,19 @@
-#include "decimal.h"
+#include "number_parsing.h"
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <charconv>
 #include <cstring>
 #include <system_error>
+
+#include "common/swar.h"
 
 namespace plots {
 namespace {
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
-}
-
-constexpr std::uint64_t kEveryByte(std::uint8_t byte) {
-  return std::uint64_t{0x0101010101010101} * byte;
 }
 
 constexpr std::uint64_t kPowersOfTenUpTo8[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
@@ -81,6 +80,11 @@ inline const char* skip_digit_run(const char* at, const char* end) {
 
 // Digits that the quick conversion gathers; a longer number goes to from_chars.
 constexpr std::int64_t kMaxExactDigits = 19;
+
+// The quick conversion relies on each multiplication or division being rounded once, to
+// double. Where the processor works in wider registers (x87, FLT_EVAL_METHOD 2) it would be
+// rounded twice, and is off in the last bit now and then, so from_chars does all there.
+constexpr bool kDoubleArithmeticIsExact = FLT_EVAL_METHOD == 0 || FLT_EVAL_METHOD == 1;
 
 constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -162,7 +166,7 @@ NumberParse parse_real(std::string_view text, double& value) {
     // A mantissa and a power of ten that are both exact doubles give the correctly rounded
     // value in one multiplication or division.
     constexpr std::uint64_t kExactMantissaLimit = std::uint64_t{1} << 53;
-    if (mantissa <= kExactMantissaLimit && exponent >= -22 && exponent <= 22) {
+    if (kDoubleArithmeticIsExact && mantissa <= kExactMantissaLimit && exponent >= -22 && exponent <= 22) {
       const auto magnitude = static_cast<double>(mantissa);
       const double result =
           exponent < 0 ? magnitude / kExactPowersOfTen[-exponent] : magnitude * kExactPowersOfTen[exponent];

@@ -1,4 +1,4 @@
-#include "common/number_format.h"
+#include "common/number_formatting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
-#include "script.h"
+#include "script_header.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
-#include "decimal.h"
+#include "common/gnuplot_text.h"
+#include "common/number_parsing.h"
 
 namespace plots {
 namespace {
@@ -24,7 +25,7 @@ double clamp_to_finite(double value) {
 }
 
 // gnuplot refuses a range whose two ends are the same, so such a range is opened up.
-void write_range_line(ScriptOutput& out, std::string_view prefix, PlotRange range) {
+void write_range_line(OutputBuffer& out, std::string_view prefix, PlotRange range) {
   // Widening points near the largest double can overflow; gnuplot reads no infinity.
   range.low = clamp_to_finite(range.low);
   range.high = clamp_to_finite(range.high);
@@ -48,37 +49,7 @@ std::string derive_image_name(std::string_view input_name) {
   return base;
 }
 
-void write_quoted_content(ScriptOutput& out, std::string_view text) {
-  // Names are short and seldom hold a quote: one plain pass looks for one.
-  bool has_quote = false;
-  for (const char c : text) has_quote |= c == '\'';
-  if (!has_quote) {
-    out << text;
-    return;
-  }
-  for (std::size_t quote = text.find('\''); quote != std::string_view::npos; quote = text.find('\'')) {
-    out << text.substr(0, quote) << R"('."'".')";
-    text.remove_prefix(quote + 1);
-  }
-  out << text;
-}
-
-bool needs_plain_text(std::string_view text) {
-  static constexpr std::array<bool, 256> kEnhancedTextCharacters = [] {
-    std::array<bool, 256> table{};
-    for (const unsigned char c : std::string_view("^_@&~{}")) table[c] = true;
-    return table;
-  }();
-  bool found = false;
-  for (const char c : text) found |= kEnhancedTextCharacters[static_cast<unsigned char>(c)];
-  return found;
-}
-
-void write_plain_text_marker(ScriptOutput& out, std::string_view text) {
-  if (needs_plain_text(text)) out << " noenhanced";
-}
-
-void write_script_header(ScriptOutput& out, const ToolProfile& profile, const PlotOptions& options,
+void write_script_header(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options,
                          std::string_view base_name, PlotRange x_range, PlotRange y_range) {
   const bool png = options.terminal == TerminalKind::png;
   out << (png ? profile.png_terminal_line : "set term postscript eps") << '\n';

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "cmdline.h"
-#include "script_output.h"
-#include "tool_profile.h"
+#include "common/cmdline.h"
+#include "common/output_buffer.h"
+#include "common/tool_profile.h"
 
 namespace plots {
 
@@ -27,18 +27,7 @@ std::string derive_image_name(std::string_view input_name);
 
 // Writes the script from its terminal line to its two range lines; appends the picture's
 // extension to base_name.
-void write_script_header(ScriptOutput& out, const ToolProfile& profile, const PlotOptions& options,
+void write_script_header(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options,
                          std::string_view base_name, PlotRange x_range, PlotRange y_range);
-
-// Writes text as the inside of a single-quoted gnuplot string. A quote becomes '."'".' (close
-// the string, a string of one quote, reopen), which gnuplot reads as one literal quote.
-void write_quoted_content(ScriptOutput& out, std::string_view text);
-
-// True when text holds a character that gnuplot's enhanced text mode would not show as itself,
-// so its label or title line must end in " noenhanced".
-bool needs_plain_text(std::string_view text);
-
-// Writes " noenhanced" when needs_plain_text(text).
-void write_plain_text_marker(ScriptOutput& out, std::string_view text);
 
 }  // namespace plots

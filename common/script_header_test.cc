@@ -1,4 +1,4 @@
-#include "common/script.h"
+#include "common/script_header.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/test_profile.h"
+#include "tests/support/test_profile.h"
 
 namespace plots {
 namespace {
@@ -37,34 +37,9 @@ TEST(ScriptTest, DerivesThePictureNameFromTheLastComponent) {
   }
 }
 
-std::string quoted(std::string_view text) {
-  std::string script;
-  {
-    ScriptOutput out(script);
-    write_quoted_content(out, text);
-    out.flush();
-  }
-  return script;
-}
-
-TEST(ScriptTest, QuotesCannotLeaveTheirString) {
-  EXPECT_EQ(quoted("P1"), "P1");
-  EXPECT_EQ(quoted("O'Brien"), R"(O'."'".'Brien)");
-  EXPECT_EQ(quoted("'"), R"('."'".')");
-  EXPECT_EQ(quoted("''x'"), R"('."'".''."'".'x'."'".')");
-  EXPECT_EQ(quoted("a\"b`c`"), "a\"b`c`");  // only a single quote ends a single-quoted string
-}
-
-TEST(ScriptTest, MarksTextThatEnhancedModeWouldChange) {
-  for (const char* text : {"P_1", "x^2", "a@b", "A&B", "~x", "{a}", "pts_v2.opa"})
-    EXPECT_TRUE(needs_plain_text(text)) << text;
-  for (const char* text : {"P1", "pts.opa", "data/a-b.opa", "O'Brien", "x#1"})
-    EXPECT_FALSE(needs_plain_text(text)) << text;
-}
-
 std::string header(const PlotOptions& options, std::string_view base, PlotRange x, PlotRange y) {
   std::string script;
-  ScriptOutput out(script);
+  OutputBuffer out(script);
   write_script_header(out, kTestProfile, options, base, x, y);
   out.flush();
   return script;
@@ -128,17 +103,6 @@ TEST(ScriptTest, RangeLines) {
     SCOPED_TRACE(c.expected);
     EXPECT_EQ(range_lines(c.range, {0, 1}), std::string("set xr ") + c.expected + "\nset yr [0:1]\n");
   }
-}
-
-TEST(ScriptOutputTest, ATinyBufferStillTakesTheLongestNumber) {
-  std::string text;
-  {
-    ScriptOutput out(text, 1);
-    out << "x" << FormattedNumber{fixed_9_3, 1e308} << FormattedNumber{fixed_9_3, -2.5} << '\n';
-    out.flush();
-  }
-  EXPECT_EQ(text.size(), 1 + (309 + 4) + 9 + 1);
-  EXPECT_TRUE(text.ends_with("   -2.500\n"));
 }
 
 }  // namespace

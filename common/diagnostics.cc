@@ -1,0 +1,126 @@
+#include "diagnostics.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace plots {
+namespace {
+
+std::string diagnostic_line(const ToolProfile& profile, std::string_view message, std::string_view argument,
+                            std::string_view detail) {
+  std::string line;
+  line.append(profile.program_name).append(": ").append(message).append(" ").append(shown_argument(argument));
+  line.append(detail).append("\n");
+  return line;
+}
+
+bool is_control_byte(unsigned char byte) {
+  return byte < 0x20 || byte == 0x7f;
+}
+
+// True for the second and later bytes of a UTF-8 character, which a cut must not separate
+// from the first.
+bool is_utf8_continuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+// Made before memory runs out: the handler itself must not need any.
+std::string out_of_memory_line;
+std::atomic_flag out_of_memory_reported = ATOMIC_FLAG_INIT;
+
+}  // namespace
+
+std::string shown_argument(std::string_view argument) {
+  std::string shown;
+  std::size_t at = 0;
+  for (; at < argument.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(argument[at]);
+    const std::size_t width = is_control_byte(byte) ? 4 : 1;
+    if (shown.size() + width > kShownArgumentBytes) break;
+    if (width == 1) {
+      shown += argument[at];
+    } else {
+      constexpr char kHex[] = "0123456789abcdef";
+      shown += "\\x";
+      shown += kHex[byte >> 4];
+      shown += kHex[byte & 15];
+    }
+  }
+  if (at == argument.size()) return shown;
+  // Cut where a character begins, so that the terminal never sees half of a UTF-8 one.
+  std::size_t start = at;
+  while (start > 0 && at - start < 3 && is_utf8_continuation(static_cast<unsigned char>(argument[start]))) --start;
+  if (start < at && static_cast<unsigned char>(argument[start]) >= 0xC0) shown.resize(shown.size() - (at - start));
+  return shown + "...";
+}
+
+void write_to_standard_error(std::string_view text) {
+  write_fully(STDERR_FILENO, text.data(), text.size());
+}
+
+void fail_usage(const ToolProfile& profile, int status) {
+  std::string text;
+  text.append("Usage: ").append(profile.program_name).append(profile.usage_tail);
+  text.append("Arguments:\n").append(profile.argument_line);
+  text.append("  gp-file      Gnuplot filename.\n");
+  text.append("Options:\n");
+  text.append("  -help            Show this text.\n");
+  text.append(profile.point_size_line);
+  text.append("  -offset x y      Set label offset. Default: 0.5 0.5.\n");
+  text.append("  -vscale sc       Set vector scale factor. Default: 20.\n");
+  text.append("  -term <term>     Set terminal type = {png | eps}. Default: png.\n");
+  text.append("  -version         Show program version.\n");
+  write_to_standard_error(text);
+  std::exit(status);
+}
+
+void fail_with(const ToolProfile& profile, std::string_view message, std::string_view argument) {
+  write_to_standard_error(diagnostic_line(profile, message, argument, {}));
+  std::exit(1);
+}
+
+void warn_with(const ToolProfile& profile, std::string_view message, std::string_view argument,
+               std::string_view detail) {
+  write_to_standard_error(diagnostic_line(profile, message, argument, detail));
+}
+
+void print_version(const ToolProfile& profile) {
+  std::string line;
+  line.append(profile.program_name).append(" ").append(profile.version_text).append(" compiled ");
+  line.append(profile.build_date).append(" ").append(profile.build_time).append("\n");
+  write_to_standard_error(line);
+  std::exit(0);
+}
+
+void fail_cleanly_when_out_of_memory(const ToolProfile& profile, std::string_view input_name) {
+  out_of_memory_line = diagnostic_line(profile, messages::kOutOfMemory, input_name, {});
+  std::set_new_handler(report_out_of_memory);
+}
+
+void report_out_of_memory() {
+  if (out_of_memory_reported.test_and_set()) {
+    for (;;) ::pause();  // the first thread is ending the process
+  }
+  write_to_standard_error(out_of_memory_line);
+  std::_Exit(1);  // other threads may still run: nothing is torn down under them
+}
+
+void report_read_outcome(const ToolProfile& profile, const ReadOutcome& outcome, std::string_view input_name,
+                         bool strict) {
+  if (outcome.read_error != 0) fail_with(profile, profile.cannot_open_message, input_name);
+  if (!outcome.stopped_early) return;
+  const std::string line = outcome.stopped_line == 0 ? std::string()
+                                                     : " (line " + std::to_string(outcome.stopped_line) + ")";
+  warn_with(profile, messages::kReadingStopped, outcome.stopped_at, line);
+  if (strict) std::exit(1);
+}
+
+void finish_output_or_fail(const ToolProfile& profile, OutputBuffer& out) {
+  if (!out.close()) fail_with(profile, messages::kCannotWriteOutput, std::strerror(out.error));
+}
+
+}  // namespace plots

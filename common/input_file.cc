@@ -1,0 +1,25 @@
+#include "input_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "common/diagnostics.h"
+
+namespace plots {
+
+int open_input_or_fail(const ToolProfile& profile, std::string_view input_name) {
+  const std::string path(input_name);
+  const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) fail_with(profile, profile.cannot_open_message, input_name);
+  return fd;
+}
+
+std::uint64_t input_size(int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 0) return 0;
+  return static_cast<std::uint64_t>(status.st_size);
+}
+
+}  // namespace plots

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/number_formatting.h"
+
+namespace plots {
+
+// Writes size bytes to fd, however many calls that takes, waiting whenever a non-blocking fd
+// is full. Returns 0, or the errno of the write that failed.
+int write_fully(int fd, const char* data, std::size_t size);
+
+// The one output buffer a script is written through. It collects text and hands it on in
+// large blocks, to a file descriptor or to a string in memory; or it fills a block of memory
+// given to it and nothing else. The first failed write is kept in `error` (an errno value;
+// ENOBUFS when a block is full); from then on everything is discarded, so the caller checks
+// once, after the last line.
+struct OutputBuffer {
+  // The capacity is at least kMaxNumberChars, so that any number fits.
+  explicit OutputBuffer(int fd, std::size_t capacity = std::size_t{1} << 20);
+  explicit OutputBuffer(std::string& memory, std::size_t capacity = std::size_t{1} << 16);
+  // Fills block, which holds at least kMaxNumberChars bytes; text() is what it holds.
+  explicit OutputBuffer(std::span<char> block);
+  OutputBuffer(const OutputBuffer&) = delete;
+  OutputBuffer& operator=(const OutputBuffer&) = delete;
+
+  void write(std::string_view text) {
+    if (text.empty()) return;  // an empty view may have no data at all, which memcpy must not see
+    if (text.size() > capacity_ - used_) {
+      write_long(text);
+      return;
+    }
+    std::memcpy(buffer_ + used_, text.data(), text.size());
+    used_ += text.size();
+  }
+  void put(char c) {
+    if (used_ == capacity_) make_room();
+    buffer_[used_++] = c;
+  }
+  // Room for at least `size` bytes (at most the capacity) at the end of the buffer; what is
+  // written there counts once committed.
+  char* reserve(std::size_t size) {
+    if (size > capacity_ - used_) make_room();
+    return buffer_ + used_;
+  }
+  void commit(std::size_t size) { used_ += size; }
+
+  // A large block of text, handed on after what was collected before it, without a copy.
+  void write_block(std::string_view text) {
+    flush();
+    hand_on(text.data(), text.size());
+  }
+
+  // Writes out everything collected so far; false once any write has failed.
+  bool flush();
+  // Flushes, then closes the file descriptor, whose close may report a write that failed
+  // late (on a network file system); false once anything has failed.
+  bool close();
+  // What a block holds.
+  std::string_view text() const { return {buffer_, used_}; }
+
+  int error = 0;
+
+ private:
+  // Empties the buffer by writing it out; a block that is full can only fail.
+  void make_room();
+  void write_long(std::string_view text);
+  void hand_on(const char* data, std::size_t size);
+
+  int fd_ = -1;
+  std::string* memory_ = nullptr;
+  std::unique_ptr<char[]> owned_;
+  char* buffer_;
+  std::size_t capacity_;
+  std::size_t used_ = 0;
+};
+
+inline OutputBuffer& operator<<(OutputBuffer& out, std::string_view text) {
+  out.write(text);
+  return out;
+}
+inline OutputBuffer& operator<<(OutputBuffer& out, char c) {
+  out.put(c);
+  return out;
+}
+inline OutputBuffer& operator<<(OutputBuffer& out, FormattedNumber number) {
+  out.commit(format_number(out.reserve(kMaxNumberChars), number));
+  return out;
+}
+inline OutputBuffer& operator<<(OutputBuffer& out, GeneralNumber number) {
+  char text[kMaxNumberChars];
+  out.write({text, format_number(text, number)});
+  return out;
+}
+inline OutputBuffer& operator<<(OutputBuffer& out, std::uint64_t integer) {
+  char text[24];
+  const auto result = std::to_chars(text, text + sizeof text, integer);
+  out.write({text, static_cast<std::size_t>(result.ptr - text)});
+  return out;
+}
+
+}  // namespace plots

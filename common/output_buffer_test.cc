@@ -1,0 +1,74 @@
+#include "common/output_buffer.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <thread>
+
+namespace plots {
+namespace {
+
+TEST(OutputBufferTest, ATinyBufferStillTakesTheLongestNumber) {
+  std::string text;
+  {
+    OutputBuffer out(text, 1);
+    out << "x" << FormattedNumber{fixed_9_3, 1e308} << FormattedNumber{fixed_9_3, -2.5} << '\n';
+    out.flush();
+  }
+  EXPECT_EQ(text.size(), 1 + (309 + 4) + 9 + 1);
+  EXPECT_TRUE(text.ends_with("   -2.500\n"));
+}
+
+TEST(OutputBufferTest, ABlockHoldsWhatFitsAndReportsWhatDoesNot) {
+  char memory[1000];
+  OutputBuffer block({memory, sizeof memory});
+  block << "x = " << FormattedNumber{fixed_9_3, 2.5} << '\n';
+  EXPECT_TRUE(block.flush());
+  EXPECT_EQ(block.text(), "x =     2.500\n");
+  for (int i = 0; i < 100; ++i) block << "0123456789";
+  EXPECT_FALSE(block.flush());
+  EXPECT_EQ(block.error, ENOBUFS);
+}
+
+// A pipe set non-blocking, as another program sharing it may leave it, with a reader that
+// starts late: the writes meet a full pipe and must wait, not fail.
+TEST(OutputBufferTest, WaitsWhileANonBlockingOutputIsFull) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  ASSERT_EQ(::fcntl(ends[1], F_SETFL, ::fcntl(ends[1], F_GETFL) | O_NONBLOCK), 0);
+  std::string received;
+  std::thread reader([&] {
+    ::poll(nullptr, 0, 200);
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(ends[0], chunk, sizeof chunk)) > 0;) received.append(chunk, static_cast<std::size_t>(got));
+  });
+  const std::string line(99, 'x');
+  {
+    OutputBuffer out(ends[1], 4096);
+    for (int i = 0; i < 5000; ++i) out << line << '\n';
+    EXPECT_TRUE(out.close());
+    EXPECT_EQ(out.error, 0);
+  }
+  reader.join();
+  ::close(ends[0]);
+  EXPECT_EQ(received.size(), 5000U * 100U);
+}
+
+// A close that fails counts as a failed write: what was written may not have arrived (a
+// network file system reports such errors only then).
+TEST(OutputBufferTest, ReportsACloseThatFails) {
+  const int closed_behind_its_back = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(closed_behind_its_back, 0);
+  OutputBuffer out(closed_behind_its_back);
+  ::close(closed_behind_its_back);
+  EXPECT_TRUE(out.flush());  // nothing written yet
+  EXPECT_FALSE(out.close());
+  EXPECT_EQ(out.error, EBADF);
+}
+
+}  // namespace
+}  // namespace plots

@@ -1,0 +1,58 @@
+#include "worker_threads.h"
+
+#include <algorithm>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace plots {
+namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define PLOTS_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define PLOTS_SANITIZED 1
+#endif
+
+// The workers parse and format numbers and keep their buffers on the heap; sanitizers need
+// far more stack for their bookkeeping.
+#if defined(PLOTS_SANITIZED)
+constexpr std::size_t kWorkerStackBytes = std::size_t{8} << 20;
+#else
+constexpr std::size_t kWorkerStackBytes = std::size_t{256} << 10;
+#endif
+
+void* run_work(void* work) {
+  (*static_cast<FunctionRef<void()>*>(work))();
+  return nullptr;
+}
+
+void share_one_malloc_arena() {
+#if defined(__GLIBC__)
+  static const bool shared = mallopt(M_ARENA_MAX, 1) != 0;
+  (void)shared;
+#endif
+}
+
+}  // namespace
+
+WorkerThreads::WorkerThreads(unsigned count, FunctionRef<void()> work) : work_(work) {
+  count = std::min(count, kMaxWorkers);
+  if (count == 0) return;
+  share_one_malloc_arena();
+  pthread_attr_t attributes;
+  if (pthread_attr_init(&attributes) != 0) return;
+  pthread_attr_setstacksize(&attributes, kWorkerStackBytes);
+  while (started_ < count && pthread_create(&threads_[started_], &attributes, run_work, &work_) == 0) ++started_;
+  pthread_attr_destroy(&attributes);
+}
+
+WorkerThreads::~WorkerThreads() {
+  for (unsigned i = 0; i < started_; ++i) pthread_join(threads_[i], nullptr);
+}
+
+}  // namespace plots

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <pthread.h>
+
+#include "common/function_ref.h"
+#include "common/usable_cores.h"
+
+namespace plots {
+
+// Up to kMaxWorkers threads that each run the same work, joined when the group ends. Their
+// stacks are small, and they share one malloc arena: eight threads with the usual 8 MiB stacks
+// and 64 MiB arenas would take most of a process's address space under a limit (ulimit -v)
+// while the work needs little of either. Threads that cannot be had are left out: the caller
+// counts on started(), which may be 0. work must outlive the group.
+class WorkerThreads {
+ public:
+  WorkerThreads(unsigned count, FunctionRef<void()> work);
+  ~WorkerThreads();
+  WorkerThreads(const WorkerThreads&) = delete;
+  WorkerThreads& operator=(const WorkerThreads&) = delete;
+
+  unsigned started() const { return started_; }
+
+ private:
+  FunctionRef<void()> work_;
+  pthread_t threads_[kMaxWorkers] = {};
+  unsigned started_ = 0;
+};
+
+}  // namespace plots

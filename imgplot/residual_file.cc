@@ -1,0 +1,16 @@
+#include "residual_file.h"
+
+#include "common/chunked_reading.h"
+#include "imgplot/residual_parallel_reader.h"
+
+namespace plots {
+
+ResidualReadResult read_residual_file(int fd, std::uint64_t size) {
+  if (const unsigned workers = chunk_reading_workers(size); workers >= 2)
+    return read_residual_file_in_parallel(fd, size, std::size_t{1} << 18, workers);
+  TokenReader input(fd);
+  input.skip_byte_order_mark();
+  return read_residual_file(input, size);
+}
+
+}  // namespace plots
