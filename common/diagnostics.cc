@@ -113,8 +113,8 @@ void report_read_outcome(const ToolProfile& profile, const ReadOutcome& outcome,
                          bool strict) {
   if (outcome.read_error != 0) fail_with(profile, profile.cannot_open_message, input_name);
   if (!outcome.stopped_early) return;
-  const std::string line = outcome.stopped_line == 0 ? std::string()
-                                                     : " (line " + std::to_string(outcome.stopped_line) + ")";
+  const std::string line =
+      outcome.stopped_line == 0 ? std::string() : " (line " + std::to_string(outcome.stopped_line) + ")";
   warn_with(profile, messages::kReadingStopped, outcome.stopped_at, line);
   if (strict) std::exit(1);
 }

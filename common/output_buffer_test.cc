@@ -44,7 +44,8 @@ TEST(OutputBufferTest, WaitsWhileANonBlockingOutputIsFull) {
   std::thread reader([&] {
     ::poll(nullptr, 0, 200);
     char chunk[4096];
-    for (ssize_t got; (got = ::read(ends[0], chunk, sizeof chunk)) > 0;) received.append(chunk, static_cast<std::size_t>(got));
+    for (ssize_t got; (got = ::read(ends[0], chunk, sizeof chunk)) > 0;)
+      received.append(chunk, static_cast<std::size_t>(got));
   });
   const std::string line(99, 'x');
   {

@@ -20,9 +20,8 @@ std::uint64_t line_ends_in_file(int fd, std::uint64_t size) {
   std::unique_ptr<char[]> block(new char[kBlock]);
   std::uint64_t line_ends = 0;
   for (std::uint64_t at = 0; at < size;) {
-    const ssize_t got =
-        ::pread(fd, block.get(), static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, size - at)),
-                static_cast<off_t>(at));
+    const ssize_t got = ::pread(fd, block.get(), static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, size - at)),
+                                static_cast<off_t>(at));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     line_ends += line_ends_in(block.get(), static_cast<std::size_t>(got));

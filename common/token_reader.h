@@ -102,8 +102,8 @@ struct TokenReader {
   // from there on stay in the buffer, so that the line ends before it can still be counted.
   static constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1);
   std::size_t record_start_ = kNoRecord;
-  std::uint64_t consumed_ = 0;     // input bytes before data_[0]
-  std::uint64_t line_ends_ = 0;    // line ends in them, where they are counted as they go by
+  std::uint64_t consumed_ = 0;   // input bytes before data_[0]
+  std::uint64_t line_ends_ = 0;  // line ends in them, where they are counted as they go by
   bool at_end_ = false;
   bool failed_ = false;
   int read_error_ = 0;

@@ -53,7 +53,8 @@ std::vector<CpuHierarchy> cpu_hierarchies(std::string_view mountinfo) {
     const std::string_view type = dash[1];
     const std::vector<std::string_view> options = split(trimmed(dash[3]), ',');
     const bool version_1_cpu = type == "cgroup" && std::find(options.begin(), options.end(), "cpu") != options.end();
-    if (type == "cgroup2" || version_1_cpu) found.push_back({type == "cgroup2", std::string(fields[4]), std::string(fields[3]), {}});
+    if (type == "cgroup2" || version_1_cpu)
+      found.push_back({type == "cgroup2", std::string(fields[4]), std::string(fields[3]), {}});
   }
   return found;
 }
@@ -77,9 +78,8 @@ unsigned cores_of_quota(std::string_view quota, std::string_view period) {
   std::int64_t period_us = 0;
   const auto quota_read = std::from_chars(quota.data(), quota.data() + quota.size(), quota_us);
   const auto period_read = std::from_chars(period.data(), period.data() + period.size(), period_us);
-  if (quota_read.ec != std::errc{} || quota_read.ptr != quota.data() + quota.size() ||
-      period_read.ec != std::errc{} || period_read.ptr != period.data() + period.size() || quota_us <= 0 ||
-      period_us <= 0)
+  if (quota_read.ec != std::errc{} || quota_read.ptr != quota.data() + quota.size() || period_read.ec != std::errc{} ||
+      period_read.ptr != period.data() + period.size() || quota_us <= 0 || period_us <= 0)
     return 0;
   const std::int64_t cores = (quota_us + period_us - 1) / period_us;
   return static_cast<unsigned>(std::min<std::int64_t>(cores, 1 << 20));
@@ -105,7 +105,8 @@ unsigned cgroup_cpu_quota(std::string_view self_cgroup, std::string_view mountin
     if (hierarchy.cgroup_path.empty()) continue;
     // Inside a container the mount shows the container's own cgroup as its root.
     std::string path = hierarchy.cgroup_path;
-    if (hierarchy.mount_root != "/" && path.starts_with(hierarchy.mount_root)) path.erase(0, hierarchy.mount_root.size());
+    if (hierarchy.mount_root != "/" && path.starts_with(hierarchy.mount_root))
+      path.erase(0, hierarchy.mount_root.size());
     // From the process's own cgroup up to the top of the mount: a parent's quota binds too.
     for (;;) {
       const std::string folder = file_root + hierarchy.mount_point + (path == "/" ? "" : path);

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "common/script_header.h"
 #include "common/output_buffer.h"
+#include "common/script_header.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/script_check.h"
 #include "imgplot/profile.h"

@@ -237,11 +237,14 @@ bool same_residual_files(const ResidualFile& a, const ResidualFile& b) {
 std::string check_object_list(const ObjectPointList& list) {
   std::size_t names = 0;
   for (const char c : list.names) {
-    if (c == '\n') ++names;
-    else if (is_white_space(c)) return "a name holds white space";
+    if (c == '\n')
+      ++names;
+    else if (is_white_space(c))
+      return "a name holds white space";
   }
   if (names != list.points.size()) return "not one name per point";
-  if (!as_text(list.names).empty() && !as_text(list.names).ends_with('\n')) return "the names do not end with a separator";
+  if (!as_text(list.names).empty() && !as_text(list.names).ends_with('\n'))
+    return "the names do not end with a separator";
   std::size_t class_3 = 0;
   for (const ObjectPoint& point : list.points) class_3 += point.point_class == kVectorClass ? 1 : 0;
   if (class_3 != list.corrections.size()) return "not one vector per class-3 point";

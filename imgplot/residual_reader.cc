@@ -19,7 +19,8 @@ void stop_at(ResidualReadResult& result, const TokenReader& input, std::string_v
 
 ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint) {
   ResidualReadResult result;
-  result.file.points.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(size_hint / kTypicalPointBytes, SIZE_MAX)));
+  result.file.points.reserve(
+      static_cast<std::size_t>(std::min<std::uint64_t>(size_hint / kTypicalPointBytes, SIZE_MAX)));
   read_residual_blocks(input, result);
   return result;
 }

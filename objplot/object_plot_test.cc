@@ -106,11 +106,14 @@ TEST(ObjectPlotTest, EveryBatchFindsItsNamesAndVectors) {
                   point_class, i % 1000, (i * 7) % 1000);
     opa += line;
     std::snprintf(line, sizeof line, "set label %d '%s' at %9.3f, %9.3f point pt %s offset 0.5, 0.5\n", i + 1,
-                  name.c_str(), i + 0.5, 2.0 * i, point_class == 1 ? "9" : point_class == 2 ? "7" : "11");
+                  name.c_str(), i + 0.5, 2.0 * i,
+                  point_class == 1   ? "9"
+                  : point_class == 2 ? "7"
+                                     : "11");
     labels += line;
     if (point_class == 3) {
-      std::snprintf(line, sizeof line, "%9.3f %9.3f %9.3f %9.3f\n", i + 0.5, 2.0 * i,
-                    20 * (i % 1000) / 1000.0, -(20.0 * ((i * 7) % 1000) / 1000.0));
+      std::snprintf(line, sizeof line, "%9.3f %9.3f %9.3f %9.3f\n", i + 0.5, 2.0 * i, 20 * (i % 1000) / 1000.0,
+                    -(20.0 * ((i * 7) % 1000) / 1000.0));
       arrows += line;
       std::snprintf(line, sizeof line, "%9.3f %9.3f %9.3f %9.3f\n", i + 0.5, 2.0 * i, 0.0, 10.0);
       bars += line;

@@ -82,8 +82,7 @@ class OpaChunkReading {
     std::size_t at = input.position();
     while (at < bytes.size() && is_white_space(bytes[at])) ++at;
     held.first_record = held.after_records = at;
-    held.clean = read_whole_records(input, (held.tokens - held.skip) / kTokensPerRecord, held.list,
-                                    held.after_records);
+    held.clean = read_whole_records(input, (held.tokens - held.skip) / kTokensPerRecord, held.list, held.after_records);
     if (!held.clean) held.unclean_record = held.after_records;
   }
 
@@ -153,8 +152,8 @@ class OpaChunkReading {
 
 }  // namespace
 
-OpaReadResult read_object_points_in_parallel(int fd, std::uint64_t file_size, std::size_t chunk_size,
-                                             unsigned workers, bool* read_on_sequentially) {
+OpaReadResult read_object_points_in_parallel(int fd, std::uint64_t file_size, std::size_t chunk_size, unsigned workers,
+                                             bool* read_on_sequentially) {
   const ChunkPlan plan = plan_chunks(file_size, chunk_size, workers);
   OpaReadResult result;
   reserve_for_input(result.list, file_size);
