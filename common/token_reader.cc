@@ -41,6 +41,7 @@ TokenReader::TokenReader(int fd, std::size_t block_size)
   data_ = buffer_.get();
   struct stat status {};
   regular_file_ = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  count_line_ends_ = !regular_file_;
   if (regular_file_) {  // read from where the file stands, which may be past its start
     const off_t at = ::lseek(fd, 0, SEEK_CUR);
     consumed_ = at > 0 ? static_cast<std::uint64_t>(at) : 0;
@@ -57,13 +58,21 @@ void TokenReader::skip_byte_order_mark() {
 
 bool TokenReader::fill() {
   if (at_end_ || read_error_ != 0) return false;
-  const std::size_t keep = std::min(next_, record_start_);
-  if (keep > 0) {  // keep only what is not taken yet, and the last record's start, at the front
-    if (fd_ >= 0 && !regular_file_) line_ends_ += line_ends_in(buffer_.get(), keep);
+  const std::size_t keep = next_;
+  if (keep > 0) {  // keep only what is not taken yet, at the front
+    if (count_line_ends_) {
+      if (record_start_ != kNoRecord) {  // the record's line can be counted now or never
+        const std::uint64_t before_record = line_ends_in(buffer_.get(), record_start_);
+        record_line_ = line_ends_ + before_record + 1;
+        line_ends_ += before_record + line_ends_in(buffer_.get() + record_start_, keep - record_start_);
+      } else {
+        line_ends_ += line_ends_in(buffer_.get(), keep);
+      }
+    }
+    record_start_ = kNoRecord;
     std::memmove(buffer_.get(), buffer_.get() + keep, filled_ - keep);
     filled_ -= keep;
-    next_ -= keep;
-    if (record_start_ != kNoRecord) record_start_ -= keep;
+    next_ = 0;
     consumed_ += keep;
   }
   if (filled_ == capacity_) {  // a token longer than the buffer: make room for it
@@ -133,14 +142,18 @@ bool TokenReader::read_word(std::string_view& word) {
 bool TokenReader::read_record_start(std::string_view& word) {
   if (!next_token(word)) return false;
   record_start_ = next_;
+  record_offset_ = consumed_ + next_;
+  record_line_ = 0;
+  read_a_record_ = true;
   next_ += word.size();
   return true;
 }
 
 std::uint64_t TokenReader::line_of_record_start() const {
-  if (record_start_ == kNoRecord) return 0;
-  const std::uint64_t before_buffer = fd_ < 0 ? 0 : regular_file_ ? line_ends_in_file(fd_, consumed_) : line_ends_;
-  return before_buffer + line_ends_in(data_, record_start_) + 1;
+  if (!read_a_record_) return 0;
+  if (record_line_ != 0) return record_line_;
+  if (regular_file_) return line_ends_in_file(fd_, record_offset_) + 1;
+  return line_ends_ + line_ends_in(data_, record_start_) + 1;
 }
 
 bool TokenReader::read_number_slowly(const std::function<NumberParse(std::string_view)>& parse) {

@@ -93,15 +93,19 @@ struct TokenReader {
 
   int fd_ = -1;
   bool regular_file_ = false;
+  bool count_line_ends_ = false;    // a pipe or FIFO: its bytes cannot be read again
   std::unique_ptr<char[]> buffer_;  // left uninitialised: a small file touches little of it
   std::size_t capacity_ = 0;
   const char* data_ = nullptr;
   std::size_t next_ = 0;    // first byte not yet taken
   std::size_t filled_ = 0;  // end of the bytes in data_
-  // Where the last record's first word starts in data_ (kNoRecord before the first). The bytes
-  // from there on stay in the buffer, so that the line ends before it can still be counted.
+  // Where the last record's first word starts: in data_ while it is there (kNoRecord before
+  // the first record and once a fill has moved past it), and in the input.
   static constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1);
   std::size_t record_start_ = kNoRecord;
+  std::uint64_t record_offset_ = 0;
+  std::uint64_t record_line_ = 0;  // its line where a fill had to count it (0 before)
+  bool read_a_record_ = false;
   std::uint64_t consumed_ = 0;   // input bytes before data_[0]
   std::uint64_t line_ends_ = 0;  // line ends in them, where they are counted as they go by
   bool at_end_ = false;

@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/test_file.h"
+
 namespace plots {
 namespace {
 
@@ -127,6 +129,91 @@ TEST(TokenReaderTest, AFailedNumberLeavesTheValueAloneAtEveryBlockSize) {
     EXPECT_FALSE(integers.read_int32(integer));
     EXPECT_EQ(integer, 7);
   }
+}
+
+TEST(TokenReaderTest, ANumberFailingAtTheEndOfTheBufferIsReadAgainWhole) {
+  // "1" and 400 zeros is out of range until its exponent comes: wherever a block ends in it,
+  // the reading must be that of the whole number.
+  const std::string huge_one = std::string("1") + std::string(400, '0') + "e-400";
+  const std::string text = std::string("x ") + huge_one + " -" + std::string(30, ' ') + "5 end";
+  TokenReader from_memory(text);
+  const std::string expected = read_log(from_memory, "wrrw");
+  ASSERT_EQ(expected, "w:x r:1 fail fail");  // "-" then white space is no number
+  const int file = test_support::file_holding(text);
+  for (std::size_t block_size = 1; block_size <= text.size() + 1; ++block_size) {
+    SCOPED_TRACE(block_size);
+    ::lseek(file, 0, SEEK_SET);
+    TokenReader from_file(file, block_size);
+    EXPECT_EQ(read_log(from_file, "wrrw"), expected);
+  }
+  ::close(file);
+}
+
+TEST(TokenReaderTest, SkipsOneByteOrderMarkAtTheStart) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const struct {
+    std::string input;
+    const char* expected;
+  } cases[] = {
+      {mark + "T1 2", "w:T1 w:2"},
+      {mark + mark + "T1", "w:\xEF\xBB\xBFT1 fail"},  // one only: a second is part of the name
+      {"T1 " + mark, "w:T1 w:\xEF\xBB\xBF"},
+      {"\xEF\xBB", "w:\xEF\xBB fail"},
+      {mark, "fail fail"},
+      {"", "fail fail"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    TokenReader from_memory(c.input);
+    from_memory.skip_byte_order_mark();
+    EXPECT_EQ(read_log(from_memory, "ww"), c.expected);
+    for (const std::size_t block_size : {1, 2, 4, 64}) {
+      PipeInput pipe(c.input);
+      TokenReader from_pipe(pipe.read_end, block_size);
+      from_pipe.skip_byte_order_mark();
+      EXPECT_EQ(read_log(from_pipe, "ww"), c.expected) << "block size " << block_size;
+    }
+  }
+}
+
+// The line of the last record's first word, from memory, from a file and from a pipe, also
+// when blocks have come and gone since that word (a long run of white space inside a record).
+TEST(TokenReaderTest, TellsTheLineOfTheLastRecordStart) {
+  TokenReader nothing_read("A");
+  EXPECT_EQ(nothing_read.line_of_record_start(), 0U);
+
+  // Records of a name and two numbers; "x" stands for a number and ends the reading at C.
+  std::string records = "A 1 0\r\n\n  B 2\n3\n";
+  records.append(5000, '\n').append("C 4").append(3000, ' ').append("\n\n x");
+  const auto record_lines = [](TokenReader& reader) {
+    std::string seen;
+    std::string_view word;
+    double value = 0;
+    while (reader.read_record_start(word)) {
+      const std::string name(word);  // the word lives in the buffer only until the next read
+      if (!reader.read_real(value) || !reader.read_real(value)) break;
+      seen += name + "@" + std::to_string(reader.line_of_record_start()) + " ";
+    }
+    return seen + "stopped@" + std::to_string(reader.line_of_record_start());
+  };
+  TokenReader from_memory(records);
+  const std::string expected = record_lines(from_memory);
+  EXPECT_EQ(expected, "A@1 B@3 stopped@5005");
+  const int file = test_support::file_holding(records);
+  for (const std::size_t block_size : {1, 3, 64, 1 << 20}) {
+    SCOPED_TRACE(block_size);
+    ::lseek(file, 0, SEEK_SET);
+    TokenReader from_file(file, block_size);
+    EXPECT_EQ(record_lines(from_file), expected);
+    PipeInput pipe(records);
+    TokenReader from_pipe(pipe.read_end, block_size);
+    EXPECT_EQ(record_lines(from_pipe), expected);
+  }
+  // A reader that starts where the file stands counts the lines before it too.
+  ::lseek(file, 7, SEEK_SET);
+  TokenReader read_on(file, 16);
+  EXPECT_EQ(record_lines(read_on), "B@3 stopped@5005");
+  ::close(file);
 }
 
 TEST(TokenReaderTest, ATokenLargerThanTheBlockIsReadWhole) {

@@ -19,7 +19,9 @@ std::string describe(const ResidualReadResult& result) {
   std::string text = bits(result.file.width) + " x " + bits(result.file.height) + ":\n";
   for (const ResidualPoint& p : result.file.points)
     text += bits(p.x) + " " + bits(p.y) + " " + bits(p.vx) + " " + bits(p.vy) + "\n";
-  text += result.outcome.stopped_early ? "stopped at " + result.outcome.stopped_at : "complete";
+  text += result.outcome.stopped_early
+              ? "stopped at " + result.outcome.stopped_at + " on line " + std::to_string(result.outcome.stopped_line)
+              : "complete";
   return text;
 }
 
@@ -64,9 +66,12 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
       {"ends inside a number", blocks(2, 4) + "b 30 40 p 1 2 3 1e"},
       {"a long header word", std::string(5000, 'h') + " 1 2 p 1 2 3 4 stop-dep\n" + blocks(3, 3)},
       {"a long name", "a 1 2 " + std::string(3000, 'n') + " 1 2 3 4 stop-dep\n" + blocks(3, 3)},
+      {"a byte order mark", "\xEF\xBB\xBF" + blocks(4, 4), true},
+      {"a byte order mark and a record cut short", "\xEF\xBB\xBF" + blocks(1, 2) + "b 1 2 p 1"},
   };
   for (const auto& c : cases) {
     TokenReader memory(c.text);
+    memory.skip_byte_order_mark();
     const std::string expected = describe(read_residual_file(memory));
     const int fd = file_holding(c.text);
     for (const std::size_t chunk_size : {2, 16, 61, 1000, 1 << 20}) {
@@ -82,6 +87,56 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
           EXPECT_FALSE(read_on_sequentially);
         }
       }
+    }
+    ::close(fd);
+  }
+}
+
+// A file that shrank after its size was taken, as if truncated while being read: the chunks
+// beyond its new end read short, and the reading must end where the file now ends, exactly as
+// the sequential reader ends there.
+TEST(ResidualParallelReaderTest, AFileThatShrankIsReadToWhereItNowEnds) {
+  const std::string whole = blocks(6, 7);
+  for (const std::size_t cut : {whole.size() / 3, whole.size() / 2 + 5, whole.size() - 9, whole.size() - 1}) {
+    const std::string now = whole.substr(0, cut);
+    TokenReader memory(now);
+    const std::string expected = describe(read_residual_file(memory));
+    const int fd = file_holding(now);
+    for (const std::size_t chunk_size : {16, 200, 1000}) {
+      for (const unsigned workers : {1U, 3U}) {
+        SCOPED_TRACE("cut at " + std::to_string(cut) + ", chunks of " + std::to_string(chunk_size) + ", " +
+                     std::to_string(workers) + " workers");
+        bool read_on_sequentially = false;
+        EXPECT_EQ(
+            describe(read_residual_file_in_parallel(fd, whole.size(), chunk_size, workers, &read_on_sequentially)),
+            expected);
+        EXPECT_TRUE(read_on_sequentially);
+      }
+    }
+    ::close(fd);
+  }
+}
+
+// More white space inside a unit than is worth keeping waiting for it: the sequential reader,
+// which keeps none of it, reads on. White space between units is never kept.
+TEST(ResidualParallelReaderTest, LongRunsOfWhiteSpaceAreReadOnSequentially) {
+  const struct {
+    std::string text;
+    bool inside_a_unit;
+  } cases[] = {
+      {blocks(2, 3) + "b 1 2 p 1 2 3" + std::string(1536 * 1024, ' ') + "4 stop-dep\n" + blocks(2, 3), true},
+      {blocks(2, 3) + std::string(1536 * 1024, '\n') + blocks(2, 3), false},
+  };
+  for (const auto& [text, inside_a_unit] : cases) {
+    TokenReader memory(text);
+    const std::string expected = describe(read_residual_file(memory));
+    const int fd = file_holding(text);
+    for (const std::size_t chunk_size : {std::size_t{4096}, std::size_t{1} << 18}) {
+      SCOPED_TRACE("chunks of " + std::to_string(chunk_size));
+      bool read_on_sequentially = false;
+      EXPECT_EQ(describe(read_residual_file_in_parallel(fd, text.size(), chunk_size, 3, &read_on_sequentially)),
+                expected);
+      EXPECT_EQ(read_on_sequentially, inside_a_unit);
     }
     ::close(fd);
   }

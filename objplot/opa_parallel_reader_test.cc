@@ -23,7 +23,9 @@ std::string describe(const OpaReadResult& result) {
     text += std::to_string(std::bit_cast<std::uint64_t>(v.u)) + " " +
             std::to_string(std::bit_cast<std::uint64_t>(v.v)) + " " +
             std::to_string(std::bit_cast<std::uint64_t>(v.w)) + "\n";
-  text += result.outcome.stopped_early ? "stopped at " + result.outcome.stopped_at : "complete";
+  text += result.outcome.stopped_early
+              ? "stopped at " + result.outcome.stopped_at + " on line " + std::to_string(result.outcome.stopped_line)
+              : "complete";
   return text;
 }
 
@@ -66,9 +68,14 @@ TEST(OpaParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
       {"only white space", " \n\t\r\n  ", true},
       {"empty", "", true},
       {"ends inside a number", records(3) + "X 1 2 0 0 0 0 1 a 0 0 0 b 0 0 1e"},
+      {"a byte order mark", "\xEF\xBB\xBF" + records(30), true},
+      {"a byte order mark and a record cut short", "\xEF\xBB\xBF" + records(2) + "X 1"},
+      {"a byte order mark and a malformed first record",
+       "\xEF\xBB\xBFX 1 2 0 0 0 0 3.0 a 0 0 0 b 1 2 3\n" + records(9)},
   };
   for (const auto& c : cases) {
     TokenReader memory(c.text);
+    memory.skip_byte_order_mark();
     const std::string expected = describe(read_object_points(memory));
     const int fd = file_holding(c.text);
     for (const std::size_t chunk_size : {2, 16, 61, 1000, 1 << 20}) {
@@ -84,6 +91,51 @@ TEST(OpaParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
           EXPECT_FALSE(read_on_sequentially);
         }
       }
+    }
+    ::close(fd);
+  }
+}
+
+// A file that shrank after its size was taken, as if truncated while being read: the chunks
+// beyond its new end read short, and the reading must end where the file now ends, exactly as
+// the sequential reader ends there.
+TEST(OpaParallelReaderTest, AFileThatShrankIsReadToWhereItNowEnds) {
+  const std::string whole = records(60);
+  for (const std::size_t cut : {whole.size() / 3, whole.size() / 2 + 5, whole.size() - 9, whole.size() - 1}) {
+    const std::string now = whole.substr(0, cut);
+    TokenReader memory(now);
+    const std::string expected = describe(read_object_points(memory));
+    const int fd = file_holding(now);
+    for (const std::size_t chunk_size : {16, 200, 1000}) {
+      for (const unsigned workers : {1U, 3U}) {
+        SCOPED_TRACE("cut at " + std::to_string(cut) + ", chunks of " + std::to_string(chunk_size) + ", " +
+                     std::to_string(workers) + " workers");
+        bool read_on_sequentially = false;
+        EXPECT_EQ(
+            describe(read_object_points_in_parallel(fd, whole.size(), chunk_size, workers, &read_on_sequentially)),
+            expected);
+        EXPECT_TRUE(read_on_sequentially);
+      }
+    }
+    ::close(fd);
+  }
+}
+
+// More white space than is worth keeping waiting for the record it runs into, between records and
+// inside one: the sequential reader, which keeps none of it, reads on.
+TEST(OpaParallelReaderTest, LongRunsOfWhiteSpaceAreReadOnSequentially) {
+  for (const std::string& text :
+       {records(20) + std::string(1536 * 1024, ' ') + records(3),
+        records(20) + "X 1 2" + std::string(1536 * 1024, '\n') + " 0 0 0 0 1 a 0 0 0 b 0 0 0\n" + records(3)}) {
+    TokenReader memory(text);
+    const std::string expected = describe(read_object_points(memory));
+    const int fd = file_holding(text);
+    for (const std::size_t chunk_size : {std::size_t{4096}, std::size_t{1} << 18}) {
+      SCOPED_TRACE("chunks of " + std::to_string(chunk_size));
+      bool read_on_sequentially = false;
+      EXPECT_EQ(describe(read_object_points_in_parallel(fd, text.size(), chunk_size, 3, &read_on_sequentially)),
+                expected);
+      EXPECT_TRUE(read_on_sequentially);
     }
     ::close(fd);
   }

@@ -2,13 +2,16 @@
 """Runs one end-to-end case: the built program over a case folder, compared byte for byte.
 
 A case folder holds:
-  args            the arguments, one a line (no file: the program name alone)
+  args            the arguments, one a line (no file: the program name alone), or
+  args.json       the arguments as a JSON list of strings, for arguments that hold line ends
   files/          copied into a fresh working folder, where the program runs
   stdout          the expected standard output (no file: empty)
   stderr          the expected standard error (no file: empty), or
   stderr.pattern  a regular expression the whole of standard error must match
   status          the expected exit status (no file: 0)
-  stdout.target   "full" (/dev/full) or "closed" in place of a pipe to the runner
+  stdout.target   "full" (/dev/full) or "closed" in place of a pipe to the runner, or
+                  "nonblocking": a pipe set O_NONBLOCK that the runner starts to read late
+  peak_memory_mib a bound on the program's peak resident memory tighter than the general one
   address_space_mib  the program runs with its address space limited to this many MiB, as
                   `ulimit -v` does; skipped (exit status 77) with --sanitized, whose runtime
                   reserves far more
@@ -17,7 +20,8 @@ A case folder holds:
   generate.json   inputs and expected outputs too large to keep, made when the case runs:
                   {"files": {NAME: PARTS}, "fifo": {NAME: PARTS}, "stdout": PARTS, "stderr": PARTS}
                   where PARTS is a list of [text], [text, count] (text repeated) or
-                  ["numbered", text, count] (text repeated with {n} counting from 1). A "fifo"
+                  ["numbered", text, count] (text repeated with {n} counting from 1, or
+                  from the number given fourth). A "fifo"
                   input is a named pipe the runner writes to while the program reads it.
 
 With --check-memory, the program's peak resident memory must stay within four times the size
@@ -83,8 +87,9 @@ def expand(parts):
     chunks = []
     for part in parts:
         if part[0] == "numbered":
-            _, text, count = part
-            chunks.extend(text.replace("{n}", str(n)).encode("latin-1") for n in range(1, count + 1))
+            text, count = part[1], part[2]
+            first = part[3] if len(part) > 3 else 1
+            chunks.extend(text.replace("{n}", str(n)).encode("latin-1") for n in range(first, first + count))
         else:
             chunks.append(part[0].encode("latin-1") * (part[1] if len(part) > 1 else 1))
     return b"".join(chunks)
@@ -104,6 +109,26 @@ def feed_fifo(path, data):
     thread = threading.Thread(target=write, daemon=True)
     thread.start()
     return thread
+
+
+class LateReader:
+    """Reads a pipe from a thread that starts only after a while, so that the pipe fills."""
+
+    def __init__(self, fd):
+        self.fd = fd
+        self.data = []
+        self.thread = threading.Thread(target=self.read, daemon=True)
+        self.thread.start()
+
+    def read(self):
+        threading.Event().wait(0.3)
+        with os.fdopen(self.fd, "rb") as pipe:
+            for chunk in iter(lambda: pipe.read(65536), b""):
+                self.data.append(chunk)
+
+    def finish(self):
+        self.thread.join(timeout=60)
+        return b"".join(self.data)
 
 
 def show_difference(what, expected, actual):
@@ -144,7 +169,10 @@ def run_case(case, program, binary, work, check_memory=False):
         feeders.append(feed_fifo(os.path.join(work, name), data))
     args_path = os.path.join(case, "args")
     args = []
-    if os.path.exists(args_path):
+    if os.path.exists(args_path + ".json"):
+        with open(args_path + ".json") as f:
+            args = [substitute(arg.encode("latin-1"), program) for arg in json.load(f)]
+    elif os.path.exists(args_path):
         text = substitute(read_bytes(args_path), program)
         args = text.split(b"\n")
         if text.endswith(b"\n"):
@@ -153,8 +181,14 @@ def run_case(case, program, binary, work, check_memory=False):
 
     stdout_file = None
     preparations = []
+    late_reader = None
     if target == "full":
         stdout_file = open("/dev/full", "wb")
+    elif target == "nonblocking":
+        read_end, write_end = os.pipe()
+        os.set_blocking(write_end, False)  # shared with the program, as another program may leave it
+        stdout_file = os.fdopen(write_end, "wb")
+        late_reader = LateReader(read_end)
     elif target == "closed":
         preparations.append(lambda: os.close(1))
     elif target:
@@ -176,7 +210,7 @@ def run_case(case, program, binary, work, check_memory=False):
         stdout_file.close()
     for feeder in feeders:
         feeder.join(timeout=5)
-    actual_stdout = result.stdout or b""
+    actual_stdout = late_reader.finish() if late_reader else result.stdout or b""
 
     ok = True
     expected_status = int(read_bytes(os.path.join(case, "status"), b"0"))
@@ -188,6 +222,9 @@ def run_case(case, program, binary, work, check_memory=False):
             peak = int(f.read().split()[-1]) * 1024
         os.remove(peak_file)
         limit = 4 * size + 16 * 1024 * 1024
+        tighter = read_bytes(os.path.join(case, "peak_memory_mib")).strip()
+        if tighter:
+            limit = min(limit, int(tighter) * 1024 * 1024)
         print(f"peak resident memory {peak / 2**20:.1f} MiB for {size / 2**20:.1f} MiB of input "
               f"(limit {limit / 2**20:.1f} MiB)")
         if peak > limit:
