@@ -1,0 +1,122 @@
+// Writing a script allocates nothing once its first byte has gone out: whatever it needs is
+// obtained before, so that running out of memory can never leave half a script behind. Every
+// allocation through operator new in this test program is counted while a script is written
+// to a pipe, and those that come after the pipe has seen the script's first byte must be none.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <thread>
+
+#include "common/output_buffer.h"
+#include "common/script_header.h"
+#include "imgplot/profile.h"
+#include "imgplot/residual_plot.h"
+#include "objplot/object_plot.h"
+#include "objplot/profile.h"
+
+namespace {
+
+std::atomic<bool> script_has_begun{false};
+std::atomic<int> allocations_after_the_first_byte{0};
+
+void* allocate(std::size_t size) {
+  if (script_has_begun.load(std::memory_order_relaxed)) ++allocations_after_the_first_byte;
+  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+  throw std::bad_alloc();
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  return allocate(size);
+}
+void* operator new[](std::size_t size) {
+  return allocate(size);
+}
+void operator delete(void* memory) noexcept {
+  std::free(memory);
+}
+void operator delete[](void* memory) noexcept {
+  std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+  std::free(memory);
+}
+void operator delete[](void* memory, std::size_t) noexcept {
+  std::free(memory);
+}
+
+namespace plots {
+namespace {
+
+// Writes a script into a pipe, which a thread empties; the flag goes up with its first byte.
+template <typename Write>
+int allocations_once_the_script_has_begun(Write write) {
+  int ends[2];
+  EXPECT_EQ(::pipe(ends), 0);
+  script_has_begun = false;
+  allocations_after_the_first_byte = 0;
+  std::thread reader([fd = ends[0]] {
+    char block[65536];
+    for (ssize_t got; (got = ::read(fd, block, sizeof block)) > 0;) script_has_begun = true;
+  });
+  {
+    OutputBuffer out(ends[1]);
+    write(out);
+    EXPECT_TRUE(out.close());
+  }
+  reader.join();
+  script_has_begun = false;
+  ::close(ends[0]);
+  return allocations_after_the_first_byte;
+}
+
+std::string opa_records(int count) {
+  std::string text;
+  char record[200];
+  for (int i = 0; i < count; ++i) {
+    std::snprintf(record, sizeof record, "P%d %d.25 %d.5 0 0 0 0 %d a 0 0 0 b 0.001 -0.002 0.003\n", i, 1000 + i,
+                  5000 - i, 1 + i % 3);
+    text += record;
+  }
+  return text;
+}
+
+TEST(ScriptWritingTest, ObjplotAllocatesNothingOnceTheScriptHasBegun) {
+  for (const int count : {10, 300000}) {
+    SCOPED_TRACE(count);
+    const std::string text = opa_records(count);
+    TokenReader input(text);
+    const OpaReadResult read = read_object_points(input);
+    PlotOptions options;
+    options.input_name = "net.opa";
+    EXPECT_EQ(allocations_once_the_script_has_begun(
+                  [&](OutputBuffer& out) { write_object_script(out, kObjplotProfile, options, "net_opa", read.list); }),
+              0);
+  }
+}
+
+TEST(ScriptWritingTest, ImgplotAllocatesNothingOnceTheScriptHasBegun) {
+  for (const int count : {10, 300000}) {
+    SCOPED_TRACE(count);
+    std::string text = "img 36000 24000\n";
+    for (int i = 0; i < count; ++i) text.append("p ").append(std::to_string(i % 300)).append(".5 -20.25 1.5 -2\n");
+    TokenReader input(text);
+    const ResidualReadResult read = read_residual_file(input);
+    PlotOptions options;
+    options.input_name = "img.res";
+    EXPECT_EQ(allocations_once_the_script_has_begun([&](OutputBuffer& out) {
+                write_residual_script(out, kImgplotProfile, options, "img_res", read.file);
+              }),
+              0);
+  }
+}
+
+}  // namespace
+}  // namespace plots
