@@ -82,6 +82,13 @@ PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProf
     } else if (argument == "-vscale") {
       walk.require_values(argument, 1);
       options.vector_scale = walk.real_value(walk.next_value());
+      options.automatic_scale = false;
+    } else if (argument == "-autoscale") {
+      options.automatic_scale = true;
+    } else if (argument == "-legend") {
+      options.legend = true;
+    } else if (argument == "-stats") {
+      options.statistics = true;
     } else if (argument == "-term") {
       walk.require_values(argument, 1);
       const std::string_view terminal = walk.next_value();

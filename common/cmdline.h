@@ -15,8 +15,11 @@ struct PlotOptions {
   float label_offset_y = 0.5F;
   double vector_scale = 20.0;
   TerminalKind terminal = TerminalKind::png;
-  bool strict = false;          // a record at which reading stops is a fault
-  std::string_view input_name;  // points into the argument vector
+  bool strict = false;           // a record at which reading stops is a fault
+  bool automatic_scale = false;  // the vector scale chosen from the data, not vector_scale
+  bool legend = false;           // a key and a reference vector in the picture
+  bool statistics = false;       // a table of the vectors on standard error
+  std::string_view input_name;   // points into the argument vector
 };
 
 // Returns the options when the run is to go on; in every other case it writes the usage text,

@@ -231,7 +231,31 @@ bool same_residual_files(const ResidualFile& a, const ResidualFile& b) {
     if (!same_bits(a.points[i].x, b.points[i].x) || !same_bits(a.points[i].y, b.points[i].y) ||
         !same_bits(a.points[i].vx, b.points[i].vx) || !same_bits(a.points[i].vy, b.points[i].vy))
       return false;
+  if (a.blocks.size() != b.blocks.size() || as_text(a.block_names) != as_text(b.block_names) ||
+      as_text(a.point_names) != as_text(b.point_names))
+    return false;
+  for (std::size_t i = 0; i < a.blocks.size(); ++i)
+    if (a.blocks[i].first_point != b.blocks[i].first_point || a.blocks[i].name_offset != b.blocks[i].name_offset ||
+        !same_bits(a.blocks[i].width, b.blocks[i].width) || !same_bits(a.blocks[i].height, b.blocks[i].height))
+      return false;
   return true;
+}
+
+std::string check_residual_file(const ResidualFile& file) {
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < file.blocks.size(); ++i) {
+    if (file.blocks[i].first_point < first || file.blocks[i].first_point > file.points.size())
+      return "blocks out of order";
+    first = file.blocks[i].first_point;
+    if (block_name(file, i).empty()) return "a block without a header word";
+  }
+  if (!file.blocks.empty() && (!same_bits(file.width, file.blocks[file.blocks.size() - 1].width) ||
+                               !same_bits(file.height, file.blocks[file.blocks.size() - 1].height)))
+    return "the extent is not that of the last block";
+  std::size_t names = 0;
+  for (const char c : file.point_names) names += c == '\n' ? 1 : 0;
+  if (file.keep_point_names && names != file.points.size()) return "not one name per point";
+  return {};
 }
 
 std::string check_object_list(const ObjectPointList& list) {

@@ -28,7 +28,12 @@ std::string check_object_list(const ObjectPointList& list);
 // True when both lists hold the same records, every value the same to the bit.
 bool same_object_lists(const ObjectPointList& a, const ObjectPointList& b);
 
-// True when both hold the same points and extent, every value the same to the bit.
+// Checks what the residual reader kept: blocks in order with their header words, the extent
+// that of the last block, one name a point when names are kept.
+std::string check_residual_file(const ResidualFile& file);
+
+// True when both hold the same points, blocks, names and extent, every value the same to the
+// bit.
 bool same_residual_files(const ResidualFile& a, const ResidualFile& b);
 
 }  // namespace plots::fuzzing

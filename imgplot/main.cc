@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   const int fd = open_input_or_fail(profile, options.input_name);
   const std::string base_name = derive_image_name(options.input_name);
 
-  const ResidualReadResult read = read_residual_file(fd, input_size(fd));
+  const ResidualReadResult read = read_residual_file(fd, input_size(fd), options.statistics);
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);
 
   OutputBuffer out(STDOUT_FILENO);

@@ -8,7 +8,8 @@ namespace plots {
 
 // Reads the residual file open on fd, of size bytes when it is a regular file (0 otherwise):
 // in chunks on several cores when that is worth it, else in one stream from where fd stands;
-// the results are the same. A byte order mark at the file's start is skipped.
-ResidualReadResult read_residual_file(int fd, std::uint64_t size);
+// the results are the same. A byte order mark at the file's start is skipped. With
+// keep_point_names the points' names are kept too.
+ResidualReadResult read_residual_file(int fd, std::uint64_t size, bool keep_point_names);
 
 }  // namespace plots

@@ -27,7 +27,7 @@ struct Place {
 // A place between two blocks that a reading passed, where the sequential reader can start.
 struct Boundary {
   std::uint64_t offset = 0;  // just after the "stop-dep" (or the start)
-  std::size_t points = 0;    // points read before it
+  ResidualFileSizes read;    // what was read before it
   Place place;               // there
 };
 
@@ -42,10 +42,16 @@ bool read_whole_real(TokenReader& input, double& value) {
   return input.read_real(value) && input.at_token_end();
 }
 
-// Reads the units of text from `place` on, strictly: every number a whole token. Stops at the
-// end of the text, at a unit it cuts short (clean: the next bytes complete it), or at one that a
-// well-formed file does not hold there (not clean).
-SegmentRead read_segment(std::string_view text, Place& place, RecordList<ResidualPoint>& points) {
+void append_name(RecordList<char>& names, std::string_view name) {
+  names.append(name.data(), name.size());
+  names.push_back('\n');
+}
+
+// Reads the units of text from `place` on into file, strictly: every number a whole token.
+// Stops at the end of the text, at a unit it cuts short (clean: the next bytes complete it), or
+// at one that a well-formed file does not hold there (not clean); a unit not read whole is not
+// kept.
+SegmentRead read_segment(std::string_view text, Place& place, ResidualFile& file) {
   TokenReader input(text);
   SegmentRead read;
   for (;;) {
@@ -61,23 +67,28 @@ SegmentRead read_segment(std::string_view text, Place& place, RecordList<Residua
         read.clean = false;
         return read;
       }
+      const std::string_view header_word = word;
       if (!read_whole_real(input, header.width) || !read_whole_real(input, header.height)) {
         read.clean = input.failed_at_end();
         return read;
       }
+      file.blocks.push_back({file.points.size(), file.block_names.size(), header.width, header.height});
+      append_name(file.block_names, header_word);
       place = header;
     } else if (word == kStopDep) {
       place.in_block = false;
       read.passed_boundary = true;
-      read.boundary = {input.position(), points.size(), place};
+      read.boundary = {input.position(), file_sizes(file), place};
     } else {
+      const std::string_view name = word;
       ResidualPoint point;
       if (!read_whole_real(input, point.x) || !read_whole_real(input, point.y) || !read_whole_real(input, point.vx) ||
           !read_whole_real(input, point.vy)) {
         read.clean = input.failed_at_end();
         return read;
       }
-      points.push_back(point);
+      file.points.push_back(point);
+      if (file.keep_point_names) append_name(file.point_names, name);
     }
   }
 }
@@ -96,7 +107,7 @@ struct alignas(128) HeldChunk {
   FileChunk chunk;
   std::size_t anchor = 0;  // where the chunk's own reading starts: after its first "stop-dep"
   Place place;             // where that reading ended
-  RecordList<ResidualPoint> points;
+  ResidualFile read_file;  // what it read
   SegmentRead read;
 };
 
@@ -108,17 +119,18 @@ class ResidualChunkReading {
   using Held = HeldChunk;
 
   ResidualChunkReading(int fd, std::uint64_t file_size, std::size_t chunk_size, ResidualReadResult& result)
-      : fd_(fd), file_size_(file_size), chunk_size_(chunk_size), result_(result), points_(result.file.points) {}
+      : fd_(fd), file_size_(file_size), chunk_size_(chunk_size), result_(result), file_(result.file) {}
 
   // Loads the chunk and reads it from its anchor on.
   void prepare(std::size_t index, Held& held) const {
     load_file_chunk(fd_, file_size_, chunk_size_, index, held.chunk);
     const std::string_view bytes = held.chunk.bytes;
-    held.points.clear();
+    truncate_file(held.read_file, {});
+    held.read_file.keep_point_names = file_.keep_point_names;
     held.anchor = index == 0 ? 0 : end_of_first_stop_dep(bytes);
     if (held.anchor == std::string_view::npos) return;
     held.place = index == 0 ? Place{} : Place{false, false, 0.0, 0.0};
-    held.read = read_segment(bytes.substr(held.anchor), held.place, held.points);
+    held.read = read_segment(bytes.substr(held.anchor), held.place, held.read_file);
     held.read.end += held.anchor;
     held.read.boundary.offset += held.anchor;
   }
@@ -146,7 +158,7 @@ class ResidualChunkReading {
   const Boundary& back_to_last_boundary() {
     pending_.clear();
     pending_.shrink_to_fit();
-    points_.truncate(last_boundary_.points);
+    truncate_file(file_, last_boundary_.read);
     result_.file.width = last_boundary_.place.width;
     result_.file.height = last_boundary_.place.height;
     return last_boundary_;
@@ -173,9 +185,14 @@ class ResidualChunkReading {
     }
     if (held.read.passed_boundary) {  // a boundary comes after a header, so its extent is known
       const Boundary& boundary = held.read.boundary;
-      last_boundary_ = {chunk.begin + boundary.offset, points_.size() + boundary.points, boundary.place};
+      const ResidualFileSizes before = file_sizes(file_);
+      last_boundary_ = {
+          chunk.begin + boundary.offset,
+          {before.points + boundary.read.points, before.blocks + boundary.read.blocks,
+           before.block_names + boundary.read.block_names, before.point_names + boundary.read.point_names},
+          boundary.place};
     }
-    points_.append(held.points.data(), held.points.size());
+    append_file(file_, held.read_file);
     place_ = held.place;
     if (!held.read.clean) return false;
     pending_.assign(chunk.bytes, held.read.end, std::string::npos);
@@ -185,9 +202,9 @@ class ResidualChunkReading {
 
   // Reads the pending bytes on from place_; false when the sequential reader must take over.
   bool read_pending() {
-    const SegmentRead read = read_segment(pending_, place_, points_);
+    const SegmentRead read = read_segment(pending_, place_, file_);
     if (read.passed_boundary)
-      last_boundary_ = {pending_begin_ + read.boundary.offset, read.boundary.points, read.boundary.place};
+      last_boundary_ = {pending_begin_ + read.boundary.offset, read.boundary.read, read.boundary.place};
     pending_.erase(0, read.end);
     pending_begin_ += read.end;
     return read.clean;
@@ -197,7 +214,7 @@ class ResidualChunkReading {
   std::uint64_t file_size_;
   std::size_t chunk_size_;
   ResidualReadResult& result_;
-  RecordList<ResidualPoint>& points_;
+  ResidualFile& file_;
   Place place_;  // where the reading of the chunks in order stands
   Boundary last_boundary_;
   // The bytes after the last unit read, up to the chunk whose turn it is: the units that run
@@ -210,9 +227,10 @@ class ResidualChunkReading {
 }  // namespace
 
 ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_size, std::size_t chunk_size,
-                                                  unsigned workers, bool* read_on_sequentially) {
+                                                  unsigned workers, bool keep_point_names, bool* read_on_sequentially) {
   const ChunkPlan plan = plan_chunks(file_size, chunk_size, workers);
   ResidualReadResult result;
+  result.file.keep_point_names = keep_point_names;
   result.file.points.reserve(
       static_cast<std::size_t>(std::min<std::uint64_t>(file_size / kTypicalPointBytes, SIZE_MAX)));
   ResidualChunkReading reading(fd, file_size, plan.chunk_size, result);

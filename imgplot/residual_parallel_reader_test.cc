@@ -13,12 +13,19 @@ namespace {
 
 using test_support::file_holding;
 
-// Everything a reading gives, as text: the extent and the points to the bit, and the ending.
+// Everything a reading gives, as text: the extent, the blocks and the points to the bit, the
+// names, and the ending.
 std::string describe(const ResidualReadResult& result) {
   const auto bits = [](double value) { return std::to_string(std::bit_cast<std::uint64_t>(value)); };
-  std::string text = bits(result.file.width) + " x " + bits(result.file.height) + ":\n";
-  for (const ResidualPoint& p : result.file.points)
+  const ResidualFile& file = result.file;
+  std::string text = bits(file.width) + " x " + bits(file.height) + ":\n";
+  for (std::size_t block = 0; block < file.blocks.size(); ++block)
+    text += "block " + std::string(block_name(file, block)) + " from " +
+            std::to_string(file.blocks[block].first_point) + " " + bits(file.blocks[block].width) + " x " +
+            bits(file.blocks[block].height) + "\n";
+  for (const ResidualPoint& p : file.points)
     text += bits(p.x) + " " + bits(p.y) + " " + bits(p.vx) + " " + bits(p.vy) + "\n";
+  text += "names " + std::string(as_text(file.point_names)) + "\n";
   text += result.outcome.stopped_early
               ? "stopped at " + result.outcome.stopped_at + " on line " + std::to_string(result.outcome.stopped_line)
               : "complete";
@@ -72,16 +79,16 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
   for (const auto& c : cases) {
     TokenReader memory(c.text);
     memory.skip_byte_order_mark();
-    const std::string expected = describe(read_residual_file(memory));
+    const std::string expected = describe(read_residual_file(memory, 0, true));
     const int fd = file_holding(c.text);
     for (const std::size_t chunk_size : {2, 16, 61, 1000, 1 << 20}) {
       for (const unsigned workers : {1U, 3U}) {
         SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk_size) + ", " +
                      std::to_string(workers) + " workers");
         bool read_on_sequentially = false;
-        EXPECT_EQ(
-            describe(read_residual_file_in_parallel(fd, c.text.size(), chunk_size, workers, &read_on_sequentially)),
-            expected);
+        EXPECT_EQ(describe(read_residual_file_in_parallel(fd, c.text.size(), chunk_size, workers, true,
+                                                          &read_on_sequentially)),
+                  expected);
         // Well-formed files are read in chunks to their end, never by the sequential reader.
         if (c.well_formed) {
           EXPECT_FALSE(read_on_sequentially);
@@ -100,16 +107,16 @@ TEST(ResidualParallelReaderTest, AFileThatShrankIsReadToWhereItNowEnds) {
   for (const std::size_t cut : {whole.size() / 3, whole.size() / 2 + 5, whole.size() - 9, whole.size() - 1}) {
     const std::string now = whole.substr(0, cut);
     TokenReader memory(now);
-    const std::string expected = describe(read_residual_file(memory));
+    const std::string expected = describe(read_residual_file(memory, 0, true));
     const int fd = file_holding(now);
     for (const std::size_t chunk_size : {16, 200, 1000}) {
       for (const unsigned workers : {1U, 3U}) {
         SCOPED_TRACE("cut at " + std::to_string(cut) + ", chunks of " + std::to_string(chunk_size) + ", " +
                      std::to_string(workers) + " workers");
         bool read_on_sequentially = false;
-        EXPECT_EQ(
-            describe(read_residual_file_in_parallel(fd, whole.size(), chunk_size, workers, &read_on_sequentially)),
-            expected);
+        EXPECT_EQ(describe(read_residual_file_in_parallel(fd, whole.size(), chunk_size, workers, true,
+                                                          &read_on_sequentially)),
+                  expected);
         EXPECT_TRUE(read_on_sequentially);
       }
     }
@@ -129,12 +136,12 @@ TEST(ResidualParallelReaderTest, LongRunsOfWhiteSpaceAreReadOnSequentially) {
   };
   for (const auto& [text, inside_a_unit] : cases) {
     TokenReader memory(text);
-    const std::string expected = describe(read_residual_file(memory));
+    const std::string expected = describe(read_residual_file(memory, 0, true));
     const int fd = file_holding(text);
     for (const std::size_t chunk_size : {std::size_t{4096}, std::size_t{1} << 18}) {
       SCOPED_TRACE("chunks of " + std::to_string(chunk_size));
       bool read_on_sequentially = false;
-      EXPECT_EQ(describe(read_residual_file_in_parallel(fd, text.size(), chunk_size, 3, &read_on_sequentially)),
+      EXPECT_EQ(describe(read_residual_file_in_parallel(fd, text.size(), chunk_size, 3, true, &read_on_sequentially)),
                 expected);
       EXPECT_EQ(read_on_sequentially, inside_a_unit);
     }

@@ -15,10 +15,48 @@ void stop_at(ResidualReadResult& result, const TokenReader& input, std::string_v
   result.outcome.stopped_line = input.line_of_record_start();
 }
 
+void append_name(RecordList<char>& names, std::string_view name) {
+  names.append(name.data(), name.size());
+  names.push_back('\n');
+}
+
 }  // namespace
 
-ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint) {
+ResidualFileSizes file_sizes(const ResidualFile& file) {
+  return {file.points.size(), file.blocks.size(), file.block_names.size(), file.point_names.size()};
+}
+
+void truncate_file(ResidualFile& file, const ResidualFileSizes& sizes) {
+  file.points.truncate(sizes.points);
+  file.blocks.truncate(sizes.blocks);
+  file.block_names.truncate(sizes.block_names);
+  file.point_names.truncate(sizes.point_names);
+}
+
+void append_file(ResidualFile& file, const ResidualFile& more) {
+  const ResidualFileSizes before = file_sizes(file);
+  for (ImageBlock block : more.blocks) {
+    block.first_point += before.points;
+    block.name_offset += before.block_names;
+    file.blocks.push_back(block);
+  }
+  file.points.append(more.points.data(), more.points.size());
+  file.block_names.append(more.block_names.data(), more.block_names.size());
+  file.point_names.append(more.point_names.data(), more.point_names.size());
+}
+
+std::size_t block_end(const ResidualFile& file, std::size_t index) {
+  return index + 1 < file.blocks.size() ? file.blocks[index + 1].first_point : file.points.size();
+}
+
+std::string_view block_name(const ResidualFile& file, std::size_t index) {
+  const std::string_view names = as_text(file.block_names).substr(file.blocks[index].name_offset);
+  return names.substr(0, names.find('\n'));
+}
+
+ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint, bool keep_point_names) {
   ResidualReadResult result;
+  result.file.keep_point_names = keep_point_names;
   result.file.points.reserve(
       static_cast<std::size_t>(std::min<std::uint64_t>(size_hint / kTypicalPointBytes, SIZE_MAX)));
   read_residual_blocks(input, result);
@@ -35,11 +73,17 @@ void read_residual_blocks(TokenReader& input, ResidualReadResult& result) {
       return;
     }
     if (word == "stop-dep") return;
-    const std::string header_word(word);
+    ImageBlock& block = file.blocks.emplace_back();
+    block.first_point = file.points.size();
+    block.name_offset = file.block_names.size();
+    append_name(file.block_names, word);
     file.width = 0.0;
     file.height = 0.0;
-    if (!input.read_real(file.width) || !input.read_real(file.height)) {
-      stop_at(result, input, header_word);
+    const bool extent_read = input.read_real(file.width) && input.read_real(file.height);
+    block.width = file.width;
+    block.height = file.height;
+    if (!extent_read) {
+      stop_at(result, input, block_name(file, file.blocks.size() - 1));
       return;
     }
 
@@ -50,6 +94,7 @@ void read_residual_blocks(TokenReader& input, ResidualReadResult& result) {
       }
       if (word == "stop-dep") break;
       point_name.assign(word);  // the word lives in the reader's buffer only until the next read
+      if (file.keep_point_names) append_name(file.point_names, word);
       ResidualPoint& point = file.points.emplace_back();
       if (!input.read_real(point.x) || !input.read_real(point.y) || !input.read_real(point.vx) ||
           !input.read_real(point.vy)) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "common/read_outcome.h"
 #include "common/record_list.h"
@@ -9,8 +10,8 @@
 
 namespace plots {
 
-// One image point and its residual vector, in micrometres. Its name is read but not kept:
-// the plot writes none.
+// One image point and its residual vector, in micrometres. Its name is kept only when asked
+// for (the statistics name points); the plot writes none.
 struct ResidualPoint {
   double x = 0.0;
   double y = 0.0;
@@ -18,13 +19,45 @@ struct ResidualPoint {
   double vy = 0.0;
 };
 
-// The points of all blocks in file order, and the extent of the last block whose header was
-// read (0 by 0 when there was none).
+// One image block: the extent its header gives and where its header word and its points
+// start. Its points run to the next block's first, or to the end of the list.
+struct ImageBlock {
+  std::size_t first_point = 0;
+  std::size_t name_offset = 0;  // in ResidualFile::block_names
+  double width = 0.0;
+  double height = 0.0;
+};
+
+// The points of all blocks in file order, the blocks, and the extent of the last block whose
+// header was read (0 by 0 when there was none).
 struct ResidualFile {
   RecordList<ResidualPoint> points;
   double width = 0.0;
   double height = 0.0;
+  RecordList<ImageBlock> blocks;  // one a header word read, in file order
+  // Header words and, when kept, point names, each followed by a line feed (words hold no
+  // white space).
+  RecordList<char> block_names;
+  bool keep_point_names = false;
+  RecordList<char> point_names;
 };
+
+// The lengths of a file's lists, to go back to.
+struct ResidualFileSizes {
+  std::size_t points = 0;
+  std::size_t blocks = 0;
+  std::size_t block_names = 0;
+  std::size_t point_names = 0;
+};
+ResidualFileSizes file_sizes(const ResidualFile& file);
+void truncate_file(ResidualFile& file, const ResidualFileSizes& sizes);
+// Appends the points, blocks and names of more (read on from where file ends) to file.
+void append_file(ResidualFile& file, const ResidualFile& more);
+
+// The points of block `index`: [first, end).
+std::size_t block_end(const ResidualFile& file, std::size_t index);
+// The header word of block `index`.
+std::string_view block_name(const ResidualFile& file, std::size_t index);
 
 // A point record of residuals with a few decimals takes about this many bytes; a guess that is
 // too low only costs one more growth of the list.
@@ -38,8 +71,9 @@ struct ResidualReadResult {
 // Reads blocks of a header (word, width, height) and point records of five tokens closed by
 // "stop-dep", until the end of the input or a "stop-dep" where a block header would stand. A
 // failed read ends the reading; a point or header cut short keeps what was read, the rest 0.
-// size_hint, the input's size in bytes where it is known, sizes the list up front.
-ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint = 0);
+// size_hint, the input's size in bytes where it is known, sizes the list up front; with
+// keep_point_names the points' names are kept too.
+ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint = 0, bool keep_point_names = false);
 
 // The same from between two blocks of a file, with what was read before them in result: its
 // points are kept and its extent holds until the next header.

@@ -20,6 +20,18 @@ std::string describe(const ResidualFile& file) {
   return description;
 }
 
+// " NAME W x H [first, end)" for every block.
+std::string describe_blocks(const ResidualFile& file) {
+  std::string description;
+  for (std::size_t block = 0; block < file.blocks.size(); ++block) {
+    char text[200];
+    std::snprintf(text, sizeof text, " %g x %g [%zu, %zu)", file.blocks[block].width, file.blocks[block].height,
+                  file.blocks[block].first_point, block_end(file, block));
+    description.append(" ").append(block_name(file, block)).append(text);
+  }
+  return description;
+}
+
 struct ResidualCase {
   const char* name;
   std::string input;
@@ -69,6 +81,31 @@ TEST(ResidualReaderTest, StopsAtAMalformedOrTruncatedRecord) {
     EXPECT_EQ(describe(result.file), c.expected);
     EXPECT_TRUE(result.outcome.stopped_early);
     EXPECT_EQ(result.outcome.stopped_at, c.stopped_at);
+  }
+}
+
+TEST(ResidualReaderTest, KeepsTheBlocksAndWhenAskedThePointNames) {
+  const struct {
+    const char* name;
+    std::string input;
+    const char* blocks;
+    const char* point_names;
+  } cases[] = {
+      {"blocks of different sizes", "a 200 150 p1 1 2 3 4 p2 5 6 7 8 stop-dep b 300 200 stop-dep c 10 20 q 1 1 1 1",
+       " a 200 x 150 [0, 2) b 300 x 200 [2, 2) c 10 x 20 [2, 3)", "p1\np2\nq\n"},
+      {"a header cut short still opens its block", "a 10 20 p1 1 2 3 4 stop-dep b 30",
+       " a 10 x 20 [0, 1) b 30 x 0 [1, 1)", "p1\n"},
+      {"a point cut short keeps its name", "a 10 20 p1 1 2 stop-dep", " a 10 x 20 [0, 1)", "p1\n"},
+      {"no blocks", "stop-dep a 1 2", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TokenReader input(c.input);
+    const ResidualReadResult result = read_residual_file(input, 0, true);
+    EXPECT_EQ(describe_blocks(result.file), c.blocks);
+    EXPECT_EQ(as_text(result.file.point_names), c.point_names);
+    TokenReader without_names(c.input);
+    EXPECT_TRUE(read_residual_file(without_names).file.point_names.empty());
   }
 }
 
