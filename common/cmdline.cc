@@ -39,6 +39,13 @@ struct ArgumentWalk {
     return value;
   }
 
+  // A picture's width or height: positive and finite.
+  double size_value(std::string_view text) {
+    const double value = real_value(text);
+    if (!(value > 0)) fail_with(profile, messages::kIllegalArgument, text);
+    return value;
+  }
+
   float single_value(std::string_view text) {
     const double value = real_value(text);
     if (std::fabs(value) >= kFloatOverflowThreshold) fail_with(profile, messages::kIllegalArgument, text);
@@ -63,6 +70,7 @@ PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProf
   PlotOptions options;
   options.point_size = profile.default_point_size;
   bool have_input = false;
+  std::string_view size_texts[2];
   ArgumentWalk walk{argc, argv, profile};
   for (; walk.index < argc; ++walk.index) {
     const std::string_view argument = argv[walk.index];
@@ -92,12 +100,33 @@ PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProf
     } else if (argument == "-term") {
       walk.require_values(argument, 1);
       const std::string_view terminal = walk.next_value();
-      if (terminal == "png") {
-        options.terminal = TerminalKind::png;
-      } else if (terminal == "eps") {
-        options.terminal = TerminalKind::eps;
+      const std::optional<TerminalKind> kind = terminal_named(terminal);
+      if (!kind) fail_with(profile, messages::kIllegalArgument, terminal);
+      options.terminal = *kind;
+    } else if (argument == "-size") {
+      walk.require_values(argument, 2);
+      const std::string_view width = walk.next_value();
+      const std::string_view height = walk.next_value();
+      options.size = PictureSize{walk.size_value(width), walk.size_value(height)};
+      size_texts[0] = width;
+      size_texts[1] = height;
+    } else if (argument == "-output") {
+      walk.require_values(argument, 1);
+      options.output_name = walk.next_value();
+      if (options.output_name.empty()) fail_with(profile, messages::kIllegalArgument, options.output_name);
+    } else if (argument == "-perimage" && profile.takes_per_image) {
+      options.per_image = true;
+    } else if (argument == "-labels" && profile.takes_labels) {
+      walk.require_values(argument, 1);
+      const std::string_view mode = walk.next_value();
+      if (mode == "all") {
+        options.labels = LabelMode::all;
+      } else if (mode == "none") {
+        options.labels = LabelMode::none;
+      } else if (mode == "auto") {
+        options.labels = LabelMode::automatic;
       } else {
-        fail_with(profile, messages::kIllegalArgument, terminal);
+        fail_with(profile, messages::kIllegalArgument, mode);
       }
     } else if (argument == "-strict") {
       options.strict = true;
@@ -112,6 +141,14 @@ PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProf
   // A line break in the name would split the output line of the script in two.
   if (has_line_break(options.input_name))
     fail_with(profile, messages::kUnsupportedFileNameCharacter, options.input_name);
+  // gnuplot opens a picture name that begins with "|" as a pipe to a command.
+  if (has_line_break(options.output_name) || options.output_name.starts_with('|'))
+    fail_with(profile, messages::kUnsupportedFileNameCharacter, options.output_name);
+  // A size in pixels is a whole number of them.
+  if (options.size && terminal_info(options.terminal).size_in_pixels) {
+    if (std::round(options.size->width) < 1) fail_with(profile, messages::kIllegalArgument, size_texts[0]);
+    if (std::round(options.size->height) < 1) fail_with(profile, messages::kIllegalArgument, size_texts[1]);
+  }
   return options;
 }
 

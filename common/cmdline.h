@@ -1,12 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "common/terminals.h"
 #include "common/tool_profile.h"
 
 namespace plots {
 
-enum class TerminalKind { png = 0, eps = 1 };
+// How objplot names its points: every name in a label line of its own (the default), or with
+// -labels all names as one data block, none, or those that do not overlap one placed before.
+enum class LabelMode { label_lines, all, none, automatic };
 
 // The parsed command line.
 struct PlotOptions {
@@ -15,16 +19,21 @@ struct PlotOptions {
   float label_offset_y = 0.5F;
   double vector_scale = 20.0;
   TerminalKind terminal = TerminalKind::png;
-  bool strict = false;           // a record at which reading stops is a fault
-  bool automatic_scale = false;  // the vector scale chosen from the data, not vector_scale
-  bool legend = false;           // a key and a reference vector in the picture
-  bool statistics = false;       // a table of the vectors on standard error
-  std::string_view input_name;   // points into the argument vector
+  bool strict = false;              // a record at which reading stops is a fault
+  bool automatic_scale = false;     // the vector scale chosen from the data, not vector_scale
+  bool legend = false;              // a key and a reference vector in the picture
+  bool statistics = false;          // a table of the vectors on standard error
+  std::optional<PictureSize> size;  // in the terminal's unit; its own default when not given
+  std::string_view output_name;     // the picture's name; derived from the input when empty
+  bool per_image = false;           // imgplot: a picture of each image block
+  LabelMode labels = LabelMode::label_lines;
+  std::string_view input_name;  // points into the argument vector
 };
 
 // Returns the options when the run is to go on; in every other case it writes the usage text,
 // the version line or a diagnostic and ends the process. The returned input name is never
-// missing and holds no line break.
+// missing and holds no line break; a picture name given holds none either and does not begin
+// with "|"; a size is positive, finite and, in pixels, at least one.
 PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProfile& profile);
 
 // The lenient conversion of option values: leading white space skipped, the longest decimal

@@ -24,8 +24,14 @@ double clamp_to_finite(double value) {
   return std::isfinite(value) ? value : std::copysign(std::numeric_limits<double>::max(), value);
 }
 
-// gnuplot refuses a range whose two ends are the same, so such a range is opened up.
 void write_range_line(OutputBuffer& out, std::string_view prefix, PlotRange range) {
+  range = range_as_drawn(range);
+  out << prefix << GeneralNumber{range.low, kRangeDigits} << ':' << GeneralNumber{range.high, kRangeDigits} << "]\n";
+}
+
+}  // namespace
+
+PlotRange range_as_drawn(PlotRange range) {
   // Widening points near the largest double can overflow; gnuplot reads no infinity.
   range.low = clamp_to_finite(range.low);
   range.high = clamp_to_finite(range.high);
@@ -35,10 +41,8 @@ void write_range_line(OutputBuffer& out, std::string_view prefix, PlotRange rang
     range.low = clamp_to_finite(range.low - step);
     range.high = clamp_to_finite(range.high + step);
   }
-  out << prefix << GeneralNumber{range.low, kRangeDigits} << ':' << GeneralNumber{range.high, kRangeDigits} << "]\n";
+  return range;
 }
-
-}  // namespace
 
 std::string derive_image_name(std::string_view input_name) {
   std::string base(input_name);
@@ -49,19 +53,65 @@ std::string derive_image_name(std::string_view input_name) {
   return base;
 }
 
-void write_script_header(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options,
-                         std::string_view base_name, PlotRange x_range, PlotRange y_range) {
-  const bool png = options.terminal == TerminalKind::png;
-  out << (png ? profile.png_terminal_line : "set term postscript eps") << '\n';
+PictureSize picture_size(const ToolProfile& profile, const PlotOptions& options) {
+  return options.size ? *options.size
+                      : default_picture_size(options.terminal, profile.default_pixels, profile.default_inches);
+}
+
+std::string picture_name(const PlotOptions& options, std::string_view base_name) {
+  if (!options.output_name.empty()) return std::string(options.output_name);
+  return std::string(base_name).append(terminal_info(options.terminal).extension);
+}
+
+namespace {
+
+void write_terminal_line(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options) {
+  // png and eps keep the lines they have always had, unless a size is asked for.
+  if (!options.size && options.terminal == TerminalKind::png) {
+    out << profile.png_terminal_line << '\n';
+    return;
+  }
+  if (!options.size && options.terminal == TerminalKind::eps) {
+    out << "set term postscript eps\n";
+    return;
+  }
+  const TerminalInfo& terminal = terminal_info(options.terminal);
+  const PictureSize size = picture_size(profile, options);
+  out << terminal.set_term << " size ";
+  if (terminal.size_in_pixels) {
+    out << GeneralNumber{std::round(size.width), 12} << ", " << GeneralNumber{std::round(size.height), 12} << '\n';
+  } else {
+    out << GeneralNumber{size.width, 6} << "in, " << GeneralNumber{size.height, 6} << "in\n";
+  }
+}
+
+void write_output_line(OutputBuffer& out, std::string_view picture) {
   out << "set output '";
-  write_quoted_content(out, base_name);
-  out << (png ? ".png" : ".eps") << "'\n";
-  out << "set pointsize " << GeneralNumber{options.point_size} << '\n';
+  write_quoted_content(out, picture);
+  out << "'\n";
+}
+
+void write_title_line(OutputBuffer& out, const ToolProfile& profile, std::string_view input_name,
+                      std::string_view image_name) {
   out << profile.title_prefix;
-  write_quoted_content(out, options.input_name);
+  write_quoted_content(out, input_name);
+  if (!image_name.empty()) {
+    out << " - ";
+    write_quoted_content(out, image_name);
+  }
   out << '\'';
-  write_plain_text_marker(out, options.input_name);
+  write_plain_text_marker(out, needs_plain_text(image_name) ? image_name : input_name);
   out << '\n';
+}
+
+}  // namespace
+
+void write_script_header(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options,
+                         std::string_view picture, PlotRange x_range, PlotRange y_range, std::string_view image_name) {
+  write_terminal_line(out, profile, options);
+  write_output_line(out, picture);
+  out << "set pointsize " << GeneralNumber{options.point_size} << '\n';
+  write_title_line(out, profile, options.input_name, image_name);
   out << profile.x_label_line << '\n' << profile.y_label_line << '\n';
   out << "set format x '%.0f'\n"
          "set format y '%.0f'\n"
@@ -71,6 +121,14 @@ void write_script_header(OutputBuffer& out, const ToolProfile& profile, const Pl
          "set style line 1 lt 1 lw 1\n";
   for (const std::string_view line : profile.arrow_style_lines) out << line << '\n';
   out << "set size ratio -1\n";
+  write_range_line(out, "set xr [", x_range);
+  write_range_line(out, "set yr [", y_range);
+}
+
+void write_next_picture(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options,
+                        std::string_view picture, PlotRange x_range, PlotRange y_range, std::string_view image_name) {
+  write_output_line(out, picture);
+  write_title_line(out, profile, options.input_name, image_name);
   write_range_line(out, "set xr [", x_range);
   write_range_line(out, "set yr [", y_range);
 }

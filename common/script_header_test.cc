@@ -40,7 +40,7 @@ TEST(ScriptTest, DerivesThePictureNameFromTheLastComponent) {
 std::string header(const PlotOptions& options, std::string_view base, PlotRange x, PlotRange y) {
   std::string script;
   OutputBuffer out(script);
-  write_script_header(out, kTestProfile, options, base, x, y);
+  write_script_header(out, kTestProfile, options, picture_name(options, base), x, y);
   out.flush();
   return script;
 }

@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "common/terminals.h"
+
 namespace plots {
 
 // The constant texts and defaults that make one program of the pair what it is. Each program
@@ -24,6 +26,12 @@ struct ToolProfile {
   std::string_view x_label_line;
   std::string_view y_label_line;
   std::span<const std::string_view> arrow_style_lines;
+  // The picture's size on the terminals other than png and eps, which keep the lines above.
+  PictureSize default_pixels;
+  PictureSize default_inches;
+  // Options only one of the two programs takes.
+  bool takes_per_image = false;
+  bool takes_labels = false;
 };
 
 }  // namespace plots

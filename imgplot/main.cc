@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 
 #include "common/cmdline.h"
@@ -13,6 +14,7 @@
 #include "imgplot/profile.h"
 #include "imgplot/residual_file.h"
 #include "imgplot/residual_plot.h"
+#include "imgplot/residual_statistics.h"
 
 int main(int argc, char** argv) {
   using namespace plots;
@@ -25,8 +27,11 @@ int main(int argc, char** argv) {
   const ResidualReadResult read = read_residual_file(fd, input_size(fd), options.statistics);
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);
 
+  std::optional<ResidualStatistics> statistics;
+  if (options.statistics) statistics = compute_residual_statistics(read.file);
   OutputBuffer out(STDOUT_FILENO);
-  write_residual_script(out, profile, options, base_name, read.file);
+  write_residual_script(out, profile, options, base_name, read.file, statistics ? &*statistics : nullptr);
   finish_output_or_fail(profile, out);
+  if (statistics) write_to_standard_error(residual_statistics_table(*statistics, read.file, options.input_name));
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 
 #include "common/cmdline.h"
@@ -10,6 +11,7 @@
 #include "common/output_buffer.h"
 #include "common/script_header.h"
 #include "objplot/object_plot.h"
+#include "objplot/object_statistics.h"
 #include "objplot/opa_file.h"
 #include "objplot/profile.h"
 
@@ -25,8 +27,11 @@ int main(int argc, char** argv) {
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);
   if (read.list.points.empty()) fail_with(profile, messages::kNoObjectPoints, options.input_name);
 
+  std::optional<ObjectStatistics> statistics;
+  if (options.statistics) statistics = compute_object_statistics(read.list);
   OutputBuffer out(STDOUT_FILENO);
-  write_object_script(out, profile, options, base_name, read.list);
+  write_object_script(out, profile, options, base_name, read.list, statistics ? &*statistics : nullptr);
   finish_output_or_fail(profile, out);
+  if (statistics) write_to_standard_error(object_statistics_table(*statistics, options.input_name));
   return 0;
 }

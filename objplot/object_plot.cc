@@ -1,5 +1,8 @@
 #include "object_plot.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,6 +11,8 @@
 #include "common/gnuplot_text.h"
 #include "common/number_formatting.h"
 #include "common/script_header.h"
+#include "common/vector_scale.h"
+#include "objplot/object_key.h"
 #include "objplot/object_ranges.h"
 
 namespace plots {
@@ -120,16 +125,18 @@ void write_vector_block(BatchWriter& writer, const ObjectPointList& list, const 
 
 }  // namespace
 
-void write_object_plot(BatchWriter& writer, const ObjectPointList& list, const PlotOptions& options) {
+void write_object_plot(BatchWriter& writer, const ObjectPointList& list, const PlotOptions& options,
+                       const PictureKey* key) {
   const ListIndex index = index_list(list);
   const std::string offset = offset_text(options);
   OutputBuffer& out = writer.output();
   writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
     write_labels(batch, list, begin, end, place_of(list, index, begin).name_offset, offset);
   });
-  out << "plot '-' with points pt -1, \\\n"
-         "'-' with vectors arrowstyle 1, \\\n"
-         "'-' with vectors arrowstyle 2\n";
+  if (key != nullptr) write_key_settings(out, *key);
+  constexpr std::string_view kSources[] = {"'-' with points pt -1", "'-' with vectors arrowstyle 1",
+                                           "'-' with vectors arrowstyle 2"};
+  write_plot_command(out, kSources, key);
   writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
     for (std::size_t point = begin; point < end; ++point)
       batch << FormattedNumber{fixed_9_3, list.points[point].x} << ' '
@@ -147,11 +154,30 @@ void write_object_plot(BatchWriter& writer, const ObjectPointList& list, const P
 }
 
 void write_object_script(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options,
-                         std::string_view base_name, const ObjectPointList& list) {
+                         std::string_view base_name, const ObjectPointList& list, const ObjectStatistics* statistics) {
   const ObjectRanges ranges = compute_object_ranges(list.points);
+  PlotOptions drawn = options;
+  std::optional<PictureKey> key;
+  if (options.automatic_scale || options.legend) {
+    std::vector<double> lengths;
+    lengths.reserve(list.corrections.size());
+    for (const CorrectionVector& correction : list.corrections)
+      lengths.push_back(std::hypot(correction.u, correction.v));
+    const double typical_length = typical_long_length(lengths);
+    const ObjectRanges shown{range_as_drawn(ranges.x), range_as_drawn(ranges.y)};
+    const double larger_side = std::max(shown.x.high - shown.x.low, shown.y.high - shown.y.low);
+    if (options.automatic_scale) drawn.vector_scale = automatic_vector_scale(typical_length, larger_side);
+    if (options.legend) {
+      const PictureGeometry geometry =
+          estimate_picture_geometry(options.terminal, picture_size(profile, options), shown.x, shown.y);
+      key = object_key(list, shown, geometry, drawn, typical_length, statistics);
+    }
+  }
+  const std::string picture = picture_name(options, base_name);
   BatchWriter writer(out, list.points.size());
-  write_script_header(out, profile, options, base_name, ranges.x, ranges.y);
-  write_object_plot(writer, list, options);
+  write_script_header(out, profile, options, picture, ranges.x, ranges.y);
+  if (options.automatic_scale) write_vector_scale_comment(out, drawn.vector_scale);
+  write_object_plot(writer, list, drawn, key ? &*key : nullptr);
 }
 
 }  // namespace plots

@@ -26,6 +26,9 @@ const ToolProfile kObjplotProfile{
     .x_label_line = "set xlabel 'X (m)'",
     .y_label_line = "set ylabel 'Y (m)'",
     .arrow_style_lines = kArrowStyleLines,
+    .default_pixels = {1200, 900},
+    .default_inches = {8, 6},
+    .takes_labels = true,
 };
 
 }  // namespace plots

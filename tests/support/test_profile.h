@@ -25,6 +25,10 @@ inline constexpr ToolProfile kTestProfile{
     .x_label_line = "X LABEL",
     .y_label_line = "Y LABEL",
     .arrow_style_lines = kTestArrowStyles,
+    .default_pixels = {640, 480},
+    .default_inches = {4, 3},
+    .takes_per_image = true,
+    .takes_labels = true,
 };
 
 }  // namespace plots::test_support

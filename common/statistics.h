@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plots {
+
+// What the statistics tables are made of: sums that stay right for any double, and a table
+// with aligned columns that reads well in a terminal and pastes into a report.
+
+// The root mean square of values added one by one. The squares are summed relative to a power
+// of two at least as large as every value so far, so that neither the square of 1e200
+// overflows nor that of 1e-200 underflows; the scale changes seldom, so a value costs little.
+class RootMeanSquare {
+ public:
+  void add(double value) {
+    const double magnitude = std::fabs(value);
+    if (magnitude > scale_) rescale(magnitude);
+    const double scaled = magnitude * inverse_scale_;  // times a power of two: exact
+    scaled_sum_ += scaled * scaled;
+    ++count_;
+  }
+  // Takes in the values other was given, as if they had been added here.
+  void merge(const RootMeanSquare& other);
+  // 0 when no value was added.
+  double value() const;
+  std::size_t count() const { return count_; }
+
+ private:
+  void rescale(double magnitude);
+
+  double scale_ = 0.0;          // a power of two above every value so far; 0 before the first not 0
+  double inverse_scale_ = 0.0;  // 1 / scale_, and 0 while scale_ is
+  double scaled_sum_ = 0.0;
+  std::size_t count_ = 0;
+};
+
+// The root mean square of the lengths of vectors (x, y), from those of their components: the
+// mean of x² + y² is the sum of the two means.
+double root_mean_square_length(const RootMeanSquare& x, const RootMeanSquare& y);
+
+// The longest of a sequence of vectors (x, y), and its place in the sequence. Squared lengths
+// are compared where they can be formed exactly enough, lengths from std::hypot elsewhere.
+class LongestVector {
+ public:
+  void consider(double x, double y, std::size_t index);
+  bool any() const { return any_; }
+  double length() const { return length_; }
+  std::size_t index() const { return index_; }
+
+ private:
+  bool any_ = false;
+  double length_ = 0.0;
+  double squared_ = 0.0;
+  std::size_t index_ = 0;
+};
+
+// A number with a fixed count of decimals, as a table shows it.
+std::string fixed_text(double value, int decimals);
+
+// Rows of cells, the first row the header. Each column is as wide as its widest cell (counted
+// in characters of UTF-8 text); numbers are aligned to the right, text to the left; columns are
+// two spaces apart and no line ends in spaces.
+struct TextTable {
+  std::vector<bool> right_aligned;  // one a column
+  std::vector<std::vector<std::string>> rows;
+  std::string render() const;
+};
+
+}  // namespace plots

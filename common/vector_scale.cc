@@ -1,0 +1,85 @@
+#include "vector_scale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plots {
+namespace {
+
+// 1, 2 or 5 (digit) times ten to the power.
+struct RoundNumber {
+  int digit;
+  int power;
+  double value() const { return digit * std::pow(10.0, power); }
+};
+
+RoundNumber smaller(RoundNumber round) {
+  if (round.digit == 5) return {2, round.power};
+  if (round.digit == 2) return {1, round.power};
+  return {5, round.power - 1};
+}
+
+RoundNumber larger(RoundNumber round) {
+  if (round.digit == 1) return {2, round.power};
+  if (round.digit == 2) return {5, round.power};
+  return {1, round.power + 1};
+}
+
+// The largest round number not above value, found from the logarithm and then corrected for
+// its rounding.
+RoundNumber round_down(double value) {
+  const int power = static_cast<int>(std::floor(std::log10(value)));
+  RoundNumber round{1, power};
+  while (round.value() > value) round = smaller(round);
+  while (larger(round).value() <= value) round = larger(round);
+  return round;
+}
+
+}  // namespace
+
+double round_down_to_1_2_5(double value) {
+  return round_down(value).value();
+}
+
+double round_to_1_2_5(double value) {
+  const RoundNumber below = round_down(value);
+  const RoundNumber above = larger(below);
+  // Nearest on a logarithmic scale: the geometric mean of the two lies between them.
+  return value / below.value() < above.value() / value ? below.value() : above.value();
+}
+
+double next_smaller_1_2_5(double round) {
+  return smaller(round_down(round)).value();
+}
+
+double typical_long_length(std::span<double> lengths) {
+  const auto end =
+      std::partition(lengths.begin(), lengths.end(), [](double length) { return std::isfinite(length) && length > 0; });
+  const auto count = static_cast<std::size_t>(end - lengths.begin());
+  if (count == 0) return 0.0;
+  // The nearest rank of the 95th percentile: the smallest length at least 95 % of them reach.
+  const std::size_t rank = (95 * count + 99) / 100;
+  const auto at = lengths.begin() + static_cast<std::ptrdiff_t>(rank - 1);
+  std::nth_element(lengths.begin(), at, end);
+  return *at;
+}
+
+double automatic_vector_scale(double typical_length, double larger_side) {
+  if (!(typical_length > 0)) return kDefaultVectorScale;
+  const double scale = larger_side / 20.0 / typical_length;
+  if (!std::isfinite(scale) || !(scale > 0)) return kDefaultVectorScale;
+  return round_down_to_1_2_5(scale);
+}
+
+double reference_vector_length(double typical_length, double scale, double side) {
+  if (!(typical_length > 0) || !std::isfinite(typical_length) || !(std::fabs(scale) > 0) || !(side > 0)) return 0.0;
+  double length = round_to_1_2_5(typical_length);
+  for (int step = 0; step < 1000 && length * std::fabs(scale) > side / 4; ++step) length = next_smaller_1_2_5(length);
+  return length * std::fabs(scale) <= side / 4 && length > 0 ? length : 0.0;
+}
+
+void write_vector_scale_comment(OutputBuffer& out, double scale) {
+  out << "# vector scale: " << GeneralNumber{scale, 12} << '\n';
+}
+
+}  // namespace plots

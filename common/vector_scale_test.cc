@@ -1,0 +1,86 @@
+#include "common/vector_scale.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace plots {
+namespace {
+
+TEST(VectorScaleTest, RoundsToOneTwoOrFiveTimesAPowerOfTen) {
+  const struct {
+    double value, down, nearest;
+  } cases[] = {
+      {1, 1, 1},
+      {1.9, 1, 2},
+      {2, 2, 2},
+      {3.1, 2, 2},
+      {3.2, 2, 5},
+      {4.99, 2, 5},
+      {5, 5, 5},
+      {7.0, 5, 5},
+      {7.1, 5, 10},
+      {9.99, 5, 10},
+      {1000, 1000, 1000},
+      {5000, 5000, 5000},
+      {0.001, 0.001, 0.001},
+      {0.004, 0.002, 0.005},
+      {0.5, 0.5, 0.5},
+      {123456, 100000, 100000},
+      {3e-7, 2e-7, 2e-7},
+      {1e300, 1e300, 1e300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_DOUBLE_EQ(round_down_to_1_2_5(c.value), c.down);
+    EXPECT_DOUBLE_EQ(round_to_1_2_5(c.value), c.nearest);
+  }
+  EXPECT_DOUBLE_EQ(next_smaller_1_2_5(5), 2);
+  EXPECT_DOUBLE_EQ(next_smaller_1_2_5(2), 1);
+  EXPECT_DOUBLE_EQ(next_smaller_1_2_5(1), 0.5);
+  EXPECT_DOUBLE_EQ(next_smaller_1_2_5(0.001), 0.0005);
+}
+
+TEST(VectorScaleTest, TheTypicalLongVectorIsThe95thPercentileOfThoseDrawn) {
+  std::vector<double> hundred;
+  for (int i = 1; i <= 100; ++i) hundred.push_back(i);
+  EXPECT_EQ(typical_long_length(hundred), 95);
+  // One blunder a thousand times longer moves it by one rank, not a thousandfold.
+  std::vector<double> with_blunder = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9, 7, 9, 3, 2, 3, 8, 4000};
+  EXPECT_EQ(typical_long_length(with_blunder), 9);
+  // Zero vectors and those that are no finite length are not drawn, so they do not count.
+  std::vector<double> mostly_zero = {0, 0, 0, 0, 0, 0, 0, 0, 0.002, 0.004, 0, HUGE_VAL, NAN};
+  EXPECT_EQ(typical_long_length(mostly_zero), 0.004);
+  std::vector<double> one = {0.7};
+  EXPECT_EQ(typical_long_length(one), 0.7);
+  std::vector<double> all_zero = {0, 0, -0.0};
+  EXPECT_EQ(typical_long_length(all_zero), 0);
+  EXPECT_EQ(typical_long_length({}), 0);
+}
+
+TEST(VectorScaleTest, ATypicalVectorIsDrawnATwentiethOfTheLargerSide) {
+  // Millimetre corrections in a net 300 m wide: 0.004 m drawn 15 m long wants 3750, rounded down.
+  EXPECT_EQ(automatic_vector_scale(0.004, 300), 2000);
+  EXPECT_EQ(automatic_vector_scale(0.003, 300), 5000);
+  // Micrometre residuals in an image 36 mm wide.
+  EXPECT_EQ(automatic_vector_scale(2.5, 36000), 500);
+  // Nothing to go by: the default.
+  EXPECT_EQ(automatic_vector_scale(0, 300), kDefaultVectorScale);
+  EXPECT_EQ(automatic_vector_scale(1e-310, 1e300), kDefaultVectorScale);  // would be infinite
+  EXPECT_EQ(automatic_vector_scale(1, 0), kDefaultVectorScale);
+}
+
+TEST(VectorScaleTest, TheReferenceVectorIsRoundNearTheTypicalLengthAndFits) {
+  EXPECT_DOUBLE_EQ(reference_vector_length(0.0037, 2000, 300), 0.005);
+  EXPECT_DOUBLE_EQ(reference_vector_length(0.0012, 5000, 300), 0.001);
+  // At a scale that would draw it over a quarter of the side, it gets shorter.
+  EXPECT_DOUBLE_EQ(reference_vector_length(0.004, 20000, 300), 0.002);
+  EXPECT_DOUBLE_EQ(reference_vector_length(0.004, 100000, 300), 0.0005);
+  EXPECT_DOUBLE_EQ(reference_vector_length(0.004, -20000, 300), 0.002);  // a negative scale draws it reversed
+  EXPECT_EQ(reference_vector_length(0, 2000, 300), 0);
+  EXPECT_EQ(reference_vector_length(0.004, 0, 300), 0);
+}
+
+}  // namespace
+}  // namespace plots

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/statistics.h"
+#include "imgplot/residual_reader.h"
+
+namespace plots {
+
+// What -stats tells of a residual file, in micrometres: for each image (by its header word, in
+// file order) and for all of them together, the points, the RMS of vx, vy and |v|, and the
+// largest |v| with its point's name (which the reader keeps for this).
+struct ImageStatistics {
+  std::size_t points = 0;
+  RootMeanSquare vx, vy;
+  LongestVector longest;      // index: the point's place in the file's list
+  std::string longest_point;  // its name, when names were kept
+};
+
+struct ResidualStatistics {
+  std::vector<ImageStatistics> images;  // one a block
+  ImageStatistics all;
+};
+
+// In one pass over the points.
+ResidualStatistics compute_residual_statistics(const ResidualFile& file);
+
+// The table, ready for standard error.
+std::string residual_statistics_table(const ResidualStatistics& statistics, const ResidualFile& file,
+                                      std::string_view input_name);
+
+// Micrometres with two decimals, as the table and the key show them.
+std::string micrometres_text(double micrometres);
+
+}  // namespace plots

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "common/statistics.h"
+#include "objplot/opa_reader.h"
+
+namespace plots {
+
+// What -stats tells of an OPA file: the points of each class, and the correction vectors of
+// the class-3 points in millimetres.
+struct ObjectStatistics {
+  std::size_t points[4] = {};  // of class 1, 2, 3, and of any other class
+  std::size_t all_points = 0;
+  RootMeanSquare u, v, w;  // millimetres
+  LongestVector longest_horizontal;
+  LongestVector largest_w;  // |w|, as the vector (w, 0)
+  std::string longest_horizontal_point;
+  std::string largest_w_point;
+};
+
+// In one pass over the list.
+ObjectStatistics compute_object_statistics(const ObjectPointList& list);
+
+// The tables, ready for standard error.
+std::string object_statistics_table(const ObjectStatistics& statistics, std::string_view input_name);
+
+// Millimetres with two decimals, as the tables and the key show them.
+std::string millimetres_text(double metres_as_millimetres);
+
+}  // namespace plots
