@@ -25,6 +25,7 @@ inline constexpr std::string_view kCannotWriteOutput = "Cannot write to standard
 inline constexpr std::string_view kReadingStopped = "Reading stopped at malformed or truncated record:";
 inline constexpr std::string_view kNoObjectPoints = "No object points in file:";
 inline constexpr std::string_view kOutOfMemory = "Out of memory reading:";
+inline constexpr std::string_view kNoPictureFolder = "No such folder for the picture:";
 
 }  // namespace messages
 

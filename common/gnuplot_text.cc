@@ -19,19 +19,29 @@ void write_quoted_content(OutputBuffer& out, std::string_view text) {
   out << text;
 }
 
-bool needs_plain_text(std::string_view text) {
-  static constexpr std::array<bool, 256> kEnhancedTextCharacters = [] {
-    std::array<bool, 256> table{};
-    for (const unsigned char c : std::string_view("^_@&~{}")) table[c] = true;
-    return table;
+const SpecialCharacters& enhanced_text_characters(TerminalKind terminal) {
+  static const std::array<SpecialCharacters, 5> kTables = [] {
+    std::array<SpecialCharacters, 5> tables{};
+    for (std::size_t kind = 0; kind < tables.size(); ++kind)
+      for (const unsigned char c : terminal_info(static_cast<TerminalKind>(kind)).enhanced_characters)
+        tables[kind][c] = true;
+    return tables;
   }();
+  return kTables[static_cast<std::size_t>(terminal)];
+}
+
+bool needs_plain_text(std::string_view text, const SpecialCharacters& special) {
   bool found = false;
-  for (const char c : text) found |= kEnhancedTextCharacters[static_cast<unsigned char>(c)];
+  for (const char c : text) found |= special[static_cast<unsigned char>(c)];
   return found;
 }
 
-void write_plain_text_marker(OutputBuffer& out, std::string_view text) {
-  if (needs_plain_text(text)) out << " noenhanced";
+bool needs_plain_text(std::string_view text, TerminalKind terminal) {
+  return needs_plain_text(text, enhanced_text_characters(terminal));
+}
+
+void write_plain_text_marker(OutputBuffer& out, std::string_view text, const SpecialCharacters& special) {
+  if (needs_plain_text(text, special)) out << " noenhanced";
 }
 
 }  // namespace plots

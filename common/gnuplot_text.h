@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "common/output_buffer.h"
+#include "common/terminals.h"
 
 namespace plots {
 
@@ -13,11 +15,16 @@ namespace plots {
 // the string, a string of one quote, reopen), which gnuplot reads as one literal quote.
 void write_quoted_content(OutputBuffer& out, std::string_view text);
 
-// True when text holds a character that gnuplot's enhanced text mode would not show as itself,
-// so its label or title line must end in " noenhanced".
-bool needs_plain_text(std::string_view text);
+// A table of the characters that a terminal's enhanced text mode would not show as themselves.
+using SpecialCharacters = std::array<bool, 256>;
+const SpecialCharacters& enhanced_text_characters(TerminalKind terminal);
 
-// Writes " noenhanced" when needs_plain_text(text).
-void write_plain_text_marker(OutputBuffer& out, std::string_view text);
+// True when text holds such a character, so its label or title line must end in
+// " noenhanced".
+bool needs_plain_text(std::string_view text, const SpecialCharacters& special);
+bool needs_plain_text(std::string_view text, TerminalKind terminal);
+
+// Writes " noenhanced" when needs_plain_text(text, special).
+void write_plain_text_marker(OutputBuffer& out, std::string_view text, const SpecialCharacters& special);
 
 }  // namespace plots

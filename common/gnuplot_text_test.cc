@@ -26,10 +26,17 @@ TEST(GnuplotTextTest, QuotesCannotLeaveTheirString) {
 }
 
 TEST(GnuplotTextTest, MarksTextThatEnhancedModeWouldChange) {
-  for (const char* text : {"P_1", "x^2", "a@b", "A&B", "~x", "{a}", "pts_v2.opa"})
-    EXPECT_TRUE(needs_plain_text(text)) << text;
-  for (const char* text : {"P1", "pts.opa", "data/a-b.opa", "O'Brien", "x#1"})
-    EXPECT_FALSE(needs_plain_text(text)) << text;
+  for (const TerminalKind terminal :
+       {TerminalKind::png, TerminalKind::eps, TerminalKind::svg, TerminalKind::pdf, TerminalKind::pngcairo}) {
+    for (const char* text : {"P_1", "x^2", "a@b", "A&B", "~x", "{a}", "pts_v2.opa"})
+      EXPECT_TRUE(needs_plain_text(text, terminal)) << text;
+    for (const char* text : {"P1", "pts.opa", "data/a-b.opa", "O'Brien", "x#1", "a<b"})
+      EXPECT_FALSE(needs_plain_text(text, terminal)) << text;
+  }
+  // svg takes a backslash for an escape and would drop it; png and eps show it.
+  EXPECT_TRUE(needs_plain_text("a\\x", TerminalKind::svg));
+  EXPECT_FALSE(needs_plain_text("a\\x", TerminalKind::png));
+  EXPECT_FALSE(needs_plain_text("a\\x", TerminalKind::eps));
 }
 
 }  // namespace

@@ -91,8 +91,9 @@ void write_output_line(OutputBuffer& out, std::string_view picture) {
   out << "'\n";
 }
 
-void write_title_line(OutputBuffer& out, const ToolProfile& profile, std::string_view input_name,
+void write_title_line(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options,
                       std::string_view image_name) {
+  const std::string_view input_name = options.input_name;
   out << profile.title_prefix;
   write_quoted_content(out, input_name);
   if (!image_name.empty()) {
@@ -100,7 +101,8 @@ void write_title_line(OutputBuffer& out, const ToolProfile& profile, std::string
     write_quoted_content(out, image_name);
   }
   out << '\'';
-  write_plain_text_marker(out, needs_plain_text(image_name) ? image_name : input_name);
+  const SpecialCharacters& special = enhanced_text_characters(options.terminal);
+  write_plain_text_marker(out, needs_plain_text(image_name, special) ? image_name : input_name, special);
   out << '\n';
 }
 
@@ -111,7 +113,7 @@ void write_script_header(OutputBuffer& out, const ToolProfile& profile, const Pl
   write_terminal_line(out, profile, options);
   write_output_line(out, picture);
   out << "set pointsize " << GeneralNumber{options.point_size} << '\n';
-  write_title_line(out, profile, options.input_name, image_name);
+  write_title_line(out, profile, options, image_name);
   out << profile.x_label_line << '\n' << profile.y_label_line << '\n';
   out << "set format x '%.0f'\n"
          "set format y '%.0f'\n"
@@ -128,7 +130,7 @@ void write_script_header(OutputBuffer& out, const ToolProfile& profile, const Pl
 void write_next_picture(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options,
                         std::string_view picture, PlotRange x_range, PlotRange y_range, std::string_view image_name) {
   write_output_line(out, picture);
-  write_title_line(out, profile, options.input_name, image_name);
+  write_title_line(out, profile, options, image_name);
   write_range_line(out, "set xr [", x_range);
   write_range_line(out, "set yr [", y_range);
 }

@@ -24,6 +24,9 @@ struct TerminalInfo {
   std::string_view extension;
   bool size_in_pixels;    // else in inches
   PictureSize character;  // the default font's cell, in the same unit
+  // The characters its enhanced text mode would not show as themselves: a label or title that
+  // holds one is written noenhanced. svg also takes a backslash for the start of an escape.
+  std::string_view enhanced_characters;
 };
 
 // Every terminal, in the order of TerminalKind.

@@ -169,7 +169,7 @@ bool check_header(ScriptCursor& cursor, const ToolProfile& profile, const PlotOp
   const std::string title_text = title.quoted();
   if (title.ok && title_text != prefix + std::string(options.input_name))
     return cursor.fail("the title came back as " + title_text);
-  if (title.optional_literal(" noenhanced") != needs_plain_text(options.input_name))
+  if (title.optional_literal(" noenhanced") != needs_plain_text(options.input_name, options.terminal))
     return cursor.fail("noenhanced where it does not belong, or missing");
   if (!cursor.accept(title, "title line")) return false;
 
@@ -301,7 +301,7 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
     label.general(",");
     label.literal(", ");
     label.general(" ");
-    if (label.optional_literal(" noenhanced") != needs_plain_text(name))
+    if (label.optional_literal(" noenhanced") != needs_plain_text(name, options.terminal))
       return cursor.fail("noenhanced where it does not belong, or missing"), cursor.error;
     if (!cursor.accept(label, "label line")) return cursor.error;
   }

@@ -10,6 +10,7 @@
 #include "common/diagnostics.h"
 #include "common/input_file.h"
 #include "common/output_buffer.h"
+#include "common/picture_folder.h"
 #include "common/script_header.h"
 #include "imgplot/profile.h"
 #include "imgplot/residual_file.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   fail_cleanly_when_out_of_memory(profile, options.input_name);
   const int fd = open_input_or_fail(profile, options.input_name);
   const std::string base_name = derive_image_name(options.input_name);
+  if (!options.output_name.empty()) check_picture_folder_or_fail(profile, options.output_name);
 
   const ResidualReadResult read = read_residual_file(fd, input_size(fd), options.statistics);
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);

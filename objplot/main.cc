@@ -9,6 +9,7 @@
 #include "common/diagnostics.h"
 #include "common/input_file.h"
 #include "common/output_buffer.h"
+#include "common/picture_folder.h"
 #include "common/script_header.h"
 #include "objplot/object_plot.h"
 #include "objplot/object_statistics.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   fail_cleanly_when_out_of_memory(profile, options.input_name);
   const int fd = open_input_or_fail(profile, options.input_name);
   const std::string base_name = derive_image_name(options.input_name);
+  if (!options.output_name.empty()) check_picture_folder_or_fail(profile, options.output_name);
 
   const OpaReadResult read = read_opa_file(fd, input_size(fd));
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);

@@ -88,7 +88,7 @@ std::string offset_text(const PlotOptions& options) {
 }
 
 void write_labels(OutputBuffer& out, const ObjectPointList& list, std::size_t begin, std::size_t end,
-                  std::size_t name_offset, std::string_view offset) {
+                  std::size_t name_offset, std::string_view offset, const SpecialCharacters& special) {
   NameCursor names{as_text(list.names).substr(name_offset)};
   for (std::size_t index = begin; index < end; ++index) {
     const ObjectPoint& point = list.points[index];
@@ -101,7 +101,7 @@ void write_labels(OutputBuffer& out, const ObjectPointList& list, std::size_t be
     const std::string_view symbol = class_symbol(point.point_class);
     if (!symbol.empty()) out << " point pt " << symbol;
     out << offset;
-    write_plain_text_marker(out, name);
+    write_plain_text_marker(out, name, special);
     out << '\n';
   }
 }
@@ -129,9 +129,10 @@ void write_object_plot(BatchWriter& writer, const ObjectPointList& list, const P
                        const PictureKey* key) {
   const ListIndex index = index_list(list);
   const std::string offset = offset_text(options);
+  const SpecialCharacters& special = enhanced_text_characters(options.terminal);
   OutputBuffer& out = writer.output();
   writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
-    write_labels(batch, list, begin, end, place_of(list, index, begin).name_offset, offset);
+    write_labels(batch, list, begin, end, place_of(list, index, begin).name_offset, offset, special);
   });
   if (key != nullptr) write_key_settings(out, *key);
   constexpr std::string_view kSources[] = {"'-' with points pt -1", "'-' with vectors arrowstyle 1",

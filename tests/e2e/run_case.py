@@ -29,8 +29,10 @@ of its input files plus 16 MiB.
 
 With --render, a case whose run writes a script is then rendered by real gnuplot from a file,
 as a user would run it: gnuplot must end with status 0, write nothing to standard error but the
-known harmless warnings, and leave the picture the script names, a PNG or EPS file by its first
-bytes. Without gnuplot the render test is skipped (exit status 77), except under CI.
+known harmless warnings, and leave every picture the script names (one a "set output" line),
+a PNG, EPS, SVG or PDF file by its first bytes as the terminal line says, named with that
+terminal's extension unless the case names it with -output. Without gnuplot the render test is
+skipped (exit status 77), except under CI.
 
 Cases under shared/ run against both programs; in them {program}, {placeholder},
 {cannot_open} and {version} stand for that program's own texts, and {usage} for its usage
@@ -255,16 +257,25 @@ def run_case(case, program, binary, work, check_memory=False):
 # What gnuplot may say without anything being wrong: the two vector sources of an OPA file
 # without class-3 points are empty.
 HARMLESS_GNUPLOT_WARNINGS = [re.compile(rb'^"script\.gp" line \d+: warning: Skipping data file with no valid points$')]
-PICTURE_MAGIC = {b"png": b"\x89PNG\r\n\x1a\n", b"eps": b"%!PS-Adobe"}
+# The terminals a script may start with: its terminal line, the picture's extension and the
+# bytes such a picture begins with (an svg one with either).
+TERMINALS = [
+    (b"set term pngcairo", b"png", [b"\x89PNG\r\n\x1a\n"]),
+    (b"set term png", b"png", [b"\x89PNG\r\n\x1a\n"]),
+    (b"set term postscript eps", b"eps", [b"%!PS-Adobe"]),
+    (b"set term svg", b"svg", [b"<?xml", b"<svg"]),
+    (b"set term pdfcairo", b"pdf", [b"%PDF-"]),
+]
 SKIPPED = 77
 
 
-def picture_name(script):
-    """The file the script's output line names, its quotes undone."""
+def picture_names(script):
+    """The files the script's output lines name, their quotes undone."""
+    names = []
     for line in script.split(b"\n"):
         if line.startswith(b"set output '") and line.endswith(b"'"):
-            return line[len(b"set output '"):-1].replace(b"'.\"'\".'", b"'")
-    return None
+            names.append(line[len(b"set output '"):-1].replace(b"'.\"'\".'", b"'"))
+    return names
 
 
 def render(script, work, case):
@@ -275,13 +286,14 @@ def render(script, work, case):
             return False
         print("gnuplot is not installed: render test skipped (apt-get install gnuplot-nox)")
         sys.exit(SKIPPED)
-    name = picture_name(script)
-    if name is None:
+    names = picture_names(script)
+    if not names:
         print("--- the script names no picture")
         return False
-    picture = os.path.join(work.encode(), name)
-    if os.path.lexists(picture):
-        os.remove(picture)
+    for name in names:
+        picture = os.path.join(work.encode(), name)
+        if os.path.lexists(picture):
+            os.remove(picture)
     with open(os.path.join(work, "script.gp"), "wb") as f:
         f.write(script)
     result = subprocess.run([gnuplot, "script.gp"], cwd=work, stdin=subprocess.DEVNULL,
@@ -296,19 +308,25 @@ def render(script, work, case):
                 and not any(warning in line for warning in expected_warnings)):
             print(f"--- gnuplot said: {line.decode('latin-1')}")
             ok = False
-    kind = b"eps" if script.startswith(b"set term postscript eps\n") else b"png"
-    if not name.endswith(b"." + kind):
-        print(f"--- the picture {name!r} is not named .{kind.decode()}")
-        ok = False
-    try:
-        with open(picture, "rb") as f:
-            head = f.read(16)
-        if not head.startswith(PICTURE_MAGIC[kind]):
-            print(f"--- the picture {name!r} is not a {kind.decode()} file: {head!r}")
+    terminal = next((t for t in TERMINALS if script.startswith(t[0] + b"\n") or script.startswith(t[0] + b" ")), None)
+    if terminal is None:
+        print(f"--- the script starts with no terminal line known here: {script[:40]!r}")
+        return False
+    _, extension, magic = terminal
+    named_by_hand = b"-output" in read_bytes(os.path.join(case, "args")) + read_bytes(os.path.join(case, "args.json"))
+    for name in names:
+        if not named_by_hand and not name.endswith(b"." + extension):
+            print(f"--- the picture {name!r} is not named .{extension.decode()}")
             ok = False
-    except FileNotFoundError:
-        print(f"--- gnuplot left no picture {name!r}")
-        ok = False
+        try:
+            with open(os.path.join(work.encode(), name), "rb") as f:
+                head = f.read(16)
+            if not any(head.startswith(start) for start in magic):
+                print(f"--- the picture {name!r} is not a {extension.decode()} file: {head!r}")
+                ok = False
+        except FileNotFoundError:
+            print(f"--- gnuplot left no picture {name!r}")
+            ok = False
     return ok
 
 
