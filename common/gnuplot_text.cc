@@ -19,6 +19,18 @@ void write_quoted_content(OutputBuffer& out, std::string_view text) {
   out << text;
 }
 
+void write_data_string(OutputBuffer& out, std::string_view text) {
+  out << '"';
+  std::size_t plain = 0;  // the start of the run of bytes written as they are
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c != '\\' && c != '"' && c != '\0') continue;
+    out << text.substr(plain, at - plain) << (c == '\0' ? std::string_view("\\000") : c == '"' ? "\\\"" : "\\\\");
+    plain = at + 1;
+  }
+  out << text.substr(plain) << '"';
+}
+
 const SpecialCharacters& enhanced_text_characters(TerminalKind terminal) {
   static const std::array<SpecialCharacters, 5> kTables = [] {
     std::array<SpecialCharacters, 5> tables{};

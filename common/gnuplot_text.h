@@ -15,6 +15,12 @@ namespace plots {
 // the string, a string of one quote, reopen), which gnuplot reads as one literal quote.
 void write_quoted_content(OutputBuffer& out, std::string_view text);
 
+// Writes text as a double-quoted string of an inline data block, which gnuplot's data reader
+// takes whole and unchanged: a backslash and a double quote are escaped with a backslash, a NUL
+// byte (which would end the line for gnuplot) is written as the escape that ends the string
+// there. Quoted, neither "#" nor a lone "?" or "e" means anything to the reader.
+void write_data_string(OutputBuffer& out, std::string_view text);
+
 // A table of the characters that a terminal's enhanced text mode would not show as themselves.
 using SpecialCharacters = std::array<bool, 256>;
 const SpecialCharacters& enhanced_text_characters(TerminalKind terminal);

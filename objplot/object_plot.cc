@@ -12,6 +12,7 @@
 #include "common/number_formatting.h"
 #include "common/script_header.h"
 #include "common/vector_scale.h"
+#include "objplot/label_placement.h"
 #include "objplot/object_key.h"
 #include "objplot/object_ranges.h"
 
@@ -123,27 +124,85 @@ void write_vector_block(BatchWriter& writer, const ObjectPointList& list, const 
   writer.output() << "e\n";
 }
 
+// The point type of a class in a data block: none (-1, drawn as nothing) for classes without a
+// symbol.
+std::string_view class_point_type(std::int32_t point_class) {
+  const std::string_view symbol = class_symbol(point_class);
+  return symbol.empty() ? "-1" : symbol;
+}
+
+// The blocks of -labels in place of the label lines and the invisible points: "x y name type"
+// for all, "x y type" of the symbols, and "x y name" of the names placed.
+enum class LabelColumns { name_and_type, type, name };
+
+void write_label_block(BatchWriter& writer, const ObjectPointList& list, const ListIndex& index, LabelColumns columns,
+                       const std::vector<bool>* placed) {
+  writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
+    NameCursor names{as_text(list.names).substr(place_of(list, index, begin).name_offset)};
+    for (std::size_t point_index = begin; point_index < end; ++point_index) {
+      const ObjectPoint& point = list.points[point_index];
+      const std::string_view name = names.take();
+      if (placed != nullptr && !(*placed)[point_index]) continue;
+      batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y};
+      if (columns != LabelColumns::type) {
+        batch << ' ';
+        write_data_string(batch, name);
+      }
+      if (columns != LabelColumns::name) batch << ' ' << class_point_type(point.point_class);
+      batch << '\n';
+    }
+  });
+  writer.output() << "e\n";
+}
+
 }  // namespace
 
+std::vector<std::string> label_mode_sources(LabelMode mode, const PlotOptions& options) {
+  const std::string labels_style = " left noenhanced" + offset_text(options);
+  switch (mode) {
+    case LabelMode::all: return {"'-' using 1:2:3:4 with labels point pt variable lc black" + labels_style};
+    case LabelMode::none: return {"'-' using 1:2:3 with points pt variable lc black"};
+    case LabelMode::automatic:  // on a box of their own, so that the symbols around do not hide them
+      return {"'-' using 1:2:3 with points pt variable lc black",
+              "'-' using 1:2:3 with labels" + labels_style + " boxed"};
+    case LabelMode::label_lines: break;
+  }
+  return {"'-' with points pt -1"};
+}
+
 void write_object_plot(BatchWriter& writer, const ObjectPointList& list, const PlotOptions& options,
-                       const PictureKey* key) {
+                       const PictureKey* key, const std::vector<bool>* placed) {
   const ListIndex index = index_list(list);
   const std::string offset = offset_text(options);
   const SpecialCharacters& special = enhanced_text_characters(options.terminal);
+  std::vector<std::string> sources = label_mode_sources(options.labels, options);
+  sources.insert(sources.end(), {"'-' with vectors arrowstyle 1", "'-' with vectors arrowstyle 2"});
+  const std::vector<std::string_view> source_views(sources.begin(), sources.end());
   OutputBuffer& out = writer.output();
-  writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
-    write_labels(batch, list, begin, end, place_of(list, index, begin).name_offset, offset, special);
-  });
+  if (options.labels == LabelMode::label_lines) {
+    writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
+      write_labels(batch, list, begin, end, place_of(list, index, begin).name_offset, offset, special);
+    });
+  }
+  if (options.labels == LabelMode::automatic) out << "set style textbox opaque noborder margins 1, 1\n";
   if (key != nullptr) write_key_settings(out, *key);
-  constexpr std::string_view kSources[] = {"'-' with points pt -1", "'-' with vectors arrowstyle 1",
-                                           "'-' with vectors arrowstyle 2"};
-  write_plot_command(out, kSources, key);
-  writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
-    for (std::size_t point = begin; point < end; ++point)
-      batch << FormattedNumber{fixed_9_3, list.points[point].x} << ' '
-            << FormattedNumber{fixed_9_3, list.points[point].y} << '\n';
-  });
-  out << "e\n";
+  write_plot_command(out, source_views, key);
+  switch (options.labels) {
+    case LabelMode::label_lines:
+      writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
+        for (std::size_t point = begin; point < end; ++point)
+          batch << FormattedNumber{fixed_9_3, list.points[point].x} << ' '
+                << FormattedNumber{fixed_9_3, list.points[point].y} << '\n';
+      });
+      out << "e\n";
+      break;
+    case LabelMode::all: write_label_block(writer, list, index, LabelColumns::name_and_type, nullptr); break;
+    case LabelMode::none: write_label_block(writer, list, index, LabelColumns::type, nullptr); break;
+    case LabelMode::automatic:
+      write_label_block(writer, list, index, LabelColumns::type, nullptr);
+      write_label_block(writer, list, index, LabelColumns::name, placed);
+      break;
+  }
   if (list.corrections.empty()) return;
 
   const double scale = options.vector_scale;
@@ -174,11 +233,18 @@ void write_object_script(OutputBuffer& out, const ToolProfile& profile, const Pl
       key = object_key(list, shown, geometry, drawn, typical_length, statistics);
     }
   }
+  std::vector<bool> placed;
+  if (options.labels == LabelMode::automatic) {
+    const ObjectRanges shown{range_as_drawn(ranges.x), range_as_drawn(ranges.y)};
+    const PictureGeometry geometry =
+        estimate_picture_geometry(options.terminal, picture_size(profile, options), shown.x, shown.y);
+    placed = place_labels(list, geometry, shown.x, shown.y, options.label_offset_x, options.label_offset_y);
+  }
   const std::string picture = picture_name(options, base_name);
   BatchWriter writer(out, list.points.size());
   write_script_header(out, profile, options, picture, ranges.x, ranges.y);
   if (options.automatic_scale) write_vector_scale_comment(out, drawn.vector_scale);
-  write_object_plot(writer, list, drawn, key ? &*key : nullptr);
+  write_object_plot(writer, list, drawn, key ? &*key : nullptr, placed.empty() ? nullptr : &placed);
 }
 
 }  // namespace plots

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/batch_writer.h"
 #include "common/cmdline.h"
@@ -15,10 +17,16 @@ namespace plots {
 // Writes the plot body after the header, through writer: one label per point with its class
 // symbol, the plot command of three inline sources, the block of all points and, when there
 // are class-3 points, their correction vectors times options.vector_scale in two more blocks;
-// with a key, the key's lines before the plot command and its entries in it. What it needs
-// besides the writer it obtains before its first line.
+// with a key, the key's lines before the plot command and its entries in it. With -labels the
+// names and symbols come as data blocks instead of the label lines (placed: the names drawn by
+// -labels auto, one flag a point). What it needs besides the writer it obtains before its
+// first line.
 void write_object_plot(BatchWriter& writer, const ObjectPointList& list, const PlotOptions& options,
-                       const PictureKey* key = nullptr);
+                       const PictureKey* key = nullptr, const std::vector<bool>* placed = nullptr);
+
+// The plot sources that stand for the points in each label mode, in front of the two vector
+// sources.
+std::vector<std::string> label_mode_sources(LabelMode mode, const PlotOptions& options);
 
 // Writes the whole script for a list that is not empty: the header with the ranges of the
 // points, the scale chosen (with -autoscale), then the plot body with its key (with -legend,

@@ -1,0 +1,103 @@
+#include "label_placement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace plots {
+namespace {
+
+// The width of each printable ASCII character (from "!" on) in hundredths of a character cell,
+// the largest that gnuplot 5.4's png, pngcairo, svg, pdfcairo and postscript terminals draw it
+// with in their default fonts, as measured in their pictures.
+constexpr std::uint8_t kCharacterWidths[] = {
+    60,  70,  130, 100, 160, 125, 45,  60,  60,  80,  130, 50,  60,  50,  55,  100,  // ! to 0
+    100, 100, 100, 100, 100, 100, 100, 100, 100, 50,  50,  130, 130, 130, 100, 180,  // 1 to @
+    120, 120, 130, 130, 120, 110, 140, 130, 50,  90,  120, 100, 150, 130, 140, 120,  // A to P
+    140, 130, 120, 110, 130, 120, 170, 120, 120, 110, 60,  55,  60,  130, 105, 80,   // Q to `
+    100, 100, 90,  100, 100, 60,  100, 100, 45,  45,  90,  45,  160, 100, 100, 100,  // a to p
+    100, 65,  90,  65,  100, 95,  130, 95,  95,  90,  100, 50,  100, 130,            // q to ~
+};
+// Any other character: a UTF-8 one as wide as two cells (wide East Asian ones are), and a
+// byte that starts none (a control byte) as wide as the widest.
+constexpr double kOtherCharacterWidth = 2.0;
+
+// The room left around each box, in character cells: the glyphs' own overhang and a little.
+constexpr double kPaddingX = 0.25;
+constexpr double kHalfHeight = 0.65;
+
+// The most grid cells kept: a picture of any size asked for is covered by cells at most this
+// many, larger than half a character where need be (which only makes the boxes larger).
+constexpr std::size_t kMaxCells = std::size_t{1} << 24;
+
+}  // namespace
+
+double label_width_in_characters(std::string_view name) {
+  double width = 0;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= '!' && byte <= '~') {
+      width += kCharacterWidths[byte - '!'] / 100.0;
+    } else if ((byte & 0xC0) != 0x80) {  // not the continuation of a UTF-8 character
+      width += kOtherCharacterWidth;
+    }
+  }
+  return width;
+}
+
+std::vector<bool> place_labels(const ObjectPointList& list, const PictureGeometry& geometry, PlotRange x, PlotRange y,
+                               double offset_x, double offset_y) {
+  std::vector<bool> placed(list.points.size(), false);
+  const double char_width = geometry.character.width;
+  const double char_height = geometry.character.height;
+  // The grid covers the picture; a box reaching past it takes the cells at its edge.
+  double cell_width = char_width / 2;
+  double cell_height = char_height / 2;
+  auto columns = static_cast<std::size_t>(std::ceil(geometry.picture.width / cell_width)) + 1;
+  auto rows = static_cast<std::size_t>(std::ceil(geometry.picture.height / cell_height)) + 1;
+  while (columns * rows > kMaxCells) {
+    cell_width *= 2;
+    cell_height *= 2;
+    columns = columns / 2 + 1;
+    rows = rows / 2 + 1;
+  }
+  std::vector<bool> occupied(columns * rows, false);
+  const auto column_of = [&](double at) {
+    return static_cast<std::size_t>(std::clamp(std::floor(at / cell_width), 0.0, static_cast<double>(columns - 1)));
+  };
+  const auto row_of = [&](double at) {
+    return static_cast<std::size_t>(std::clamp(std::floor(at / cell_height), 0.0, static_cast<double>(rows - 1)));
+  };
+
+  const double x_scale = geometry.graph_width / (x.high - x.low);
+  const double y_scale = geometry.graph_height / (y.high - y.low);
+  const std::string_view names = as_text(list.names);
+  std::size_t name_start = 0;
+  for (std::size_t index = 0; index < list.points.size(); ++index) {
+    const std::size_t name_end = names.find('\n', name_start);
+    const std::string_view name = names.substr(name_start, name_end - name_start);
+    name_start = name_end + 1;
+    if (name.empty()) continue;
+    const ObjectPoint& point = list.points[index];
+    // The label's box on the picture: its text starts at the offset and is centred on its line.
+    const double left = geometry.graph_left + (point.x - x.low) * x_scale + (offset_x - kPaddingX) * char_width;
+    const double right = left + (label_width_in_characters(name) + 2 * kPaddingX) * char_width;
+    const double middle = geometry.graph_bottom + (point.y - y.low) * y_scale + offset_y * char_height;
+    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(middle)) continue;
+    const std::size_t first_column = column_of(left);
+    const std::size_t last_column = column_of(right);
+    const std::size_t first_row = row_of(middle - kHalfHeight * char_height);
+    const std::size_t last_row = row_of(middle + kHalfHeight * char_height);
+    bool free = true;
+    for (std::size_t row = first_row; row <= last_row && free; ++row)
+      for (std::size_t column = first_column; column <= last_column && free; ++column)
+        free = !occupied[row * columns + column];
+    if (!free) continue;
+    for (std::size_t row = first_row; row <= last_row; ++row)
+      for (std::size_t column = first_column; column <= last_column; ++column) occupied[row * columns + column] = true;
+    placed[index] = true;
+  }
+  return placed;
+}
+
+}  // namespace plots

@@ -1,0 +1,97 @@
+#include "objplot/label_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace plots {
+namespace {
+
+// A picture of 1000 by 1000 units whose graph fills it, over ranges of 0 to 1000: a unit of
+// the range is a unit of the picture. Characters of 10 by 20.
+PictureGeometry square_picture() {
+  PictureGeometry geometry;
+  geometry.picture = {1000, 1000};
+  geometry.character = {10, 20};
+  geometry.graph_width = geometry.graph_height = 1000;
+  return geometry;
+}
+
+ObjectPointList points(std::initializer_list<std::tuple<const char*, double, double>> entries) {
+  ObjectPointList list;
+  for (const auto& [name, x, y] : entries) append_record(list, name, ObjectPoint{x, y, 1}, CorrectionVector{});
+  return list;
+}
+
+std::string placed_names(const ObjectPointList& list, const std::vector<bool>& placed) {
+  std::string names;
+  std::string_view all = as_text(list.names);
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    const std::string_view name = all.substr(0, all.find('\n'));
+    all.remove_prefix(name.size() + 1);
+    if (placed[i]) names.append(name).append(" ");
+  }
+  return names;
+}
+
+TEST(LabelPlacementTest, WidthsAreThoseOfTheWidestFonts) {
+  EXPECT_DOUBLE_EQ(label_width_in_characters("0"), 1.0);
+  EXPECT_DOUBLE_EQ(label_width_in_characters("T000001"), 1.1 + 6 * 1.0);
+  EXPECT_DOUBLE_EQ(label_width_in_characters("WiW"), 1.7 + 0.45 + 1.7);
+  EXPECT_DOUBLE_EQ(label_width_in_characters("M\xc3\xbc"), 1.5 + 2.0);  // a UTF-8 character counts once
+  EXPECT_DOUBLE_EQ(label_width_in_characters(""), 0.0);
+}
+
+TEST(LabelPlacementTest, PlacesNamesInFileOrderWhereTheyDoNotOverlap) {
+  // Labels start half a character right of their point and stand half a line above it; one of
+  // "P1" is about 2.6 characters wide with its padding, a line and a third high.
+  const ObjectPointList list = points({
+      {"P1", 100, 100},
+      {"P2", 110, 105},  // on top of P1: left out
+      {"P3", 200, 100},  // ten characters to the right: free
+      {"P4", 100, 160},  // three lines higher: free
+      {"P5", 100, 125},  // between P1 and P4, overlapping both: left out
+      {"P6", 975, 500},  // its label runs past the picture's edge: still placed
+      {"P7", 990, 505},  // and this one meets it there
+      {"", 500, 500},    // no name: nothing to place
+      {"LONGNAME", 300, 300},
+      {"Q", 340, 300},  // inside LONGNAME's label
+  });
+  const std::vector<bool> placed = place_labels(list, square_picture(), {0, 1000}, {0, 1000}, 0.5, 0.5);
+  EXPECT_EQ(placed_names(list, placed), "P1 P3 P4 P6 LONGNAME ");
+}
+
+std::string numbered_name(std::size_t number) {
+  std::string name = std::to_string(number);
+  name.insert(0, 1, 'N');
+  return name;
+}
+
+// A dense net: every pair of placed labels must be apart in x by the first's width or in y by
+// a line, as the boxes were estimated.
+TEST(LabelPlacementTest, PlacedBoxesNeverOverlap) {
+  ObjectPointList list;
+  for (int i = 0; i < 5000; ++i)
+    append_record(list, numbered_name(static_cast<std::size_t>(i)),
+                  ObjectPoint{(i * 7919) % 1000 * 1.0, (i * 104729) % 1000 * 1.0, 2}, CorrectionVector{});
+  const std::vector<bool> placed = place_labels(list, square_picture(), {0, 1000}, {0, 1000}, 0.5, 0.5);
+  std::vector<std::size_t> kept;
+  for (std::size_t i = 0; i < placed.size(); ++i)
+    if (placed[i]) kept.push_back(i);
+  ASSERT_GT(kept.size(), 100U);
+  ASSERT_LT(kept.size(), 2000U);
+  for (std::size_t a = 0; a < kept.size(); ++a) {
+    for (std::size_t b = a + 1; b < kept.size(); ++b) {
+      const ObjectPoint& p = list.points[kept[a]];
+      const ObjectPoint& q = list.points[kept[b]];
+      const double width_p = label_width_in_characters(numbered_name(kept[a])) * 10;
+      const double width_q = label_width_in_characters(numbered_name(kept[b])) * 10;
+      const bool apart_in_x = p.x + width_p <= q.x || q.x + width_q <= p.x;
+      const bool apart_in_y = std::abs(p.y - q.y) >= 20;
+      EXPECT_TRUE(apart_in_x || apart_in_y) << kept[a] << " and " << kept[b];
+    }
+  }
+}
+
+}  // namespace
+}  // namespace plots
