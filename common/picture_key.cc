@@ -92,10 +92,12 @@ void write_key_settings(OutputBuffer& out, const PictureKey& key) {
   const ReferenceVector& reference = key.reference;
   if (!(reference.drawn_length > 0)) return;
   const double drawn_fraction = reference.drawn_length / (key.x.high - key.x.low);
-  const double inset_x = kReferenceInset * key.character.width;
-  const double x = left_side(key.reference_corner) ? inset_x : 1 - inset_x - drawn_fraction;
-  const double y = bottom_side(key.reference_corner) ? kReferenceInset * key.character.height
-                                                     : 1 - (kReferenceInset + 1.5) * key.character.height;
+  // In a picture so small that a character takes much of the graph, the vector stays inside it.
+  const double inset_x = std::min(kReferenceInset * key.character.width, 0.05);
+  const double inset_y = std::min(kReferenceInset * key.character.height, 0.05);
+  const double x = std::max(left_side(key.reference_corner) ? inset_x : 1 - inset_x - drawn_fraction, 0.0);
+  const double y =
+      bottom_side(key.reference_corner) ? inset_y : std::max(1 - inset_y - 1.5 * key.character.height, 0.0);
   out << "set arrow from graph " << GeneralNumber{x, 4} << ", graph " << GeneralNumber{y, 4} << " rto first "
       << GeneralNumber{reference.drawn_length, 12} << ", first 0 " << reference.style << " front\n";
   // The label stands over the arrow, flush with its end away from the border.
@@ -103,7 +105,8 @@ void write_key_settings(OutputBuffer& out, const PictureKey& key) {
   out << "set label '";
   write_quoted_content(out, reference.label);
   out << "' at graph " << GeneralNumber{left ? x : x + drawn_fraction, 4} << ", graph "
-      << GeneralNumber{y + 1.2 * key.character.height, 4} << (left ? " left" : " right") << " front noenhanced\n";
+      << GeneralNumber{std::min(y + 1.2 * key.character.height, 1.0), 4} << (left ? " left" : " right")
+      << " front noenhanced\n";
 }
 
 void write_plot_command(OutputBuffer& out, std::span<const std::string_view> sources, const PictureKey* key) {

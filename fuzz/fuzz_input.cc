@@ -13,22 +13,34 @@ ConversionInput split_conversion_input(const std::uint8_t* data, std::size_t siz
   static constexpr float kPointSizes[] = {1.0F, 0.2F, 0.0F, 3.4e38F};
   static constexpr float kOffsets[] = {0.5F, -2.0F, 1e-7F, 123456.7F};
   ConversionInput input;
+  static constexpr PictureSize kSizes[] = {{640, 480}, {1, 1}, {10000, 2.5}};
+  static constexpr LabelMode kLabelModes[] = {LabelMode::label_lines, LabelMode::all, LabelMode::none,
+                                              LabelMode::automatic};
   input.input_name = "pts.opa";
-  if (size < 2) {
+  if (size < 4) {
     input.file = {reinterpret_cast<const char*>(data), size};
     return input;
   }
   const std::uint8_t choice = data[0];
-  input.options.terminal = (choice & 1) != 0 ? TerminalKind::eps : TerminalKind::png;
   input.options.vector_scale = kScales[(choice >> 1) & 7];
   input.options.point_size = kPointSizes[(choice >> 4) & 3];
   input.options.label_offset_x = kOffsets[(choice >> 6) & 3];
   input.options.label_offset_y = kOffsets[3 - ((choice >> 6) & 3)];
-  const std::size_t name_length = std::min<std::size_t>(data[1], size - 2);
-  input.input_name.assign(reinterpret_cast<const char*>(data) + 2, name_length);
+  const std::uint8_t extras = data[1];
+  input.options.terminal = static_cast<TerminalKind>((extras & 7) % 5);
+  input.options.automatic_scale = (extras & 8) != 0;
+  input.options.legend = (extras & 16) != 0;
+  input.options.statistics = (extras & 32) != 0;
+  input.options.labels = kLabelModes[extras >> 6];
+  input.options.per_image = (extras & 64) != 0;
+  const std::uint8_t picture = data[2];
+  if ((picture & 3) != 0) input.options.size = kSizes[(picture & 3) - 1];
+  if ((picture & 4) != 0) input.options.output_name = "out/pic't\"ure_{1}.x";
+  const std::size_t name_length = std::min<std::size_t>(data[3], size - 4);
+  input.input_name.assign(reinterpret_cast<const char*>(data) + 4, name_length);
   for (char& c : input.input_name)
     if (c == '\n' || c == '\r') c = '_';
-  input.file = {reinterpret_cast<const char*>(data) + 2 + name_length, size - 2 - name_length};
+  input.file = {reinterpret_cast<const char*>(data) + 4 + name_length, size - 4 - name_length};
   return input;
 }
 

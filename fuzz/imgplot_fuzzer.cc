@@ -1,7 +1,9 @@
 // The whole imgplot conversion on arbitrary bytes: options and input name from the first bytes,
-// then read, ranges, header and body into memory; the script is checked line by line.
+// then read, statistics, ranges, header and body into memory; the script is checked line by
+// line, and so is the shape of the statistics table.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/output_buffer.h"
@@ -11,24 +13,37 @@
 #include "imgplot/profile.h"
 #include "imgplot/residual_plot.h"
 #include "imgplot/residual_reader.h"
+#include "imgplot/residual_statistics.h"
 
 using namespace plots;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzing::ConversionInput input = fuzzing::split_conversion_input(data, size);
   input.options.input_name = input.input_name;
+  input.options.labels = LabelMode::label_lines;  // objplot's
   TokenReader reader(input.file);
   reader.skip_byte_order_mark();
-  const ResidualReadResult read = read_residual_file(reader, input.file.size());
+  const ResidualReadResult read = read_residual_file(reader, input.file.size(), input.options.statistics);
 
+  std::optional<ResidualStatistics> statistics;
+  if (input.options.statistics) statistics = compute_residual_statistics(read.file);
+  const std::string base_name = derive_image_name(input.input_name);
   std::string script;
   {
     OutputBuffer out(script);
-    write_residual_script(out, kImgplotProfile, input.options, derive_image_name(input.input_name), read.file);
+    write_residual_script(out, kImgplotProfile, input.options, base_name, read.file,
+                          statistics ? &*statistics : nullptr);
     if (!out.flush()) fuzzing::report_finding("writing to memory failed");
   }
-  if (const std::string error = fuzzing::check_residual_script(script, kImgplotProfile, input.options, read.file);
+  const std::string picture = picture_name(input.options, base_name);
+  if (const std::string error =
+          fuzzing::check_residual_script(script, kImgplotProfile, input.options, picture, read.file);
       !error.empty())
     fuzzing::report_finding(error);
+  if (statistics) {
+    const std::string table = residual_statistics_table(*statistics, read.file, input.input_name);
+    if (!table.ends_with("\n") || table.find("\nall ") == std::string::npos)
+      fuzzing::report_finding("a statistics table without its total");
+  }
   return 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes the seed corpora of the fuzz targets from the bundled examples and the input files of
-the end-to-end cases. The conversion targets take two bytes of options and an input name in
-front of the file, the parallel readers one byte of chunk size."""
+the end-to-end cases. The conversion targets take three bytes of options, a byte of name length
+and an input name in front of the file, the parallel readers one byte of chunk size."""
 
 import hashlib
 import os
@@ -32,5 +32,10 @@ for kind, reader, program in (("opa", "opa_reader", "objplot"), ("res", "residua
         save(reader, data)
         # the chunk size in front
         save("opa_parallel_reader" if kind == "opa" else "residual_parallel_reader", bytes([number * 7 % 256]) + data)
-        for choice, name in ((0, b"pts.opa"), (number * 37 % 256, b"it's_a|b.opa"), (255, b"|x")):
-            save(program, bytes([choice, len(name)]) + name + data)
+        # Plain; then the options in turn: terminals, scale, key, statistics, label modes or one
+        # picture an image, sizes and a picture name given.
+        for choice, extras, picture, name in ((0, 0, 0, b"pts.opa"), (number * 37 % 256, number * 53 % 256,
+                                                                      number % 8, b"it's_a|b.opa"),
+                                              (255, 255, 7, b"|x"), (number % 2, 8 | 16 | 32 | (number % 4) << 6, 0,
+                                                                     b"net.opa")):
+            save(program, bytes([choice, extras, picture, len(name)]) + name + data)

@@ -1,7 +1,9 @@
 // The whole objplot conversion on arbitrary bytes: options and input name from the first bytes,
-// then read, ranges, header and body into memory; the script is checked line by line.
+// then read, statistics, ranges, header and body into memory; the script is checked line by
+// line, and so is the shape of the statistics table.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/output_buffer.h"
@@ -9,6 +11,7 @@
 #include "fuzz/fuzz_input.h"
 #include "fuzz/script_check.h"
 #include "objplot/object_plot.h"
+#include "objplot/object_statistics.h"
 #include "objplot/opa_reader.h"
 #include "objplot/profile.h"
 
@@ -17,19 +20,30 @@ using namespace plots;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzing::ConversionInput input = fuzzing::split_conversion_input(data, size);
   input.options.input_name = input.input_name;
+  input.options.per_image = false;  // imgplot's
   TokenReader reader(input.file);
   reader.skip_byte_order_mark();
   const OpaReadResult read = read_object_points(reader, input.file.size());
   if (read.list.points.empty()) return 0;  // the program reports that and writes nothing
 
+  std::optional<ObjectStatistics> statistics;
+  if (input.options.statistics) statistics = compute_object_statistics(read.list);
+  const std::string base_name = derive_image_name(input.input_name);
   std::string script;
   {
     OutputBuffer out(script);
-    write_object_script(out, kObjplotProfile, input.options, derive_image_name(input.input_name), read.list);
+    write_object_script(out, kObjplotProfile, input.options, base_name, read.list, statistics ? &*statistics : nullptr);
     if (!out.flush()) fuzzing::report_finding("writing to memory failed");
   }
-  if (const std::string error = fuzzing::check_object_script(script, kObjplotProfile, input.options, read.list);
+  const std::string picture = picture_name(input.options, base_name);
+  if (const std::string error =
+          fuzzing::check_object_script(script, kObjplotProfile, input.options, picture, read.list);
       !error.empty())
     fuzzing::report_finding(error);
+  if (statistics) {
+    const std::string table = object_statistics_table(*statistics, input.input_name);
+    if (!table.ends_with("\n") || table.find("\nall ") == std::string::npos)
+      fuzzing::report_finding("a statistics table without its total");
+  }
   return 0;
 }

@@ -8,6 +8,8 @@
 #include "common/script_header.h"
 #include "common/white_space.h"
 #include "fuzz/fuzz_input.h"
+#include "imgplot/residual_plot.h"
+#include "objplot/object_plot.h"
 
 namespace plots::fuzzing {
 namespace {
@@ -145,42 +147,134 @@ bool check_range_line(ScriptCursor& cursor, std::string_view prefix) {
   return cursor.accept(line, "range line");
 }
 
-bool check_header(ScriptCursor& cursor, const ToolProfile& profile, const PlotOptions& options) {
-  const bool png = options.terminal == TerminalKind::png;
-  if (!cursor.exact(png ? profile.png_terminal_line : "set term postscript eps") || !cursor.has_line()) return false;
+// The terminal line: the profile's png line or the plain eps line without a size, else the
+// terminal's own with a size of two positive numbers (in inches where the terminal counts them).
+bool check_terminal_line(ScriptCursor& cursor, const ToolProfile& profile, const PlotOptions& options) {
+  if (!options.size && options.terminal == TerminalKind::png) return cursor.exact(profile.png_terminal_line);
+  if (!options.size && options.terminal == TerminalKind::eps) return cursor.exact("set term postscript eps");
+  if (!cursor.has_line()) return false;
+  const TerminalInfo& terminal = terminal_info(options.terminal);
+  const std::string_view unit = terminal.size_in_pixels ? "" : "in";
+  LineReader line = cursor.line();
+  line.literal(std::string(terminal.set_term) + " size ");
+  const double width = line.general(unit.empty() ? "," : "i");
+  line.literal(std::string(unit) + ", ");
+  const double height = line.general(unit.empty() ? "" : "i");
+  line.literal(unit);
+  if (line.ok && !(width > 0 && height > 0)) return cursor.fail("a picture of no size");
+  return cursor.accept(line, "terminal line");
+}
 
-  LineReader output = cursor.line();
-  output.literal("set output ");
-  const std::string picture = output.quoted();
-  const std::string expected_picture = derive_image_name(options.input_name) + (png ? ".png" : ".eps");
-  if (output.ok && picture != expected_picture) return cursor.fail("the picture name came back as " + picture);
-  if (output.ok && picture.starts_with('|')) return cursor.fail("a picture name that gnuplot opens as a pipe");
-  if (!cursor.accept(output, "output line") || !cursor.has_line()) return false;
-
-  LineReader point_size = cursor.line();
-  point_size.literal("set pointsize ");
-  point_size.general("");
-  if (!cursor.accept(point_size, "point size line") || !cursor.has_line()) return false;
-
+bool check_title_line(ScriptCursor& cursor, const ToolProfile& profile, const PlotOptions& options,
+                      std::string_view image_name) {
+  if (!cursor.has_line()) return false;
   LineReader title = cursor.line();
   const std::size_t title_quote = profile.title_prefix.find('\'');
   title.literal(profile.title_prefix.substr(0, title_quote));
-  const std::string prefix(profile.title_prefix.substr(title_quote + 1));
+  std::string expected(profile.title_prefix.substr(title_quote + 1));
+  expected += options.input_name;
+  if (!image_name.empty()) expected.append(" - ").append(image_name);
   const std::string title_text = title.quoted();
-  if (title.ok && title_text != prefix + std::string(options.input_name))
-    return cursor.fail("the title came back as " + title_text);
-  if (title.optional_literal(" noenhanced") != needs_plain_text(options.input_name, options.terminal))
+  if (title.ok && title_text != expected) return cursor.fail("the title came back as " + title_text);
+  const bool plain =
+      needs_plain_text(options.input_name, options.terminal) || needs_plain_text(image_name, options.terminal);
+  if (title.optional_literal(" noenhanced") != plain)
     return cursor.fail("noenhanced where it does not belong, or missing");
-  if (!cursor.accept(title, "title line")) return false;
+  return cursor.accept(title, "title line");
+}
 
+bool check_output_line(ScriptCursor& cursor, std::string_view expected_picture) {
+  if (!cursor.has_line()) return false;
+  LineReader output = cursor.line();
+  output.literal("set output ");
+  const std::string picture = output.quoted();
+  if (output.ok && picture != expected_picture) return cursor.fail("the picture name came back as " + picture);
+  if (output.ok && (picture.starts_with('|') || picture.empty()))
+    return cursor.fail("a picture name that gnuplot opens as a pipe, or none");
+  return cursor.accept(output, "output line");
+}
+
+bool check_header(ScriptCursor& cursor, const ToolProfile& profile, const PlotOptions& options,
+                  std::string_view picture, std::string_view image_name = {}) {
+  if (!check_terminal_line(cursor, profile, options) || !check_output_line(cursor, picture) || !cursor.has_line())
+    return false;
+  LineReader point_size = cursor.line();
+  point_size.literal("set pointsize ");
+  point_size.general("");
+  if (!cursor.accept(point_size, "point size line") || !check_title_line(cursor, profile, options, image_name))
+    return false;
   if (!cursor.exact(profile.x_label_line) || !cursor.exact(profile.y_label_line)) return false;
   for (const std::string_view fixed_line : {"set format x '%.0f'", "set format y '%.0f'", "set key off", "set grid",
                                             "set datafile missing '?'", "set style line 1 lt 1 lw 1"})
     if (!cursor.exact(fixed_line)) return false;
   for (const std::string_view style : profile.arrow_style_lines)
     if (!cursor.exact(style)) return false;
-  return cursor.exact("set size ratio -1") && check_range_line(cursor, "set xr [") &&
-         check_range_line(cursor, "set yr [");
+  if (!cursor.exact("set size ratio -1") || !check_range_line(cursor, "set xr [") ||
+      !check_range_line(cursor, "set yr ["))
+    return false;
+  if (!options.automatic_scale) return true;
+  if (!cursor.has_line()) return false;
+  LineReader scale = cursor.line();
+  scale.literal("# vector scale: ");
+  if (const double value = scale.general(""); scale.ok && !(value > 0))
+    return cursor.fail("a vector scale that is no positive number");
+  return cursor.accept(scale, "vector scale comment");
+}
+
+// The key's lines: its corner, and a reference vector with its label where there is one.
+bool check_key_settings(ScriptCursor& cursor) {
+  if (!cursor.has_line()) return false;
+  LineReader key = cursor.line();
+  key.literal("set key inside ");
+  if (!key.optional_literal("top ")) key.literal("bottom ");
+  if (!key.optional_literal("left")) key.literal("right");
+  key.literal(" box opaque noenhanced");
+  if (!cursor.accept(key, "key line")) return false;
+  if (!cursor.has_line() || !cursor.line().rest.starts_with("set arrow ")) return true;
+  LineReader arrow = cursor.line();
+  arrow.literal("set arrow from graph ");
+  const double x = arrow.general(",");
+  arrow.literal(", graph ");
+  const double y = arrow.general(" ");
+  arrow.literal(" rto first ");
+  const double length = arrow.general(",");
+  arrow.literal(", first 0 arrowstyle 1 front");
+  if (arrow.ok && !(x >= 0 && x <= 1 && y >= 0 && y <= 1 && length > 0))
+    return cursor.fail("a reference vector outside the graph");
+  if (!cursor.accept(arrow, "reference vector line") || !cursor.has_line()) return false;
+  LineReader label = cursor.line();
+  label.literal("set label ");
+  const std::string text = label.quoted();
+  if (label.ok && !(text.ends_with(" mm") || text.ends_with(" um"))) return cursor.fail("a reference without its unit");
+  label.literal(" at graph ");
+  label.general(",");
+  label.literal(", graph ");
+  label.general(" ");
+  if (!label.optional_literal(" left")) label.literal(" right");
+  label.literal(" front noenhanced");
+  return cursor.accept(label, "reference label line");
+}
+
+// The plot command of the given sources; with a key, each without an entry and the key's
+// entries after them, each a sample and a title in quotes.
+bool check_plot_command(ScriptCursor& cursor, const std::vector<std::string>& sources, bool key) {
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    std::string line = (i == 0 ? "plot " : "") + sources[i] + (key ? " notitle" : "");
+    if (i + 1 < sources.size() || key) line += ", \\";
+    if (!cursor.exact(line)) return false;
+  }
+  for (bool last = !key; !last;) {
+    if (!cursor.has_line()) return false;
+    LineReader entry = cursor.line();
+    entry.literal("keyentry with ");
+    const std::size_t title = entry.rest.find(" title '");
+    if (title == std::string_view::npos) return cursor.fail("a key entry without a title");
+    entry.rest.remove_prefix(title + 7);
+    entry.quoted();
+    last = !entry.optional_literal(", \\");
+    if (!cursor.accept(entry, "key entry")) return false;
+  }
+  return true;
 }
 
 // A data line of two coordinates and, with vector_columns, two vector components.
@@ -275,43 +369,139 @@ std::string check_object_list(const ObjectPointList& list) {
   return {};
 }
 
-std::string check_object_script(std::string_view script, const ToolProfile& profile, const PlotOptions& options,
-                                const ObjectPointList& list) {
-  ScriptCursor cursor;
-  if (!split_lines(script, cursor.lines, cursor.error) || !check_header(cursor, profile, options)) return cursor.error;
+namespace {
 
-  std::string_view names = as_text(list.names);
-  std::size_t number = 1;
-  for (const ObjectPoint& point : list.points) {
-    const std::string_view name = names.substr(0, names.find('\n'));
-    names.remove_prefix(name.size() + 1);
-    if (!cursor.has_line()) return cursor.error;
-    LineReader label = cursor.line();
-    label.literal("set label " + std::to_string(number++) + " ");
-    if (const std::string text = label.quoted(); label.ok && text != name)
-      return cursor.fail("a name came back as " + text), cursor.error;
-    label.literal(" at ");
-    label.fixed();
-    label.literal(", ");
-    label.fixed();
-    const bool has_symbol = point.point_class >= 1 && point.point_class <= 3;
-    if (has_symbol)
-      label.literal(std::string(" point pt ") + (point.point_class == 1 ? "9" : point.point_class == 2 ? "7" : "11"));
-    label.literal(" offset ");
-    label.general(",");
-    label.literal(", ");
-    label.general(" ");
-    if (label.optional_literal(" noenhanced") != needs_plain_text(name, options.terminal))
-      return cursor.fail("noenhanced where it does not belong, or missing"), cursor.error;
-    if (!cursor.accept(label, "label line")) return cursor.error;
+// A name in a data block: in double quotes, a backslash and a quote escaped, a NUL ending it.
+std::string data_string(LineReader& line) {
+  std::string text;
+  if (!line.literal("\"")) return text;
+  bool cut = false;
+  while (line.ok) {
+    if (line.rest.empty()) {
+      line.ok = false;
+      break;
+    }
+    const char c = line.rest.front();
+    line.rest.remove_prefix(1);
+    if (c == '"') return text;
+    if (c == '\\') {
+      if (line.rest.starts_with("000")) {
+        line.rest.remove_prefix(3);
+        cut = true;
+        continue;
+      }
+      if (line.rest.empty() || (line.rest.front() != '\\' && line.rest.front() != '"')) {
+        line.ok = false;
+        break;
+      }
+      if (!cut) text += line.rest.front();
+      line.rest.remove_prefix(1);
+      continue;
+    }
+    if (!cut) text += c;
   }
+  return text;
+}
 
-  if (!cursor.exact("plot '-' with points pt -1, \\") || !cursor.exact("'-' with vectors arrowstyle 1, \\") ||
-      !cursor.exact("'-' with vectors arrowstyle 2"))
+std::string_view point_type(std::int32_t point_class) {
+  return point_class == 1 ? "9" : point_class == 2 ? "7" : point_class == 3 ? "11" : "-1";
+}
+
+// A row of a label mode's block: the point, then its name and type as the columns say.
+bool check_label_row(ScriptCursor& cursor, const ObjectPoint& point, std::string_view name, bool with_name,
+                     bool with_type) {
+  if (!cursor.has_line()) return false;
+  LineReader line = cursor.line();
+  const double x = line.fixed();
+  line.literal(" ");
+  const double y = line.fixed();
+  if (with_name) {
+    line.literal(" ");
+    const std::string text = data_string(line);
+    const std::string_view shown = name.substr(0, name.find('\0'));
+    if (line.ok && text != shown) return cursor.fail("a name came back as " + text);
+  }
+  if (with_type) {
+    line.literal(" ");
+    line.literal(point_type(point.point_class));
+  }
+  if (line.ok && (std::fabs(x - point.x) > 0.0005 * (1 + std::fabs(point.x)) ||
+                  std::fabs(y - point.y) > 0.0005 * (1 + std::fabs(point.y))))
+    return cursor.fail("a row with other coordinates than its point");
+  return cursor.accept(line, "label block row");
+}
+
+}  // namespace
+
+std::string check_object_script(std::string_view script, const ToolProfile& profile, const PlotOptions& options,
+                                std::string_view picture, const ObjectPointList& list) {
+  ScriptCursor cursor;
+  if (!split_lines(script, cursor.lines, cursor.error) || !check_header(cursor, profile, options, picture))
     return cursor.error;
-  for (const ObjectPoint& point : list.points)
-    if (!check_data_line(cursor, point.x, point.y, false)) return cursor.error;
+
+  std::vector<std::string_view> names;
+  for (std::string_view rest = as_text(list.names); !rest.empty();) {
+    names.push_back(rest.substr(0, rest.find('\n')));
+    rest.remove_prefix(names.back().size() + 1);
+  }
+  if (options.labels == LabelMode::label_lines) {
+    for (std::size_t number = 0; number < list.points.size(); ++number) {
+      const ObjectPoint& point = list.points[number];
+      const std::string_view name = names[number];
+      if (!cursor.has_line()) return cursor.error;
+      LineReader label = cursor.line();
+      label.literal("set label " + std::to_string(number + 1) + " ");
+      if (const std::string text = label.quoted(); label.ok && text != name)
+        return cursor.fail("a name came back as " + text), cursor.error;
+      label.literal(" at ");
+      label.fixed();
+      label.literal(", ");
+      label.fixed();
+      const bool has_symbol = point.point_class >= 1 && point.point_class <= 3;
+      if (has_symbol) label.literal(std::string(" point pt ") + std::string(point_type(point.point_class)));
+      label.literal(" offset ");
+      label.general(",");
+      label.literal(", ");
+      label.general(" ");
+      if (label.optional_literal(" noenhanced") != needs_plain_text(name, options.terminal))
+        return cursor.fail("noenhanced where it does not belong, or missing"), cursor.error;
+      if (!cursor.accept(label, "label line")) return cursor.error;
+    }
+  }
+  if (options.labels == LabelMode::automatic && !cursor.exact("set style textbox opaque noborder margins 1, 1"))
+    return cursor.error;
+  if (options.legend && !check_key_settings(cursor)) return cursor.error;
+  std::vector<std::string> sources = label_mode_sources(options.labels, options);
+  sources.insert(sources.end(), {"'-' with vectors arrowstyle 1", "'-' with vectors arrowstyle 2"});
+  if (!check_plot_command(cursor, sources, options.legend)) return cursor.error;
+
+  const bool names_in_rows = options.labels == LabelMode::all;
+  const bool types_in_rows = options.labels != LabelMode::label_lines;
+  for (std::size_t i = 0; i < list.points.size(); ++i)
+    if (!check_label_row(cursor, list.points[i], names[i], names_in_rows, types_in_rows)) return cursor.error;
   if (!cursor.exact("e")) return cursor.error;
+  if (options.labels == LabelMode::automatic) {
+    // The names placed: a subset of the points, in order, each name whole.
+    std::size_t next = 0;
+    while (cursor.has_line() && cursor.line().rest != "e") {
+      LineReader row = cursor.line();
+      const double x = row.fixed();
+      row.literal(" ");
+      const double y = row.fixed();
+      row.literal(" ");
+      const std::string text = data_string(row);
+      while (next < list.points.size() &&
+             !(list.points[next].x == list.points[next].x &&
+               std::fabs(x - list.points[next].x) <= 0.0005 * (1 + std::fabs(list.points[next].x)) &&
+               std::fabs(y - list.points[next].y) <= 0.0005 * (1 + std::fabs(list.points[next].y)) &&
+               text == names[next].substr(0, names[next].find('\0'))))
+        ++next;
+      if (next == list.points.size()) return cursor.fail("a placed name of no point, or out of order"), cursor.error;
+      ++next;
+      if (!cursor.accept(row, "placed name")) return cursor.error;
+    }
+    if (!cursor.exact("e")) return cursor.error;
+  }
   if (!list.corrections.empty()) {
     for (int block = 0; block < 2; ++block) {
       for (const ObjectPoint& point : list.points)
@@ -323,15 +513,32 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
 }
 
 std::string check_residual_script(std::string_view script, const ToolProfile& profile, const PlotOptions& options,
-                                  const ResidualFile& file) {
+                                  std::string_view picture, const ResidualFile& file) {
   ScriptCursor cursor;
-  if (!split_lines(script, cursor.lines, cursor.error) || !check_header(cursor, profile, options)) return cursor.error;
-  if (!cursor.exact("plot '-' with points pt 5, \\") || !cursor.exact("'-' with vectors arrowstyle 1"))
-    return cursor.error;
-  for (const bool vectors : {false, true}) {
-    for (const ResidualPoint& point : file.points)
-      if (!check_data_line(cursor, point.x, point.y, vectors)) return cursor.error;
-    if (!cursor.exact("e")) return cursor.error;
+  if (!split_lines(script, cursor.lines, cursor.error)) return cursor.error;
+  const bool per_image = options.per_image && !file.blocks.empty();
+  const std::size_t pictures = per_image ? file.blocks.size() : 1;
+  for (std::size_t index = 0; index < pictures; ++index) {
+    const std::string name = per_image ? numbered_picture_name(picture, index + 1, pictures) : std::string(picture);
+    const std::string_view image = per_image ? block_name(file, index) : std::string_view{};
+    if (index == 0) {
+      if (!check_header(cursor, profile, options, name, image)) return cursor.error;
+    } else {
+      if (!check_output_line(cursor, name) || !check_title_line(cursor, profile, options, image) ||
+          !check_range_line(cursor, "set xr [") || !check_range_line(cursor, "set yr ["))
+        return cursor.error;
+      if (options.legend && (!cursor.exact("unset arrow") || !cursor.exact("unset label"))) return cursor.error;
+    }
+    if (options.legend && !check_key_settings(cursor)) return cursor.error;
+    if (!check_plot_command(cursor, {"'-' with points pt 5", "'-' with vectors arrowstyle 1"}, options.legend))
+      return cursor.error;
+    const std::size_t first = per_image ? file.blocks[index].first_point : 0;
+    const std::size_t end = per_image ? block_end(file, index) : file.points.size();
+    for (const bool vectors : {false, true}) {
+      for (std::size_t point = first; point < end; ++point)
+        if (!check_data_line(cursor, file.points[point].x, file.points[point].y, vectors)) return cursor.error;
+      if (!cursor.exact("e")) return cursor.error;
+    }
   }
   return finish(cursor);
 }

@@ -15,11 +15,13 @@
 
 namespace plots::fuzzing {
 
+// picture: the name the script must give the picture (with -perimage, the one the numbered
+// names are made from).
 std::string check_object_script(std::string_view script, const ToolProfile& profile, const PlotOptions& options,
-                                const ObjectPointList& list);
+                                std::string_view picture, const ObjectPointList& list);
 
 std::string check_residual_script(std::string_view script, const ToolProfile& profile, const PlotOptions& options,
-                                  const ResidualFile& file);
+                                  std::string_view picture, const ResidualFile& file);
 
 // Checks what a reader kept: names hold no white space and no line end, one vector per class-3
 // point.

@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Time to picture: how long a user waits for the picture of a large net, conversion and
+gnuplot's drawing (png) together, in each label mode of objplot.
+
+Builds nothing: run `cmake --workflow --preset bench` first (bench/run_benchmarks.sh does). For
+nets of 10 000, 100 000 and 1 000 000 points made by examples/make_examples.py it times, in one
+run and alternating, the reference (the default script with its label lines left out: the
+points and vectors, no names and no symbols), -labels none, -labels auto, -labels all and the
+default script (this one only up to 100 000 points: each of its label lines costs gnuplot more
+than the one before, so a million would take hours). It prints the median seconds, the ratio to
+the reference and to the default, and checks the targets: none at most 2 and auto at most 2.5
+times the reference from 100 000 points on, and all linear (its time a point at a million
+within 1.5 times its time a point at 100 000).
+  bench/time_to_picture.py [--sizes 10000 100000 1000000] [--runs 3]
+"""
+
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+BUILD = os.path.join(ROOT, "build-bench")
+DATA = os.path.join(BUILD, "data")
+GENERATOR = os.path.join(ROOT, "examples", "make_examples.py")
+DEFAULT_UP_TO = 100_000
+
+
+def objplot():
+    path = os.path.join(BUILD, "objplot", "objplot")
+    if not os.path.exists(path):
+        sys.exit("objplot is not built: run cmake --workflow --preset bench")
+    return path
+
+
+def net(points):
+    os.makedirs(DATA, exist_ok=True)
+    path = os.path.join(DATA, f"net_{points}.opa")
+    if not os.path.exists(path):
+        print(f"making {path} ...", flush=True)
+        with open(path + ".part", "wb") as out:
+            subprocess.run([sys.executable, GENERATOR, "opa", str(points)], stdout=out, check=True)
+        os.rename(path + ".part", path)
+    return path
+
+
+def time_to_picture(arguments, work, drop_label_lines=False):
+    """Seconds of objplot's conversion and of gnuplot's drawing of the script it wrote. The
+    reference's label lines are left out between the two, off the clock."""
+    script = os.path.join(work, "script.gp")
+    start = time.perf_counter()
+    with open(script, "wb") as out:
+        subprocess.run([objplot()] + arguments, stdout=out, check=True)
+    converting = time.perf_counter() - start
+    if drop_label_lines:
+        with open(script, "rb") as f:
+            kept = [line for line in f if not line.startswith(b"set label ")]
+        with open(script, "wb") as f:
+            f.writelines(kept)
+    start = time.perf_counter()
+    subprocess.run(["gnuplot", script], cwd=work, check=True, stderr=subprocess.DEVNULL)
+    return converting + time.perf_counter() - start
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--sizes", type=int, nargs="+", default=[10_000, 100_000, 1_000_000])
+    parser.add_argument("--runs", type=int, default=3)
+    options = parser.parse_args()
+    modes = [("reference", [], True), ("none", ["-labels", "none"], False), ("auto", ["-labels", "auto"], False),
+             ("all", ["-labels", "all"], False), ("default", [], False)]
+    medians = {}
+    with tempfile.TemporaryDirectory(prefix="plots-picture-") as work:
+        for points in options.sizes:
+            path = net(points)
+            times = {name: [] for name, _, _ in modes}
+            for _ in range(options.runs):
+                for name, arguments, drop in modes:
+                    if name == "default" and points > DEFAULT_UP_TO:
+                        continue
+                    picture = os.path.join(work, "net.png")
+                    times[name].append(
+                        time_to_picture(arguments + ["-output", picture, path], work, drop_label_lines=drop))
+            medians[points] = {name: statistics.median(runs) for name, runs in times.items() if runs}
+            reference = medians[points]["reference"]
+            default = medians[points].get("default")
+            print(f"\n{points} points ({options.runs} runs, median seconds):")
+            for name, seconds in medians[points].items():
+                to_default = f"{seconds / default:6.2f}" if default else "     -"
+                print(f"  {name:10s} {seconds:9.3f} s   x reference {seconds / reference:6.2f}   x default {to_default}")
+    ok = True
+    for points, row in medians.items():
+        if points < 100_000:
+            continue
+        for name, target in (("none", 2.0), ("auto", 2.5)):
+            ratio = row[name] / row["reference"]
+            verdict = "met" if ratio <= target else "NOT MET"
+            print(f"target: {name} at {points} points {ratio:.2f} x the reference (at most {target}): {verdict}")
+            ok = ok and ratio <= target
+    if 100_000 in medians and 1_000_000 in medians:
+        per_point = (medians[1_000_000]["all"] / 1_000_000) / (medians[100_000]["all"] / 100_000)
+        verdict = "met" if per_point <= 1.5 else "NOT MET"
+        print(f"target: all, time a point at 1000000 over that at 100000: {per_point:.2f} (at most 1.5): {verdict}")
+        ok = ok and per_point <= 1.5
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
