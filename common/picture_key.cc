@@ -93,8 +93,8 @@ void write_key_settings(OutputBuffer& out, const PictureKey& key) {
   if (!(reference.drawn_length > 0)) return;
   const double drawn_fraction = reference.drawn_length / (key.x.high - key.x.low);
   // In a picture so small that a character takes much of the graph, the vector stays inside it.
-  const double inset_x = std::min(kReferenceInset * key.character.width, 0.05);
-  const double inset_y = std::min(kReferenceInset * key.character.height, 0.05);
+  const double inset_x = std::min(kReferenceInset * key.character.width, 0.1);
+  const double inset_y = std::min(kReferenceInset * key.character.height, 0.1);
   const double x = std::max(left_side(key.reference_corner) ? inset_x : 1 - inset_x - drawn_fraction, 0.0);
   const double y =
       bottom_side(key.reference_corner) ? inset_y : std::max(1 - inset_y - 1.5 * key.character.height, 0.0);
