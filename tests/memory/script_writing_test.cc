@@ -17,7 +17,9 @@
 #include "common/script_header.h"
 #include "imgplot/profile.h"
 #include "imgplot/residual_plot.h"
+#include "imgplot/residual_statistics.h"
 #include "objplot/object_plot.h"
+#include "objplot/object_statistics.h"
 #include "objplot/profile.h"
 
 namespace {
@@ -90,31 +92,42 @@ std::string opa_records(int count) {
 
 TEST(ScriptWritingTest, ObjplotAllocatesNothingOnceTheScriptHasBegun) {
   for (const int count : {10, 300000}) {
-    SCOPED_TRACE(count);
     const std::string text = opa_records(count);
     TokenReader input(text);
     const OpaReadResult read = read_object_points(input);
-    PlotOptions options;
-    options.input_name = "net.opa";
-    EXPECT_EQ(allocations_once_the_script_has_begun(
-                  [&](OutputBuffer& out) { write_object_script(out, kObjplotProfile, options, "net_opa", read.list); }),
-              0);
+    const ObjectStatistics statistics = compute_object_statistics(read.list);
+    for (const LabelMode labels : {LabelMode::label_lines, LabelMode::all, LabelMode::automatic}) {
+      SCOPED_TRACE(std::to_string(count) + " points, label mode " + std::to_string(static_cast<int>(labels)));
+      PlotOptions options;
+      options.input_name = "net.opa";
+      options.labels = labels;
+      options.legend = options.automatic_scale = labels != LabelMode::label_lines;
+      EXPECT_EQ(allocations_once_the_script_has_begun([&](OutputBuffer& out) {
+                  write_object_script(out, kObjplotProfile, options, "net_opa", read.list, &statistics);
+                }),
+                0);
+    }
   }
 }
 
 TEST(ScriptWritingTest, ImgplotAllocatesNothingOnceTheScriptHasBegun) {
   for (const int count : {10, 300000}) {
-    SCOPED_TRACE(count);
     std::string text = "img 36000 24000\n";
     for (int i = 0; i < count; ++i) text.append("p ").append(std::to_string(i % 300)).append(".5 -20.25 1.5 -2\n");
+    text += "stop-dep\nimg2 100 100\nq 1 2 3 4\nstop-dep\n";
     TokenReader input(text);
-    const ResidualReadResult read = read_residual_file(input);
-    PlotOptions options;
-    options.input_name = "img.res";
-    EXPECT_EQ(allocations_once_the_script_has_begun([&](OutputBuffer& out) {
-                write_residual_script(out, kImgplotProfile, options, "img_res", read.file);
-              }),
-              0);
+    const ResidualReadResult read = read_residual_file(input, 0, true);
+    const ResidualStatistics statistics = compute_residual_statistics(read.file);
+    for (const bool every_option : {false, true}) {
+      SCOPED_TRACE(std::to_string(count) + (every_option ? " points, one picture an image" : " points"));
+      PlotOptions options;
+      options.input_name = "img.res";
+      options.per_image = options.legend = options.automatic_scale = every_option;
+      EXPECT_EQ(allocations_once_the_script_has_begun([&](OutputBuffer& out) {
+                  write_residual_script(out, kImgplotProfile, options, "img_res", read.file, &statistics);
+                }),
+                0);
+    }
   }
 }
 
