@@ -7,7 +7,8 @@ run, alternates each program with bench's read_floor over the same file, output 
 to a file, and prints medians, MB/s of input, the ratio program/floor run by run, and the peak
 resident memory per record (from a file and through a pipe). With --startup it compares the
 start-up on the two-record example with /bin/true; with --linearity it repeats the objplot
-run on five million records and compares the time per input byte.
+run on five million records and compares the time per input byte; with --stats it compares each
+program with and without -stats, run by run (target: at most 5 % more).
 """
 
 import argparse
@@ -116,12 +117,26 @@ def startup(runs):
           f"objplot median {statistics.median(program_times) * 1e3:.2f} ms, ratio {ratio:.2f} (target 1.3)")
 
 
+def statistics_cost(program, path, runs):
+    """The time -stats adds, as the median of the ratios of runs alternating with and without."""
+    converter = binary(program)
+    ratios = []
+    for _ in range(runs):
+        plain = timed([converter, path], "/dev/null")
+        with_statistics = timed([converter, "-stats", path], "/dev/null")
+        ratios.append(with_statistics / plain)
+    median = statistics.median(ratios)
+    print(f"\n-stats on {program} {os.path.basename(path)}: with / without run by run "
+          f"{' '.join(f'{r:.3f}' for r in ratios)}; median {median:.3f} ({100 * (median - 1):+.1f} %, target +5 %)")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--records", type=int, default=1_000_000, help="OPA records (default a million)")
     parser.add_argument("--runs", type=int, default=5, help="runs of each program and the floor")
     parser.add_argument("--startup", action="store_true", help="also compare the start-up with /bin/true")
     parser.add_argument("--linearity", action="store_true", help="also run objplot on five times the records")
+    parser.add_argument("--stats", action="store_true", help="also compare each program with and without -stats")
     options = parser.parse_args()
     print(f"machine: {len(os.sched_getaffinity(0))} usable cores of {os.cpu_count()}; {options.runs} runs each, "
           "alternating with the floor")
@@ -134,6 +149,9 @@ def main():
     compare("imgplot", res, res_points, options.runs)
     if options.startup:
         startup(max(200, options.runs * 40))
+    if options.stats:
+        statistics_cost("objplot", opa, max(options.runs, 9))
+        statistics_cost("imgplot", data_file("res", options.records), max(options.runs, 9))
     if options.linearity:
         big = options.records * 5
         ratio_5, throughput_5, floor_5 = compare("objplot", data_file("opa", big), big, options.runs)

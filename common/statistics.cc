@@ -87,23 +87,31 @@ std::string fixed_text(double value, int decimals) {
 }
 
 std::string TextTable::render() const {
-  std::vector<std::size_t> widths(right_aligned.size(), 0);
+  const std::size_t columns = right_aligned.size();
+  std::vector<std::size_t> widths(columns, 0);
+  std::size_t total = 0;
   for (const auto& row : rows)
-    for (std::size_t column = 0; column < row.size() && column < widths.size(); ++column)
+    for (std::size_t column = 0; column < row.size() && column < columns; ++column) {
       widths[column] = std::max(widths[column], display_width(row[column]));
+      total += row[column].size();
+    }
+  std::size_t line_width = 0;
+  for (const std::size_t width : widths) line_width += width + 2;
   std::string text;
+  text.reserve(total + rows.size() * (line_width + 1));
   for (const auto& row : rows) {
-    std::string line;
-    for (std::size_t column = 0; column < row.size() && column < widths.size(); ++column) {
+    const std::size_t line_start = text.size();
+    for (std::size_t column = 0; column < row.size() && column < columns; ++column) {
       const std::string& cell = row[column];
       const std::size_t padding = widths[column] - display_width(cell);
-      if (column > 0) line += "  ";
-      if (right_aligned[column]) line.append(padding, ' ');
-      line += cell;
-      if (!right_aligned[column]) line.append(padding, ' ');
+      if (column > 0) text += "  ";
+      if (right_aligned[column]) text.append(padding, ' ');
+      text += cell;
+      if (!right_aligned[column]) text.append(padding, ' ');
     }
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    text += line + "\n";
+    const std::size_t end = text.find_last_not_of(' ');
+    text.resize(end == std::string::npos || end < line_start ? line_start : end + 1);
+    text += '\n';
   }
   return text;
 }

@@ -51,6 +51,18 @@ WorkerThreads::WorkerThreads(unsigned count, FunctionRef<void()> work) : work_(w
   pthread_attr_destroy(&attributes);
 }
 
+void run_beside(FunctionRef<void()> side_work, FunctionRef<void()> work) {
+  {
+    const WorkerThreads side(1, side_work);
+    if (side.started() == 1) {
+      work();
+      return;  // the side thread is joined here
+    }
+  }
+  side_work();
+  work();
+}
+
 WorkerThreads::~WorkerThreads() {
   for (unsigned i = 0; i < started_; ++i) pthread_join(threads_[i], nullptr);
 }

@@ -27,4 +27,8 @@ class WorkerThreads {
   unsigned started_ = 0;
 };
 
+// Runs side_work on a thread of its own while this one runs work, and returns when both have
+// ended; both in turn on this thread when no thread can be had. Nothing is allocated for it.
+void run_beside(FunctionRef<void()> side_work, FunctionRef<void()> work);
+
 }  // namespace plots

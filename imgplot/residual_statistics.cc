@@ -1,6 +1,7 @@
 #include "residual_statistics.h"
 
 #include "common/diagnostics.h"
+#include "common/packed_names.h"
 
 namespace plots {
 
@@ -8,9 +9,19 @@ std::string micrometres_text(double micrometres) {
   return fixed_text(micrometres, 2);
 }
 
-ResidualStatistics compute_residual_statistics(const ResidualFile& file) {
+ResidualStatistics prepare_residual_statistics(const ResidualFile& file) {
   ResidualStatistics statistics;
   statistics.images.resize(file.blocks.size());
+  return statistics;
+}
+
+ResidualStatistics compute_residual_statistics(const ResidualFile& file) {
+  ResidualStatistics statistics = prepare_residual_statistics(file);
+  compute_residual_statistics(file, statistics);
+  return statistics;
+}
+
+void compute_residual_statistics(const ResidualFile& file, ResidualStatistics& statistics) {
   for (std::size_t block = 0; block < file.blocks.size(); ++block) {
     ImageStatistics& image = statistics.images[block];
     const std::size_t end = block_end(file, block);
@@ -29,22 +40,20 @@ ResidualStatistics compute_residual_statistics(const ResidualFile& file) {
       statistics.all.longest.consider(longest.vx, longest.vy, image.longest.index());
     }
   }
-  // The names of the longest, found in the packed names in one walk.
-  if (!file.keep_point_names) return statistics;
+  // The names of the longest, found in the packed names from one to the next (they come in the
+  // order of the blocks).
+  if (!file.keep_point_names) return;
   const std::string_view names = as_text(file.point_names);
+  std::size_t index = 0;
   std::size_t offset = 0;
-  std::size_t block = 0;
-  for (std::size_t index = 0; index < file.points.size(); ++index) {
-    const std::size_t end = names.find('\n', offset);
-    while (block < file.blocks.size() && block_end(file, block) <= index) ++block;
-    const std::string_view name = names.substr(offset, end - offset);
-    if (block < statistics.images.size() && statistics.images[block].longest.any() &&
-        statistics.images[block].longest.index() == index)
-      statistics.images[block].longest_point = name;
-    if (statistics.all.longest.any() && statistics.all.longest.index() == index) statistics.all.longest_point = name;
-    offset = end + 1;
+  for (ImageStatistics& image : statistics.images) {
+    if (!image.longest.any()) continue;
+    offset = skip_names(names, offset, image.longest.index() - index);
+    index = image.longest.index();
+    image.longest_point = name_at(names, offset);
+    if (statistics.all.longest.any() && statistics.all.longest.index() == index)
+      statistics.all.longest_point = image.longest_point;
   }
-  return statistics;
 }
 
 namespace {

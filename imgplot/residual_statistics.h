@@ -16,8 +16,8 @@ namespace plots {
 struct ImageStatistics {
   std::size_t points = 0;
   RootMeanSquare vx, vy;
-  LongestVector longest;      // index: the point's place in the file's list
-  std::string longest_point;  // its name, when names were kept
+  LongestVector longest;           // index: the point's place in the file's list
+  std::string_view longest_point;  // its name in the file's names, when they were kept
 };
 
 struct ResidualStatistics {
@@ -25,7 +25,11 @@ struct ResidualStatistics {
   ImageStatistics all;
 };
 
-// In one pass over the points.
+// Room for the statistics of a file, to be computed later without allocating anything (while
+// a script is being written).
+ResidualStatistics prepare_residual_statistics(const ResidualFile& file);
+// In one pass over the points, into statistics prepared for the file.
+void compute_residual_statistics(const ResidualFile& file, ResidualStatistics& statistics);
 ResidualStatistics compute_residual_statistics(const ResidualFile& file);
 
 // The table, ready for standard error.

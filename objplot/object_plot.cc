@@ -10,6 +10,7 @@
 
 #include "common/gnuplot_text.h"
 #include "common/number_formatting.h"
+#include "common/packed_names.h"
 #include "common/script_header.h"
 #include "common/vector_scale.h"
 #include "objplot/label_placement.h"
@@ -60,10 +61,12 @@ ListIndex index_list(const ObjectPointList& list) {
   index.places.reserve(list.points.size() / ListIndex::kStride + 1);
   const std::string_view names = as_text(list.names);
   ListPlace place;
-  for (std::size_t point = 0; point < list.points.size(); ++point) {
-    if (point % ListIndex::kStride == 0) index.places.push_back(place);
-    place.name_offset = names.find('\n', place.name_offset) + 1;
-    place.correction_index += list.points[point].point_class == kVectorClass ? 1 : 0;
+  for (std::size_t point = 0; point < list.points.size(); point += ListIndex::kStride) {
+    index.places.push_back(place);
+    const std::size_t next = std::min(point + ListIndex::kStride, list.points.size());
+    place.name_offset = skip_names(names, place.name_offset, next - point);
+    for (std::size_t at = point; at < next; ++at)
+      place.correction_index += list.points[at].point_class == kVectorClass ? 1 : 0;
   }
   return index;
 }
@@ -71,11 +74,8 @@ ListIndex index_list(const ObjectPointList& list) {
 ListPlace place_of(const ObjectPointList& list, const ListIndex& index, std::size_t point) {
   std::size_t at = point - point % ListIndex::kStride;
   ListPlace place = index.places[at / ListIndex::kStride];
-  const std::string_view names = as_text(list.names);
-  for (; at < point; ++at) {
-    place.name_offset = names.find('\n', place.name_offset) + 1;
-    place.correction_index += list.points[at].point_class == kVectorClass ? 1 : 0;
-  }
+  place.name_offset = skip_names(as_text(list.names), place.name_offset, point - at);
+  for (; at < point; ++at) place.correction_index += list.points[at].point_class == kVectorClass ? 1 : 0;
   return place;
 }
 

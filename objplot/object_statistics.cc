@@ -1,6 +1,7 @@
 #include "object_statistics.h"
 
 #include "common/diagnostics.h"
+#include "common/packed_names.h"
 
 namespace plots {
 namespace {
@@ -41,13 +42,10 @@ ObjectStatistics compute_object_statistics(const ObjectPointList& list) {
   }
   statistics.all_points = list.points.size();
   // The names of the two points, found in the packed names.
-  const std::string_view names = as_text(list.names);
-  std::size_t offset = 0;
-  for (std::size_t index = 0; index < list.points.size() && vector > 0; ++index) {
-    const std::size_t end = names.find('\n', offset);
-    if (index == longest_horizontal_index) statistics.longest_horizontal_point = names.substr(offset, end - offset);
-    if (index == largest_w_index) statistics.largest_w_point = names.substr(offset, end - offset);
-    offset = end + 1;
+  if (vector > 0) {
+    const std::string_view names = as_text(list.names);
+    statistics.longest_horizontal_point = name_at(names, skip_names(names, 0, longest_horizontal_index));
+    statistics.largest_w_point = name_at(names, skip_names(names, 0, largest_w_index));
   }
   return statistics;
 }

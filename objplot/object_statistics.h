@@ -16,12 +16,12 @@ struct ObjectStatistics {
   std::size_t all_points = 0;
   RootMeanSquare u, v, w;  // millimetres
   LongestVector longest_horizontal;
-  LongestVector largest_w;  // |w|, as the vector (w, 0)
-  std::string longest_horizontal_point;
-  std::string largest_w_point;
+  LongestVector largest_w;                    // |w|, as the vector (w, 0)
+  std::string_view longest_horizontal_point;  // in the list's names
+  std::string_view largest_w_point;
 };
 
-// In one pass over the list.
+// In one pass over the list; allocates nothing (it may run while a script is written).
 ObjectStatistics compute_object_statistics(const ObjectPointList& list);
 
 // The tables, ready for standard error.
