@@ -7,6 +7,7 @@ namespace plots {
 
 BatchWriter::BatchWriter(OutputBuffer& out, std::size_t largest_count) : out_(out) {
   const std::size_t batches = (largest_count + kItemsPerBatch - 1) / kItemsPerBatch;
+  if (batches < 2) return;  // written directly: no need to count the cores, which takes a while
   unsigned workers = static_cast<unsigned>(std::min<std::size_t>(worker_count(), batches));
   if (workers < 2) return;
   // Two blocks a worker keep every worker busy while the output takes the oldest. Fewer
