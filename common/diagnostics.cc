@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +36,11 @@ std::atomic_flag out_of_memory_reported = ATOMIC_FLAG_INIT;
 }  // namespace
 
 std::string shown_argument(std::string_view argument) {
+  // Most arguments, and the names of a statistics table, are short and plain: shown as they are.
+  if (argument.size() <= kShownArgumentBytes && std::none_of(argument.begin(), argument.end(), [](char c) {
+        return is_control_byte(static_cast<unsigned char>(c));
+      }))
+    return std::string(argument);
   std::string shown;
   std::size_t at = 0;
   for (; at < argument.size(); ++at) {

@@ -5,10 +5,14 @@
 namespace plots {
 namespace {
 
+// The scripts' "%9.3f" and the statistics tables' two decimals.
 TEST(FastPathTest, FixedFormattingGivesTheExactDigits) {
-  const FastPathReport report = compare_fixed_formatting(1'000'000, 1);
-  EXPECT_EQ(report.compared, 1'000'000U);
-  EXPECT_EQ(report.mismatches, 0U) << report.first_mismatch;
+  for (const NumberFormat& format : {fixed_9_3, NumberFormat{2, 0, std::chars_format::fixed}}) {
+    SCOPED_TRACE(format.precision);
+    const FastPathReport report = compare_fixed_formatting(1'000'000, 1, format);
+    EXPECT_EQ(report.compared, 1'000'000U);
+    EXPECT_EQ(report.mismatches, 0U) << report.first_mismatch;
+  }
 }
 
 TEST(FastPathTest, RealParsingGivesTheExactValue) {

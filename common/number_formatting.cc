@@ -30,14 +30,16 @@ void split(double value, double& high, double& low) {
   low = value - high;
 }
 
-// Fixed notation with three decimals from one multiplication, for values whose scaled
-// magnitude lies well inside a double's integers, padded with spaces in front to `width`. Where the rounding of the
-// product to a whole number of units could go either way, it is decided on the exact product: the product's rounding
-// error is recovered exactly (Dekker's two-product, the scale being a short integer), so ties are found as ties and
-// broken to even, as the exact routine does. Returns 0 for values it leaves to the exact routine. May write up to 24
-// bytes past the returned length.
-[[gnu::always_inline]] inline std::size_t format_thousandths_quickly(char* out, double value, std::size_t width) {
-  constexpr double kScale = 1000.0;
+// Fixed notation with Decimals (2 or 3) decimals from one multiplication, for values whose
+// scaled magnitude lies well inside a double's integers, padded with spaces in front to `width`. Where the rounding of
+// the product to a whole number of units could go either way, it is decided on the exact product: the product's
+// rounding error is recovered exactly (Dekker's two-product, the scale being a short integer), so ties are found as
+// ties and broken to even, as the exact routine does. Returns 0 for values it leaves to the exact routine. May write up
+// to 24 bytes past the returned length.
+template <int Decimals>
+[[gnu::always_inline]] inline std::size_t format_fixed_quickly(char* out, double value, std::size_t width) {
+  static_assert(Decimals == 2 || Decimals == 3);
+  constexpr double kScale = Decimals == 3 ? 1000.0 : 100.0;
   constexpr std::size_t kWindow = 24;  // below 2^50: at most 16 digits, a point and a sign
   const double magnitude = std::fabs(value);
   const double scaled = magnitude * kScale;
@@ -64,9 +66,16 @@ void split(double value, double& high, double& low) {
   std::memset(text, ' ', kWindow);
   char* first = text + kWindow;
   auto rest = static_cast<std::uint64_t>(units);
-  first -= 4;
-  std::memcpy(first, kPointAndThousandths[rest % 1000].data(), 4);
-  rest /= 1000;
+  if constexpr (Decimals == 3) {
+    first -= 4;
+    std::memcpy(first, kPointAndThousandths[rest % 1000].data(), 4);
+    rest /= 1000;
+  } else {
+    first -= 3;
+    first[0] = '.';
+    std::memcpy(first + 1, kDigitPairs + 2 * (rest % 100), 2);
+    rest /= 100;
+  }
   while (rest >= 10000) {
     const std::uint64_t group = rest % 10000;
     rest /= 10000;
@@ -102,9 +111,11 @@ std::size_t format_number_exactly(char* out, FormattedNumber number) {
 std::size_t format_number(char* out, FormattedNumber number) {
   const NumberFormat& format = number.format;
   const auto width = static_cast<std::size_t>(std::clamp<std::int32_t>(format.width, 0, kMaxNumberChars));
-  // Nearly every number of a script is written with three decimals: those have a quick path.
-  if (format.flags == std::chars_format::fixed && format.precision == 3) {
-    const std::size_t length = format_thousandths_quickly(out, number.value, width);
+  // Nearly every number of a script is written with three decimals, and those of the
+  // statistics tables with two: those have a quick path.
+  if (format.flags == std::chars_format::fixed && (format.precision == 3 || format.precision == 2)) {
+    const std::size_t length = format.precision == 3 ? format_fixed_quickly<3>(out, number.value, width)
+                                                     : format_fixed_quickly<2>(out, number.value, width);
     if (length != 0) return length;
   }
   const std::size_t length = format_number_exactly(out, number);

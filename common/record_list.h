@@ -62,6 +62,8 @@ class RecordList {
   const Record* data() const { return data_; }
   const Record& operator[](std::size_t index) const { return data_[index]; }
   const Record& front() const { return data_[0]; }
+  // The last record, to be added to while it is the last; the list must not be empty.
+  Record& back() { return data_[size_ - 1]; }
   const Record* begin() const { return data_; }
   const Record* end() const { return data_ + size_; }
 

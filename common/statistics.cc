@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/number_formatting.h"
+
 namespace plots {
 namespace {
 
@@ -12,10 +14,6 @@ std::size_t display_width(std::string_view text) {
   return static_cast<std::size_t>(
       std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
-
-// Squares of components between these bounds are formed without overflow or loss.
-constexpr double kSmallestPlainComponent = 0x1p-500;
-constexpr double kLargestPlainComponent = 0x1p500;
 
 }  // namespace
 
@@ -61,58 +59,68 @@ double root_mean_square_length(const RootMeanSquare& x, const RootMeanSquare& y)
   return std::hypot(x.value(), y.value());
 }
 
-void LongestVector::consider(double x, double y, std::size_t index) {
+bool LongestVector::consider_in_full(double x, double y, std::size_t index) {
   const double largest = std::max(std::fabs(x), std::fabs(y));
-  if (largest >= kSmallestPlainComponent && largest <= kLargestPlainComponent) {
-    const double squared = x * x + y * y;
-    if (any_ && squared <= squared_) return;
-    any_ = true;
-    squared_ = squared;
-    length_ = std::sqrt(squared);
-    index_ = index;
-    return;
-  }
-  const double length = std::hypot(x, y);
-  if (any_ && !(length > length_)) return;
+  const bool exact_square = largest >= kSmallestExactComponent && largest <= kLargestExactComponent;
+  const double length = exact_square ? std::sqrt(x * x + y * y) : std::hypot(x, y);
+  // Where the square cannot be formed, that of the length: infinite or zero, it orders alike.
+  const double squared = exact_square ? x * x + y * y : length * length;
+  if (!longer(length, squared)) return false;
   any_ = true;
+  exact_square_ = exact_square;
   length_ = length;
-  squared_ = length * length;  // infinite or zero where the square cannot be formed: it orders alike
+  squared_ = squared;
   index_ = index;
+  return true;
+}
+
+bool LongestVector::merge(const LongestVector& later, std::size_t index_offset) {
+  if (!later.any_ || !longer(later.length_, later.squared_)) return false;
+  *this = later;
+  index_ += index_offset;
+  return true;
 }
 
 std::string fixed_text(double value, int decimals) {
-  char text[400];
-  const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-  return {text, result.ptr};
+  char text[kMaxNumberChars];
+  const NumberFormat format{decimals, 0, std::chars_format::fixed};
+  return {text, format_number(text, FormattedNumber{format, value})};
 }
 
 std::string TextTable::render() const {
   const std::size_t columns = right_aligned.size();
+  // Every cell's width once, and each column's.
+  std::vector<std::size_t> cell_widths;
   std::vector<std::size_t> widths(columns, 0);
-  std::size_t total = 0;
+  std::size_t bytes = 0;
   for (const auto& row : rows)
     for (std::size_t column = 0; column < row.size() && column < columns; ++column) {
-      widths[column] = std::max(widths[column], display_width(row[column]));
-      total += row[column].size();
+      const std::size_t width = display_width(row[column]);
+      cell_widths.push_back(width);
+      widths[column] = std::max(widths[column], width);
+      bytes += row[column].size() - width;  // the bytes beyond one a character
     }
   std::size_t line_width = 0;
   for (const std::size_t width : widths) line_width += width + 2;
-  std::string text;
-  text.reserve(total + rows.size() * (line_width + 1));
+
+  // Written into room for all of it, then cut to what was written.
+  std::string text(bytes + rows.size() * (line_width + 1), ' ');
+  char* at = text.data();
+  const std::size_t* cell_width = cell_widths.data();
   for (const auto& row : rows) {
-    const std::size_t line_start = text.size();
+    char* const line_start = at;
     for (std::size_t column = 0; column < row.size() && column < columns; ++column) {
       const std::string& cell = row[column];
-      const std::size_t padding = widths[column] - display_width(cell);
-      if (column > 0) text += "  ";
-      if (right_aligned[column]) text.append(padding, ' ');
-      text += cell;
-      if (!right_aligned[column]) text.append(padding, ' ');
+      const std::size_t padding = widths[column] - *cell_width++;
+      if (column > 0) at += 2;
+      if (right_aligned[column]) at += padding;
+      at = std::copy(cell.begin(), cell.end(), at);
+      if (!right_aligned[column]) at += padding;
     }
-    const std::size_t end = text.find_last_not_of(' ');
-    text.resize(end == std::string::npos || end < line_start ? line_start : end + 1);
-    text += '\n';
+    while (at > line_start && at[-1] == ' ') --at;  // no line ends in spaces
+    *at++ = '\n';
   }
+  text.resize(static_cast<std::size_t>(at - text.data()));
   return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -42,20 +43,60 @@ class RootMeanSquare {
 // mean of x² + y² is the sum of the two means.
 double root_mean_square_length(const RootMeanSquare& x, const RootMeanSquare& y);
 
-// The longest of a sequence of vectors (x, y), and its place in the sequence. Squared lengths
-// are compared where they can be formed exactly enough, lengths from std::hypot elsewhere.
+// The longest of a sequence of vectors (x, y), and its place in the sequence; the first of
+// equal lengths. Vectors are ordered by their length, then by their squared length where that
+// can be formed exactly enough (it tells apart lengths that round alike); the length comes
+// from std::hypot where the square would overflow or underflow.
 class LongestVector {
  public:
-  void consider(double x, double y, std::size_t index);
+  // True when (x, y) is now the longest.
+  bool consider(double x, double y, std::size_t index) {
+    // The usual case, and quick: the square root rounds, but never turns a larger square into
+    // a longer length, so a square no larger than an exact one of the longest is no longer.
+    const double largest = std::max(std::fabs(x), std::fabs(y));
+    if (exact_square_ && largest >= kSmallestExactComponent && largest <= kLargestExactComponent &&
+        x * x + y * y <= squared_)
+      return false;
+    return consider_in_full(x, y, index);
+  }
+  // Takes in the longest of vectors that come after those considered here, as if each had
+  // been considered, their places counted on by index_offset; true when it is now the longest.
+  bool merge(const LongestVector& later, std::size_t index_offset = 0);
   bool any() const { return any_; }
   double length() const { return length_; }
   std::size_t index() const { return index_; }
 
  private:
+  // Squares of components between these bounds are formed without overflow or loss.
+  static constexpr double kSmallestExactComponent = 0x1p-500;
+  static constexpr double kLargestExactComponent = 0x1p500;
+
+  bool consider_in_full(double x, double y, std::size_t index);
+  // Whether (length, squared) is longer than the longest so far; a length that is not a number
+  // is longer than none, and any is longer than it.
+  bool longer(double length, double squared) const {
+    return !any_ || std::isnan(length_) || length > length_ || (length == length_ && squared > squared_);
+  }
+
   bool any_ = false;
+  bool exact_square_ = false;  // squared_ was formed from the components
   double length_ = 0.0;
-  double squared_ = 0.0;
+  double squared_ = 0.0;  // else the square of the length: it orders alike
   std::size_t index_ = 0;
+};
+
+// The root mean square of each component of vectors (x, y) and the longest of them, gathered
+// one vector at a time.
+struct VectorStatistics {
+  RootMeanSquare x, y;
+  LongestVector longest;
+
+  // True when (vx, vy) is now the longest.
+  bool add(double vx, double vy, std::size_t index) {
+    x.add(vx);
+    y.add(vy);
+    return longest.consider(vx, vy, index);
+  }
 };
 
 // A number with a fixed count of decimals, as a table shows it.

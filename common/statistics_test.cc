@@ -68,6 +68,10 @@ TEST(StatisticsTest, FindsTheLongestVectorAndItsPlace) {
       {{{1, 2}, {3e200, 4e200}, {1e300, 0}}, 1e300, 2},
       {{{3e200, 4e200}, {4e200, 3e200}, {1, 1}}, 5e200, 0},
       {{{2e-300, 0}, {1, 0}}, 1, 1},
+      // A square that can be formed against a length that cannot: the lengths decide.
+      {{{0x1.00001p500, 0}, {0x1p500, 0x1p500}}, 0x1p500 * std::sqrt(2.0), 1},
+      {{{0x1p500, 0x1p500}, {0x1.00001p500, 0}}, 0x1p500 * std::sqrt(2.0), 0},
+      {{{std::nan(""), 0}, {1, 0}, {0, std::nan("")}}, 1, 1},  // not a number is no length
   };
   for (const auto& c : cases) {
     LongestVector longest;
@@ -75,6 +79,20 @@ TEST(StatisticsTest, FindsTheLongestVectorAndItsPlace) {
     EXPECT_TRUE(longest.any());
     EXPECT_DOUBLE_EQ(longest.length(), c.length);
     EXPECT_EQ(longest.index(), c.index);
+    // Cut anywhere, the longest of the two parts merged is the longest of the whole.
+    for (std::size_t cut = 0; cut <= c.vectors.size(); ++cut) {
+      LongestVector before;
+      LongestVector after;
+      for (std::size_t i = 0; i < c.vectors.size(); ++i) {
+        if (i < cut)
+          before.consider(c.vectors[i].first, c.vectors[i].second, i);
+        else
+          after.consider(c.vectors[i].first, c.vectors[i].second, i - cut);
+      }
+      before.merge(after, cut);
+      EXPECT_EQ(before.index(), c.index) << "cut at " << cut;
+      EXPECT_DOUBLE_EQ(before.length(), c.length) << "cut at " << cut;
+    }
   }
 }
 

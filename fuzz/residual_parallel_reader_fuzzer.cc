@@ -18,12 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   TokenReader memory(text);
   memory.skip_byte_order_mark();
-  const bool keep_point_names = data[0] % 3 == 0;
-  const ResidualReadResult from_memory = read_residual_file(memory, 0, keep_point_names);
+  const bool gather_statistics = data[0] % 3 == 0;
+  const ResidualReadResult from_memory = read_residual_file(memory, 0, gather_statistics);
 
   const int fd = fuzzing::descriptor_holding(text);
   const ResidualReadResult in_parallel =
-      read_residual_file_in_parallel(fd, text.size(), chunk_size, 1, keep_point_names);
+      read_residual_file_in_parallel(fd, text.size(), chunk_size, 1, gather_statistics);
   ::close(fd);
   if (!fuzzing::same_residual_files(from_memory.file, in_parallel.file))
     fuzzing::report_finding("parallel and sequential read differently");

@@ -5,6 +5,7 @@
 
 #include "common/gnuplot_text.h"
 #include "common/number_parsing.h"
+#include "common/packed_names.h"
 #include "common/script_header.h"
 #include "common/white_space.h"
 #include "fuzz/fuzz_input.h"
@@ -318,6 +319,12 @@ bool same_object_lists(const ObjectPointList& a, const ObjectPointList& b) {
   return true;
 }
 
+bool same_vector_statistics(const VectorStatistics& a, const VectorStatistics& b) {
+  return same_bits(a.x.value(), b.x.value()) && same_bits(a.y.value(), b.y.value()) && a.x.count() == b.x.count() &&
+         a.y.count() == b.y.count() && a.longest.any() == b.longest.any() &&
+         same_bits(a.longest.length(), b.longest.length()) && a.longest.index() == b.longest.index();
+}
+
 bool same_residual_files(const ResidualFile& a, const ResidualFile& b) {
   if (a.points.size() != b.points.size() || !same_bits(a.width, b.width) || !same_bits(a.height, b.height))
     return false;
@@ -326,8 +333,12 @@ bool same_residual_files(const ResidualFile& a, const ResidualFile& b) {
         !same_bits(a.points[i].vx, b.points[i].vx) || !same_bits(a.points[i].vy, b.points[i].vy))
       return false;
   if (a.blocks.size() != b.blocks.size() || as_text(a.block_names) != as_text(b.block_names) ||
-      as_text(a.point_names) != as_text(b.point_names))
+      a.block_statistics.size() != b.block_statistics.size() || as_text(a.longest_names) != as_text(b.longest_names))
     return false;
+  for (std::size_t i = 0; i < a.block_statistics.size(); ++i)
+    if (!same_vector_statistics(a.block_statistics[i].residuals, b.block_statistics[i].residuals) ||
+        a.block_statistics[i].longest_name_offset != b.block_statistics[i].longest_name_offset)
+      return false;
   for (std::size_t i = 0; i < a.blocks.size(); ++i)
     if (a.blocks[i].first_point != b.blocks[i].first_point || a.blocks[i].name_offset != b.blocks[i].name_offset ||
         !same_bits(a.blocks[i].width, b.blocks[i].width) || !same_bits(a.blocks[i].height, b.blocks[i].height))
@@ -346,9 +357,21 @@ std::string check_residual_file(const ResidualFile& file) {
   if (!file.blocks.empty() && (!same_bits(file.width, file.blocks[file.blocks.size() - 1].width) ||
                                !same_bits(file.height, file.blocks[file.blocks.size() - 1].height)))
     return "the extent is not that of the last block";
-  std::size_t names = 0;
-  for (const char c : file.point_names) names += c == '\n' ? 1 : 0;
-  if (file.keep_point_names && names != file.points.size()) return "not one name per point";
+  // The statistics gathered while reading are those of the points kept, each block's longest
+  // named.
+  if (!file.gather_statistics) return file.block_statistics.empty() ? "" : "statistics not asked for";
+  if (file.block_statistics.size() != file.blocks.size()) return "not one block's statistics a block";
+  for (std::size_t i = 0; i < file.blocks.size(); ++i) {
+    VectorStatistics expected;
+    for (std::size_t point = file.blocks[i].first_point; point < block_end(file, i); ++point)
+      expected.add(file.points[point].vx, file.points[point].vy, point - file.blocks[i].first_point);
+    const BlockStatistics& gathered = file.block_statistics[i];
+    if (!same_vector_statistics(expected, gathered.residuals)) return "a block's statistics are not its points'";
+    if (gathered.residuals.longest.any() &&
+        (gathered.longest_name_offset >= file.longest_names.size() ||
+         name_at(as_text(file.longest_names), gathered.longest_name_offset).empty()))
+      return "a block's longest has no name";
+  }
   return {};
 }
 

@@ -12,7 +12,6 @@
 #include "common/output_buffer.h"
 #include "common/picture_folder.h"
 #include "common/script_header.h"
-#include "common/worker_threads.h"
 #include "imgplot/profile.h"
 #include "imgplot/residual_file.h"
 #include "imgplot/residual_plot.h"
@@ -30,21 +29,11 @@ int main(int argc, char** argv) {
   const ResidualReadResult read = read_residual_file(fd, input_size(fd), options.statistics);
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);
 
-  // The key shows the statistics, so then they come first; else they are worked out on a thread
-  // of their own while the script is written, in room obtained before.
+  // Gathered while reading: the key can show them, and the table follows the script.
   std::optional<ResidualStatistics> statistics;
-  if (options.statistics) statistics = prepare_residual_statistics(read.file);
-  const bool statistics_first = statistics && options.legend;
-  if (statistics_first) compute_residual_statistics(read.file, *statistics);
+  if (options.statistics) statistics = compute_residual_statistics(read.file);
   OutputBuffer out(STDOUT_FILENO);
-  const auto write = [&] {
-    write_residual_script(out, profile, options, base_name, read.file, statistics_first ? &*statistics : nullptr);
-  };
-  if (statistics && !statistics_first) {
-    run_beside([&] { compute_residual_statistics(read.file, *statistics); }, write);
-  } else {
-    write();
-  }
+  write_residual_script(out, profile, options, base_name, read.file, statistics ? &*statistics : nullptr);
   finish_output_or_fail(profile, out);
   if (statistics) write_to_standard_error(residual_statistics_table(*statistics, read.file, options.input_name));
   return 0;

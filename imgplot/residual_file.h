@@ -9,7 +9,7 @@ namespace plots {
 // Reads the residual file open on fd, of size bytes when it is a regular file (0 otherwise):
 // in chunks on several cores when that is worth it, else in one stream from where fd stands;
 // the results are the same. A byte order mark at the file's start is skipped. With
-// keep_point_names the points' names are kept too.
-ResidualReadResult read_residual_file(int fd, std::uint64_t size, bool keep_point_names);
+// gather_statistics each block's statistics are gathered too.
+ResidualReadResult read_residual_file(int fd, std::uint64_t size, bool gather_statistics);
 
 }  // namespace plots

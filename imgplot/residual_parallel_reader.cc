@@ -74,6 +74,7 @@ SegmentRead read_segment(std::string_view text, Place& place, ResidualFile& file
       }
       file.blocks.push_back({file.points.size(), file.block_names.size(), header.width, header.height});
       append_name(file.block_names, header_word);
+      start_block_statistics(file);
       place = header;
     } else if (word == kStopDep) {
       place.in_block = false;
@@ -88,7 +89,7 @@ SegmentRead read_segment(std::string_view text, Place& place, ResidualFile& file
         return read;
       }
       file.points.push_back(point);
-      if (file.keep_point_names) append_name(file.point_names, name);
+      if (file.gather_statistics) gather_point_statistics(file, point, name);
     }
   }
 }
@@ -126,7 +127,7 @@ class ResidualChunkReading {
     load_file_chunk(fd_, file_size_, chunk_size_, index, held.chunk);
     const std::string_view bytes = held.chunk.bytes;
     truncate_file(held.read_file, {});
-    held.read_file.keep_point_names = file_.keep_point_names;
+    held.read_file.gather_statistics = file_.gather_statistics;
     held.anchor = index == 0 ? 0 : end_of_first_stop_dep(bytes);
     if (held.anchor == std::string_view::npos) return;
     held.place = index == 0 ? Place{} : Place{false, false, 0.0, 0.0};
@@ -189,7 +190,7 @@ class ResidualChunkReading {
       last_boundary_ = {
           chunk.begin + boundary.offset,
           {before.points + boundary.read.points, before.blocks + boundary.read.blocks,
-           before.block_names + boundary.read.block_names, before.point_names + boundary.read.point_names},
+           before.block_names + boundary.read.block_names, before.longest_names + boundary.read.longest_names},
           boundary.place};
     }
     append_file(file_, held.read_file);
@@ -227,10 +228,11 @@ class ResidualChunkReading {
 }  // namespace
 
 ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_size, std::size_t chunk_size,
-                                                  unsigned workers, bool keep_point_names, bool* read_on_sequentially) {
+                                                  unsigned workers, bool gather_statistics,
+                                                  bool* read_on_sequentially) {
   const ChunkPlan plan = plan_chunks(file_size, chunk_size, workers);
   ResidualReadResult result;
-  result.file.keep_point_names = keep_point_names;
+  result.file.gather_statistics = gather_statistics;
   result.file.points.reserve(
       static_cast<std::size_t>(std::min<std::uint64_t>(file_size / kTypicalPointBytes, SIZE_MAX)));
   ResidualChunkReading reading(fd, file_size, plan.chunk_size, result);

@@ -16,10 +16,10 @@ namespace plots {
 // cannot be trusted with (the file shrank while being read, white space or a long token that
 // would keep too much of the file waiting), is read by read_residual_blocks from the last block
 // boundary before it, which gives it its usual meaning. workers 0 means as many as are worth
-// it; keep_point_names keeps the points' names too; read_on_sequentially, when given, tells
+// it; gather_statistics gathers each block's statistics too; read_on_sequentially, when given, tells
 // whether the sequential reader had to take over.
 ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_size,
                                                   std::size_t chunk_size = std::size_t{1} << 18, unsigned workers = 0,
-                                                  bool keep_point_names = false, bool* read_on_sequentially = nullptr);
+                                                  bool gather_statistics = false, bool* read_on_sequentially = nullptr);
 
 }  // namespace plots

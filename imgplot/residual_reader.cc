@@ -23,14 +23,15 @@ void append_name(RecordList<char>& names, std::string_view name) {
 }  // namespace
 
 ResidualFileSizes file_sizes(const ResidualFile& file) {
-  return {file.points.size(), file.blocks.size(), file.block_names.size(), file.point_names.size()};
+  return {file.points.size(), file.blocks.size(), file.block_names.size(), file.longest_names.size()};
 }
 
 void truncate_file(ResidualFile& file, const ResidualFileSizes& sizes) {
   file.points.truncate(sizes.points);
   file.blocks.truncate(sizes.blocks);
   file.block_names.truncate(sizes.block_names);
-  file.point_names.truncate(sizes.point_names);
+  file.block_statistics.truncate(sizes.blocks);
+  file.longest_names.truncate(sizes.longest_names);
 }
 
 void append_file(ResidualFile& file, const ResidualFile& more) {
@@ -40,9 +41,23 @@ void append_file(ResidualFile& file, const ResidualFile& more) {
     block.name_offset += before.block_names;
     file.blocks.push_back(block);
   }
+  for (BlockStatistics block : more.block_statistics) {
+    block.longest_name_offset += before.longest_names;
+    file.block_statistics.push_back(block);
+  }
   file.points.append(more.points.data(), more.points.size());
   file.block_names.append(more.block_names.data(), more.block_names.size());
-  file.point_names.append(more.point_names.data(), more.point_names.size());
+  file.longest_names.append(more.longest_names.data(), more.longest_names.size());
+}
+
+void start_block_statistics(ResidualFile& file) {
+  if (file.gather_statistics) file.block_statistics.push_back({{}, file.longest_names.size()});
+}
+
+void name_longest(ResidualFile& file, std::string_view name) {
+  // Only the last block's longest can change, and its name stands at the end of the names.
+  file.longest_names.truncate(file.block_statistics.back().longest_name_offset);
+  append_name(file.longest_names, name);
 }
 
 std::size_t block_end(const ResidualFile& file, std::size_t index) {
@@ -54,9 +69,9 @@ std::string_view block_name(const ResidualFile& file, std::size_t index) {
   return names.substr(0, names.find('\n'));
 }
 
-ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint, bool keep_point_names) {
+ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint, bool gather_statistics) {
   ResidualReadResult result;
-  result.file.keep_point_names = keep_point_names;
+  result.file.gather_statistics = gather_statistics;
   result.file.points.reserve(
       static_cast<std::size_t>(std::min<std::uint64_t>(size_hint / kTypicalPointBytes, SIZE_MAX)));
   read_residual_blocks(input, result);
@@ -77,6 +92,7 @@ void read_residual_blocks(TokenReader& input, ResidualReadResult& result) {
     block.first_point = file.points.size();
     block.name_offset = file.block_names.size();
     append_name(file.block_names, word);
+    start_block_statistics(file);
     file.width = 0.0;
     file.height = 0.0;
     const bool extent_read = input.read_real(file.width) && input.read_real(file.height);
@@ -94,10 +110,11 @@ void read_residual_blocks(TokenReader& input, ResidualReadResult& result) {
       }
       if (word == "stop-dep") break;
       point_name.assign(word);  // the word lives in the reader's buffer only until the next read
-      if (file.keep_point_names) append_name(file.point_names, word);
       ResidualPoint& point = file.points.emplace_back();
-      if (!input.read_real(point.x) || !input.read_real(point.y) || !input.read_real(point.vx) ||
-          !input.read_real(point.vy)) {
+      const bool whole = input.read_real(point.x) && input.read_real(point.y) && input.read_real(point.vx) &&
+                         input.read_real(point.vy);
+      if (file.gather_statistics) gather_point_statistics(file, point, point_name);  // also a point cut short
+      if (!whole) {
         stop_at(result, input, point_name);
         return;
       }

@@ -6,12 +6,13 @@
 
 #include "common/read_outcome.h"
 #include "common/record_list.h"
+#include "common/statistics.h"
 #include "common/token_reader.h"
 
 namespace plots {
 
-// One image point and its residual vector, in micrometres. Its name is kept only when asked
-// for (the statistics name points); the plot writes none.
+// One image point and its residual vector, in micrometres. The plot writes no point names, so
+// none are kept.
 struct ResidualPoint {
   double x = 0.0;
   double y = 0.0;
@@ -28,6 +29,13 @@ struct ImageBlock {
   double height = 0.0;
 };
 
+// What the statistics need of a block, gathered while its points are read: the residuals
+// (the longest's place counted from the block's first point) and the longest's name.
+struct BlockStatistics {
+  VectorStatistics residuals;
+  std::size_t longest_name_offset = 0;  // in ResidualFile::longest_names, when there is a longest
+};
+
 // The points of all blocks in file order, the blocks, and the extent of the last block whose
 // header was read (0 by 0 when there was none).
 struct ResidualFile {
@@ -35,11 +43,13 @@ struct ResidualFile {
   double width = 0.0;
   double height = 0.0;
   RecordList<ImageBlock> blocks;  // one a header word read, in file order
-  // Header words and, when kept, point names, each followed by a line feed (words hold no
-  // white space).
+  // Header words, each followed by a line feed (words hold no white space).
   RecordList<char> block_names;
-  bool keep_point_names = false;
-  RecordList<char> point_names;
+  // With gather_statistics, one BlockStatistics a block, and the name of each block's longest
+  // residual, followed by a line feed: the statistics then need no list of every name.
+  bool gather_statistics = false;
+  RecordList<BlockStatistics> block_statistics;
+  RecordList<char> longest_names;
 };
 
 // The lengths of a file's lists, to go back to.
@@ -47,12 +57,22 @@ struct ResidualFileSizes {
   std::size_t points = 0;
   std::size_t blocks = 0;
   std::size_t block_names = 0;
-  std::size_t point_names = 0;
+  std::size_t longest_names = 0;
 };
 ResidualFileSizes file_sizes(const ResidualFile& file);
 void truncate_file(ResidualFile& file, const ResidualFileSizes& sizes);
 // Appends the points, blocks and names of more (read on from where file ends) to file.
 void append_file(ResidualFile& file, const ResidualFile& more);
+
+// With gather_statistics: starts the statistics of the block just added, and adds the point
+// just added, named `name`, to those of its block (inline: it is done for every point).
+void start_block_statistics(ResidualFile& file);
+void name_longest(ResidualFile& file, std::string_view name);
+inline void gather_point_statistics(ResidualFile& file, const ResidualPoint& point, std::string_view name) {
+  BlockStatistics& block = file.block_statistics.back();
+  const std::size_t place = block.residuals.x.count();  // the points of the block before this one
+  if (block.residuals.add(point.vx, point.vy, place)) name_longest(file, name);
+}
 
 // The points of block `index`: [first, end).
 std::size_t block_end(const ResidualFile& file, std::size_t index);
@@ -72,8 +92,8 @@ struct ResidualReadResult {
 // "stop-dep", until the end of the input or a "stop-dep" where a block header would stand. A
 // failed read ends the reading; a point or header cut short keeps what was read, the rest 0.
 // size_hint, the input's size in bytes where it is known, sizes the list up front; with
-// keep_point_names the points' names are kept too.
-ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint = 0, bool keep_point_names = false);
+// gather_statistics each block's statistics are gathered too.
+ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint = 0, bool gather_statistics = false);
 
 // The same from between two blocks of a file, with what was read before them in result: its
 // points are kept and its extent holds until the next header.

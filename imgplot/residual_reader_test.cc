@@ -84,18 +84,37 @@ TEST(ResidualReaderTest, StopsAtAMalformedOrTruncatedRecord) {
   }
 }
 
-TEST(ResidualReaderTest, KeepsTheBlocksAndWhenAskedThePointNames) {
+// " NAME@PLACE" for every block's longest residual (its place counted from the block's first
+// point), " -" for a block without points.
+std::string describe_longest(const ResidualFile& file) {
+  std::string description;
+  for (std::size_t block = 0; block < file.block_statistics.size(); ++block) {
+    const BlockStatistics& gathered = file.block_statistics[block];
+    if (!gathered.residuals.longest.any()) {
+      description += " -";
+      continue;
+    }
+    const std::string_view names = as_text(file.longest_names).substr(gathered.longest_name_offset);
+    description.append(" ").append(names.substr(0, names.find('\n'))).append("@");
+    description.append(std::to_string(gathered.residuals.longest.index()));
+  }
+  return description;
+}
+
+TEST(ResidualReaderTest, KeepsTheBlocksAndWhenAskedGathersTheirStatistics) {
   const struct {
     const char* name;
     std::string input;
     const char* blocks;
-    const char* point_names;
+    const char* longest;
   } cases[] = {
       {"blocks of different sizes", "a 200 150 p1 1 2 3 4 p2 5 6 7 8 stop-dep b 300 200 stop-dep c 10 20 q 1 1 1 1",
-       " a 200 x 150 [0, 2) b 300 x 200 [2, 2) c 10 x 20 [2, 3)", "p1\np2\nq\n"},
+       " a 200 x 150 [0, 2) b 300 x 200 [2, 2) c 10 x 20 [2, 3)", " p2@1 - q@0"},
+      {"the first of equal lengths", "a 1 1 p1 0 0 3 4 p2 0 0 -4 3 p3 0 0 1 1 stop-dep", " a 1 x 1 [0, 3)", " p1@0"},
+      {"a longest in the middle", "a 1 1 p1 0 0 1 0 p2 0 0 0 -2 p3 0 0 1 1", " a 1 x 1 [0, 3)", " p2@1"},
       {"a header cut short still opens its block", "a 10 20 p1 1 2 3 4 stop-dep b 30",
-       " a 10 x 20 [0, 1) b 30 x 0 [1, 1)", "p1\n"},
-      {"a point cut short keeps its name", "a 10 20 p1 1 2 stop-dep", " a 10 x 20 [0, 1)", "p1\n"},
+       " a 10 x 20 [0, 1) b 30 x 0 [1, 1)", " p1@0 -"},
+      {"a point cut short counts, its residual 0", "a 10 20 p1 1 2 stop-dep", " a 10 x 20 [0, 1)", " p1@0"},
       {"no blocks", "stop-dep a 1 2", "", ""},
   };
   for (const auto& c : cases) {
@@ -103,9 +122,11 @@ TEST(ResidualReaderTest, KeepsTheBlocksAndWhenAskedThePointNames) {
     TokenReader input(c.input);
     const ResidualReadResult result = read_residual_file(input, 0, true);
     EXPECT_EQ(describe_blocks(result.file), c.blocks);
-    EXPECT_EQ(as_text(result.file.point_names), c.point_names);
-    TokenReader without_names(c.input);
-    EXPECT_TRUE(read_residual_file(without_names).file.point_names.empty());
+    EXPECT_EQ(describe_longest(result.file), c.longest);
+    TokenReader without_statistics(c.input);
+    const ResidualReadResult plain = read_residual_file(without_statistics);
+    EXPECT_TRUE(plain.file.block_statistics.empty());
+    EXPECT_TRUE(plain.file.longest_names.empty());
   }
 }
 

@@ -12,12 +12,12 @@ namespace plots {
 
 // What -stats tells of a residual file, in micrometres: for each image (by its header word, in
 // file order) and for all of them together, the points, the RMS of vx, vy and |v|, and the
-// largest |v| with its point's name (which the reader keeps for this).
+// largest |v| with its point's name.
 struct ImageStatistics {
   std::size_t points = 0;
   RootMeanSquare vx, vy;
   LongestVector longest;           // index: the point's place in the file's list
-  std::string_view longest_point;  // its name in the file's names, when they were kept
+  std::string_view longest_point;  // its name, in the file's longest_names
 };
 
 struct ResidualStatistics {
@@ -25,11 +25,8 @@ struct ResidualStatistics {
   ImageStatistics all;
 };
 
-// Room for the statistics of a file, to be computed later without allocating anything (while
-// a script is being written).
-ResidualStatistics prepare_residual_statistics(const ResidualFile& file);
-// In one pass over the points, into statistics prepared for the file.
-void compute_residual_statistics(const ResidualFile& file, ResidualStatistics& statistics);
+// From the statistics gathered while the file was read (read with gather_statistics): the
+// points were summed up while they were at hand, so this takes no pass over them.
 ResidualStatistics compute_residual_statistics(const ResidualFile& file);
 
 // The table, ready for standard error.

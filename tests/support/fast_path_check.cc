@@ -13,18 +13,19 @@
 namespace plots {
 namespace {
 
-// A value of one of the kinds where a quick path could go wrong.
-double adversarial_value(std::mt19937_64& random) {
+// A value of one of the kinds where a quick path could go wrong, for `decimals` decimals.
+double adversarial_value(std::mt19937_64& random, int decimals) {
+  const double units = std::pow(10.0, decimals);
   std::uniform_int_distribution<int> kind(0, 9);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   std::uniform_int_distribution<std::int64_t> integer(-10'000'000'000, 10'000'000'000);
   std::uniform_int_distribution<int> power(-12, 17);
   const double sign = random() % 2 == 0 ? 1.0 : -1.0;
   switch (kind(random)) {
-    case 0:  // exact ties at three decimals: multiples of 1/2^k
+    case 0:  // exact ties: multiples of 1/2^k
       return sign * std::ldexp(static_cast<double>(integer(random) % 100'000'000), -static_cast<int>(random() % 12));
     case 1: {  // next to a tie
-      const double tie = (static_cast<double>(integer(random) % 10'000'000) + 0.5) / 1000.0;
+      const double tie = (static_cast<double>(integer(random) % 10'000'000) + 0.5) / units;
       return sign * std::nextafter(tie, random() % 2 == 0 ? 0.0 : 1e300);
     }
     case 2:  // short decimals, as survey files hold them
@@ -86,17 +87,18 @@ void note_mismatch(FastPathReport& report, const std::string& what) {
 
 }  // namespace
 
-FastPathReport compare_fixed_formatting(std::uint64_t count, std::uint64_t seed) {
+FastPathReport compare_fixed_formatting(std::uint64_t count, std::uint64_t seed, const NumberFormat& format) {
   std::mt19937_64 random(seed);
   FastPathReport report;
   char quick[kMaxNumberChars];
   char exact[kMaxNumberChars];
+  const auto width = static_cast<std::size_t>(format.width);
   for (; report.compared < count; ++report.compared) {
-    const double value = adversarial_value(random);
-    const std::size_t quick_length = format_number(quick, FormattedNumber{fixed_9_3, value});
-    std::size_t exact_length = format_number_exactly(exact, FormattedNumber{fixed_9_3, value});
+    const double value = adversarial_value(random, format.precision);
+    const std::size_t quick_length = format_number(quick, FormattedNumber{format, value});
+    std::size_t exact_length = format_number_exactly(exact, FormattedNumber{format, value});
     const std::string padded =
-        std::string(exact_length < 9 ? 9 - exact_length : 0, ' ') + std::string(exact, exact_length);
+        std::string(exact_length < width ? width - exact_length : 0, ' ') + std::string(exact, exact_length);
     if (std::string(quick, quick_length) != padded) {
       char shown[64];
       std::snprintf(shown, sizeof shown, "%.17g", value);

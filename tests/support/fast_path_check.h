@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/number_formatting.h"
+
 namespace plots {
 
 struct FastPathReport {
@@ -15,8 +17,8 @@ struct FastPathReport {
   std::string first_mismatch;  // the input and both results, when there was one
 };
 
-// Formats `count` values with fixed_9_3 both ways.
-FastPathReport compare_fixed_formatting(std::uint64_t count, std::uint64_t seed);
+// Formats `count` values in format (fixed notation) both ways.
+FastPathReport compare_fixed_formatting(std::uint64_t count, std::uint64_t seed, const NumberFormat& format);
 
 // Parses `count` decimal texts both ways, and checks them without the value.
 FastPathReport compare_real_parsing(std::uint64_t count, std::uint64_t seed);
