@@ -29,12 +29,17 @@ int main(int argc, char** argv) {
   const ResidualReadResult read = read_residual_file(fd, input_size(fd), options.statistics);
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);
 
-  // Gathered while reading: the key can show them, and the table follows the script.
+  // Gathered while reading, so the key can show them. The table follows the script but is
+  // rendered before it: running out of memory for it must come before the first script byte.
   std::optional<ResidualStatistics> statistics;
-  if (options.statistics) statistics = compute_residual_statistics(read.file);
+  std::string table;
+  if (options.statistics) {
+    statistics = compute_residual_statistics(read.file);
+    table = residual_statistics_table(*statistics, read.file, options.input_name);
+  }
   OutputBuffer out(STDOUT_FILENO);
   write_residual_script(out, profile, options, base_name, read.file, statistics ? &*statistics : nullptr);
   finish_output_or_fail(profile, out);
-  if (statistics) write_to_standard_error(residual_statistics_table(*statistics, read.file, options.input_name));
+  write_to_standard_error(table);
   return 0;
 }
