@@ -72,7 +72,11 @@ double automatic_vector_scale(double typical_length, double larger_side) {
 }
 
 double reference_vector_length(double typical_length, double scale, double side) {
-  if (!(typical_length > 0) || !std::isfinite(typical_length) || !(std::fabs(scale) > 0) || !(side > 0)) return 0.0;
+  // A side too long for a double (a range from -1e308 to 1e308) leaves no fraction of the graph
+  // to draw it at.
+  if (!(typical_length > 0) || !std::isfinite(typical_length) || !(std::fabs(scale) > 0) || !(side > 0) ||
+      !std::isfinite(side))
+    return 0.0;
   double length = round_to_1_2_5(typical_length);
   for (int step = 0; step < 1000 && length * std::fabs(scale) > side / 4; ++step) length = next_smaller_1_2_5(length);
   return length * std::fabs(scale) <= side / 4 && length > 0 ? length : 0.0;

@@ -80,6 +80,7 @@ TEST(VectorScaleTest, TheReferenceVectorIsRoundNearTheTypicalLengthAndFits) {
   EXPECT_DOUBLE_EQ(reference_vector_length(0.004, -20000, 300), 0.002);  // a negative scale draws it reversed
   EXPECT_EQ(reference_vector_length(0, 2000, 300), 0);
   EXPECT_EQ(reference_vector_length(0.004, 0, 300), 0);
+  EXPECT_EQ(reference_vector_length(1e308, 20, 1e308 - -1e308), 0);  // the side is infinite
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ PictureKey object_key(const ObjectPointList& list, const ObjectRanges& ranges, c
   key.x = ranges.x;
   key.y = ranges.y;
   const double length = reference_vector_length(typical_length, vector_scale, ranges.x.high - ranges.x.low);
-  if (length > 0)
+  // Metres as millimetres: beyond 1.8e305 m that is no number.
+  if (length > 0 && std::isfinite(length * 1000.0))
     key.reference = {length * std::fabs(vector_scale), length_label(length * 1000.0, "mm"), "arrowstyle 1"};
 
   // Every point's label stands beside it; the labels' lengths come from the packed names.
