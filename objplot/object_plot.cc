@@ -216,6 +216,11 @@ void write_object_plot(BatchWriter& writer, const ObjectPointList& list, const P
 void write_object_script(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options,
                          std::string_view base_name, const ObjectPointList& list, const ObjectStatistics* statistics) {
   const ObjectRanges ranges = compute_object_ranges(list.points);
+  // The ranges as gnuplot draws them and the graph they leave on the picture, for the scale,
+  // the key and the placing of names.
+  const ObjectRanges shown{range_as_drawn(ranges.x), range_as_drawn(ranges.y)};
+  const PictureGeometry geometry =
+      estimate_picture_geometry(options.terminal, picture_size(profile, options), shown.x, shown.y);
   PlotOptions drawn = options;
   std::optional<PictureKey> key;
   if (options.automatic_scale || options.legend) {
@@ -224,22 +229,13 @@ void write_object_script(OutputBuffer& out, const ToolProfile& profile, const Pl
     for (const CorrectionVector& correction : list.corrections)
       lengths.push_back(std::hypot(correction.u, correction.v));
     const double typical_length = typical_long_length(lengths);
-    const ObjectRanges shown{range_as_drawn(ranges.x), range_as_drawn(ranges.y)};
     const double larger_side = std::max(shown.x.high - shown.x.low, shown.y.high - shown.y.low);
     if (options.automatic_scale) drawn.vector_scale = automatic_vector_scale(typical_length, larger_side);
-    if (options.legend) {
-      const PictureGeometry geometry =
-          estimate_picture_geometry(options.terminal, picture_size(profile, options), shown.x, shown.y);
-      key = object_key(list, shown, geometry, drawn, typical_length, statistics);
-    }
+    if (options.legend) key = object_key(list, shown, geometry, drawn, typical_length, statistics);
   }
   std::vector<bool> placed;
-  if (options.labels == LabelMode::automatic) {
-    const ObjectRanges shown{range_as_drawn(ranges.x), range_as_drawn(ranges.y)};
-    const PictureGeometry geometry =
-        estimate_picture_geometry(options.terminal, picture_size(profile, options), shown.x, shown.y);
+  if (options.labels == LabelMode::automatic)
     placed = place_labels(list, geometry, shown.x, shown.y, options.label_offset_x, options.label_offset_y);
-  }
   const std::string picture = picture_name(options, base_name);
   BatchWriter writer(out, list.points.size());
   write_script_header(out, profile, options, picture, ranges.x, ranges.y);
