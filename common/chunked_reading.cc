@@ -19,8 +19,6 @@ namespace {
 
 static_assert(sizeof(off_t) == 8, "offsets of files of 4 GiB and more need large-file support");
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // Reads size bytes at offset onto the end of out. Fewer come at the end of the file; false
 // with error set when a read fails.
 bool read_at(int fd, std::uint64_t offset, std::size_t size, std::string& out, int& error) {

@@ -25,6 +25,35 @@ struct FileChunk {
 // reusing its memory. The first chunk leaves out a UTF-8 byte order mark at the file's start.
 void load_file_chunk(int fd, std::uint64_t file_size, std::size_t chunk_size, std::size_t index, FileChunk& chunk);
 
+// The bytes a chunk reading holds back, from the end of the last unit it read (a record, a
+// header) up to the chunk whose turn it is: the unit that runs from one chunk into the next.
+struct PendingBytes {
+  // The most bytes held back: far more than any unit of survey values, little beside the
+  // records kept. Beyond it (a long run of white space, a very long token) the sequential
+  // reader reads on, which holds none of it.
+  static constexpr std::size_t kMaxBytes = std::size_t{1} << 20;
+
+  std::string bytes;
+  std::uint64_t begin = 0;  // where they start in the file
+
+  bool too_many() const { return bytes.size() > kMaxBytes; }
+  // The bytes from `at` of chunk on, now the ones held back.
+  void hold_from(const FileChunk& chunk, std::size_t at) {
+    bytes.assign(chunk.bytes, at, std::string::npos);
+    begin = chunk.begin + at;
+  }
+  // Drops the first count bytes, which were read.
+  void drop_front(std::size_t count) {
+    bytes.erase(0, count);
+    begin += count;
+  }
+  // Frees them all, when the sequential reader takes over.
+  void release() {
+    bytes.clear();
+    bytes.shrink_to_fit();
+  }
+};
+
 // Workers worth reading an input of `size` bytes (0 when not a regular file) in chunks with; 0
 // when it is better read in one stream: a pipe, a FIFO, a small file, a single core, or an
 // address-space limit (ulimit -v) that leaves the chunks' buffers no room beside the records.

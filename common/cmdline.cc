@@ -144,10 +144,17 @@ PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProf
   // gnuplot opens a picture name that begins with "|" as a pipe to a command.
   if (has_line_break(options.output_name) || options.output_name.starts_with('|'))
     fail_with(profile, messages::kUnsupportedFileNameCharacter, options.output_name);
-  // A size in pixels is a whole number of them.
-  if (options.size && terminal_info(options.terminal).size_in_pixels) {
-    if (std::round(options.size->width) < 1) fail_with(profile, messages::kIllegalArgument, size_texts[0]);
-    if (std::round(options.size->height) < 1) fail_with(profile, messages::kIllegalArgument, size_texts[1]);
+  // Only sizes that gnuplot draws as asked: beyond them it quietly draws another size, or
+  // none. A size in pixels is a whole number of them.
+  if (options.size) {
+    const bool pixels = terminal_info(options.terminal).size_in_pixels;
+    const double sides[] = {options.size->width, options.size->height};
+    for (int side = 0; side < 2; ++side) {
+      const double value = pixels ? std::round(sides[side]) : sides[side];
+      if (!(value >= (pixels ? kSmallestPixels : kSmallestInches) &&
+            value <= (pixels ? kLargestPixels : kLargestInches)))
+        fail_with(profile, messages::kIllegalArgument, size_texts[side]);
+    }
   }
   return options;
 }

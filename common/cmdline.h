@@ -30,10 +30,16 @@ struct PlotOptions {
   std::string_view input_name;  // points into the argument vector
 };
 
+// The picture sizes -size takes: a side in pixels (png, pngcairo, svg) or in inches (eps, pdf).
+inline constexpr double kSmallestPixels = 16;
+inline constexpr double kLargestPixels = 16384;
+inline constexpr double kSmallestInches = 0.25;
+inline constexpr double kLargestInches = 200;
+
 // Returns the options when the run is to go on; in every other case it writes the usage text,
 // the version line or a diagnostic and ends the process. The returned input name is never
 // missing and holds no line break; a picture name given holds none either and does not begin
-// with "|"; a size is positive, finite and, in pixels, at least one.
+// with "|"; a size lies within the bounds above, in pixels a whole number of them.
 PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProfile& profile);
 
 // The lenient conversion of option values: leading white space skipped, the longest decimal

@@ -102,6 +102,25 @@ TEST(CmdlineTest, ConvertsOptionValuesLeniently) {
   EXPECT_EQ(convert_option_value("-1e999"), -HUGE_VAL);
 }
 
+TEST(CmdlineTest, TakesEverySizeThatGnuplotDrawsAsAsked) {
+  const struct {
+    std::vector<const char*> arguments;
+    double width, height;
+  } cases[] = {
+      {{"-size", "16", "16384", "a"}, 16, 16384},
+      {{"-size", "15.5", "16384.4", "a"}, 15.5, 16384.4},  // whole pixels once rounded
+      {{"-term", "svg", "-size", "640", "480", "a"}, 640, 480},
+      {{"-term", "eps", "-size", "0.25", "200", "a"}, 0.25, 200},
+      {{"-size", "1200", "900", "-term", "pdf", "-size", "8", "6", "a"}, 8, 6},  // the later size holds
+  };
+  for (const auto& c : cases) {
+    const PlotOptions options = parse(c.arguments);
+    ASSERT_TRUE(options.size.has_value());
+    EXPECT_EQ(options.size->width, c.width);
+    EXPECT_EQ(options.size->height, c.height);
+  }
+}
+
 using ::testing::ExitedWithCode;
 
 struct FaultCase {
@@ -129,6 +148,25 @@ TEST(CmdlineDeathTest, EveryFaultEndsTheRunWithItsText) {
       {"infinite scale", {"-vscale", "1e999", "a"}, 1, "^testplot: Illegal argument: 1e999\n$"},
       {"point size too large for a float", {"-pointsize", "1e39", "a"}, 1, "^testplot: Illegal argument: 1e39\n$"},
       {"offset too large for a float", {"-offset", "0", "-4e38", "a"}, 1, "^testplot: Illegal argument: -4e38\n$"},
+      {"size below 16 pixels", {"-size", "15.4", "900", "a"}, 1, "^testplot: Illegal argument: 15.4\n$"},
+      {"size above 16384 pixels", {"-size", "900", "16384.5", "a"}, 1, "^testplot: Illegal argument: 16384.5\n$"},
+      {"size past 32 bits", {"-size", "4294967297", "900", "a"}, 1, "^testplot: Illegal argument: 4294967297\n$"},
+      {"svg size of no width",
+       {"-term", "svg", "-size", "1e300", "1e300", "a"},
+       1,
+       "^testplot: Illegal argument: 1e300\n$"},
+      {"size checked for the terminal given after it",
+       {"-size", "6", "4", "-term", "png", "a"},
+       1,
+       "^testplot: Illegal argument: 6\n$"},
+      {"eps size below a quarter inch",
+       {"-term", "eps", "-size", "0.01", "3", "a"},
+       1,
+       "^testplot: Illegal argument: 0.01\n$"},
+      {"pdf size above 200 inches",
+       {"-size", "4", "200.5", "-term", "pdf", "a"},
+       1,
+       "^testplot: Illegal argument: 200.5\n$"},
       {"line break in the input name", {"a\nb"}, 1, "^testplot: Unsupported character in file name: a\\\\x0ab\n$"},
       {"carriage return in the input name", {"a\rb"}, 1, "^testplot: Unsupported character in file name: a\\\\x0db\n$"},
       {"an escape sequence in an option", {"-x\x1b[2J"}, 1, "^testplot: Illegal option: -x\\\\x1b\\[2J\n$"},

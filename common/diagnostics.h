@@ -26,6 +26,7 @@ inline constexpr std::string_view kReadingStopped = "Reading stopped at malforme
 inline constexpr std::string_view kNoObjectPoints = "No object points in file:";
 inline constexpr std::string_view kOutOfMemory = "Out of memory reading:";
 inline constexpr std::string_view kNoPictureFolder = "No such folder for the picture:";
+inline constexpr std::string_view kPictureOverwritesInput = "The picture would overwrite the input file:";
 
 }  // namespace messages
 

@@ -33,10 +33,11 @@ TEST(GnuplotTextTest, MarksTextThatEnhancedModeWouldChange) {
     for (const char* text : {"P1", "pts.opa", "data/a-b.opa", "O'Brien", "x#1", "a<b"})
       EXPECT_FALSE(needs_plain_text(text, terminal)) << text;
   }
-  // svg takes a backslash for an escape and would drop it; png and eps show it.
-  EXPECT_TRUE(needs_plain_text("a\\x", TerminalKind::svg));
+  // postscript and svg take a backslash for an escape and would drop it ("P\\101x" drawn as
+  // "PAx" in eps); png shows it.
+  for (const TerminalKind terminal : {TerminalKind::eps, TerminalKind::svg, TerminalKind::pdf, TerminalKind::pngcairo})
+    EXPECT_TRUE(needs_plain_text("a\\x", terminal));
   EXPECT_FALSE(needs_plain_text("a\\x", TerminalKind::png));
-  EXPECT_FALSE(needs_plain_text("a\\x", TerminalKind::eps));
 }
 
 }  // namespace

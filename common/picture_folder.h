@@ -11,4 +11,8 @@ namespace plots {
 // name, when its folder (relative to where the program runs) is none now.
 void check_picture_folder_or_fail(const ToolProfile& profile, std::string_view picture);
 
+// gnuplot would write the picture over the input when its name is the input file (by another
+// name or a link, too): such a picture name is refused. input_fd is the open input.
+void check_picture_spares_input_or_fail(const ToolProfile& profile, int input_fd, std::string_view picture);
+
 }  // namespace plots

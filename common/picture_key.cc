@@ -52,7 +52,7 @@ CornerCounts::CornerCounts(const PictureGeometry& geometry, const PictureKey& ke
   for (const KeyEntry& entry : key.entries) widest = std::max(widest, entry.title.size());
   key_box_ = {(static_cast<double>(widest) + kKeySampleCharacters + kKeyPaddingCharacters) * character_.width,
               (static_cast<double>(key.entries.size()) + 1) * character_.height};
-  const double arrow = key.reference.drawn_length / (x_.high - x_.low);
+  const double arrow = std::fabs(key.reference.drawn_length) / (x_.high - x_.low);
   reference_box_ = {std::max(arrow, static_cast<double>(key.reference.label.size()) * character_.width) +
                         2 * kReferenceInset * character_.width,
                     kReferenceLines * character_.height};
@@ -90,15 +90,17 @@ void CornerCounts::place(PictureKey& key) const {
 void write_key_settings(OutputBuffer& out, const PictureKey& key) {
   out << "set key inside " << corner_words(key.key_corner) << " box opaque noenhanced\n";
   const ReferenceVector& reference = key.reference;
-  if (!(reference.drawn_length > 0)) return;
-  const double drawn_fraction = reference.drawn_length / (key.x.high - key.x.low);
+  if (!(std::fabs(reference.drawn_length) > 0)) return;
+  const double drawn_fraction = std::fabs(reference.drawn_length) / (key.x.high - key.x.low);
   // In a picture so small that a character takes much of the graph, the vector stays inside it.
   const double inset_x = std::min(kReferenceInset * key.character.width, 0.1);
   const double inset_y = std::min(kReferenceInset * key.character.height, 0.1);
   const double x = std::max(left_side(key.reference_corner) ? inset_x : 1 - inset_x - drawn_fraction, 0.0);
   const double y =
       bottom_side(key.reference_corner) ? inset_y : std::max(1 - inset_y - 1.5 * key.character.height, 0.0);
-  out << "set arrow from graph " << GeneralNumber{x, 4} << ", graph " << GeneralNumber{y, 4} << " rto first "
+  // A reversing scale draws the vector from the right end of its place, as it draws the others.
+  const double tail = reference.drawn_length < 0 ? x + drawn_fraction : x;
+  out << "set arrow from graph " << GeneralNumber{tail, 4} << ", graph " << GeneralNumber{y, 4} << " rto first "
       << GeneralNumber{reference.drawn_length, 12} << ", first 0 " << reference.style << " front\n";
   // The label stands over the arrow, flush with its end away from the border.
   const bool left = left_side(key.reference_corner);

@@ -27,7 +27,7 @@ struct KeyEntry {
 
 // A vector of a round length drawn at the scale in use, with its length as a label.
 struct ReferenceVector {
-  double drawn_length = 0.0;  // in plot units; 0 when there is none
+  double drawn_length = 0.0;  // in plot units, negative where the scale reverses vectors; 0 when there is none
   std::string label;          // "5 mm"
   std::string_view style;     // "arrowstyle 1"
 };

@@ -29,6 +29,13 @@ void write_range_line(OutputBuffer& out, std::string_view prefix, PlotRange rang
   out << prefix << GeneralNumber{range.low, kRangeDigits} << ':' << GeneralNumber{range.high, kRangeDigits} << "]\n";
 }
 
+// gnuplot opens a picture name that begins with "|" as a pipe to a command, and expands a
+// leading "~" to the home folder; "./" in front keeps the name the file's own.
+std::string shielded_from_expansion(std::string_view name) {
+  const bool shield = !name.empty() && (name.front() == '|' || name.front() == '~');
+  return std::string(shield ? "./" : "").append(name);
+}
+
 }  // namespace
 
 PlotRange range_as_drawn(PlotRange range) {
@@ -46,11 +53,15 @@ PlotRange range_as_drawn(PlotRange range) {
 
 std::string derive_image_name(std::string_view input_name) {
   std::string base(input_name);
-  const std::size_t component = base.rfind('/') == std::string::npos ? 0 : base.rfind('/') + 1;
-  const std::size_t dot = base.rfind('.');
-  if (dot != std::string::npos && dot >= component) base[dot] = '_';
-  if (base.starts_with('|')) base.insert(0, "./");
-  return base;
+  if (const std::size_t dot = extension_start(base); dot < base.size()) base[dot] = '_';
+  return shielded_from_expansion(base);
+}
+
+std::size_t extension_start(std::string_view name) {
+  const std::size_t slash = name.rfind('/');
+  const std::size_t component = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::size_t dot = name.rfind('.');
+  return dot != std::string_view::npos && dot >= component ? dot : name.size();
 }
 
 PictureSize picture_size(const ToolProfile& profile, const PlotOptions& options) {
@@ -59,7 +70,7 @@ PictureSize picture_size(const ToolProfile& profile, const PlotOptions& options)
 }
 
 std::string picture_name(const PlotOptions& options, std::string_view base_name) {
-  if (!options.output_name.empty()) return std::string(options.output_name);
+  if (!options.output_name.empty()) return shielded_from_expansion(options.output_name);
   return std::string(base_name).append(terminal_info(options.terminal).extension);
 }
 

@@ -30,10 +30,31 @@ TEST(ScriptTest, DerivesThePictureNameFromTheLastComponent) {
       {"|cmd.opa", "./|cmd_opa"},
       {"|touch x", "./|touch x"},
       {"a|b.opa", "a|b_opa"},
+      {"~/t.opa", "./~/t_opa"},
+      {"~user.opa", "./~user_opa"},
+      {"a~/t.opa", "a~/t_opa"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
     EXPECT_EQ(derive_image_name(c.input), c.expected);
+  }
+}
+
+TEST(ScriptTest, PictureNameGivenIsKeptFromHomeFolderExpansion) {
+  const struct {
+    const char* given;
+    const char* expected;
+  } cases[] = {
+      {"~/x.png", "./~/x.png"},
+      {"~", "./~"},
+      {"a~/x.png", "a~/x.png"},
+      {"out/x.png", "out/x.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    PlotOptions options;
+    options.output_name = c.given;
+    EXPECT_EQ(picture_name(options, "ignored"), c.expected);
   }
 }
 

@@ -6,13 +6,14 @@ namespace {
 // Character cells as gnuplot 5.4 gives them (GPVAL_TERM_HCHAR and GPVAL_TERM_VCHAR over
 // GPVAL_TERM_SCALE): libgd's png 11 by 17 pixels, cairo's 10 by 18.6 pixels, svg's 8.4 by 18
 // pixels; postscript's 4.2 by 7 points and pdfcairo's 5.1 by 9.3 points, here in inches.
-// png and eps draw a backslash as it is; the newer terminals take the same care with it as svg
-// needs, which costs nothing where it is not needed.
+// png draws a backslash as it is; postscript and svg read one in enhanced text as the start of
+// an escape, and the cairo terminals take the same care, which costs nothing where it is not
+// needed.
 constexpr std::string_view kEnhanced = "^_@&~{}";
 constexpr std::string_view kEnhancedOrEscape = "^_@&~{}\\";
 constexpr TerminalInfo kTerminals[] = {
     {TerminalKind::png, "png", "set term png", ".png", true, {11, 17}, kEnhanced},
-    {TerminalKind::eps, "eps", "set term postscript eps", ".eps", false, {4.2 / 72, 7.0 / 72}, kEnhanced},
+    {TerminalKind::eps, "eps", "set term postscript eps", ".eps", false, {4.2 / 72, 7.0 / 72}, kEnhancedOrEscape},
     {TerminalKind::svg, "svg", "set term svg", ".svg", true, {8.39, 18}, kEnhancedOrEscape},
     {TerminalKind::pdf, "pdf", "set term pdfcairo", ".pdf", false, {5.09 / 72, 9.31 / 72}, kEnhancedOrEscape},
     {TerminalKind::pngcairo, "pngcairo", "set term pngcairo", ".png", true, {10, 18.625}, kEnhancedOrEscape},

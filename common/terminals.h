@@ -25,7 +25,8 @@ struct TerminalInfo {
   bool size_in_pixels;    // else in inches
   PictureSize character;  // the default font's cell, in the same unit
   // The characters its enhanced text mode would not show as themselves: a label or title that
-  // holds one is written noenhanced. svg also takes a backslash for the start of an escape.
+  // holds one is written noenhanced. postscript and svg also take a backslash for the start of
+  // an escape.
   std::string_view enhanced_characters;
 };
 

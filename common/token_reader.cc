@@ -30,8 +30,6 @@ std::uint64_t line_ends_in_file(int fd, std::uint64_t size) {
   return line_ends;
 }
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 }  // namespace
 
 TokenReader::TokenReader(int fd, std::size_t block_size)

@@ -33,6 +33,15 @@ std::string_view trimmed(std::string_view text) {
   return text;
 }
 
+// The part of path below folder, compared by whole path components ("/ab" does not lie below
+// "/a"); path itself when it does not lie below folder.
+std::string_view below_folder(std::string_view path, std::string_view folder) {
+  while (folder.size() > 1 && folder.ends_with('/')) folder.remove_suffix(1);
+  if (folder == "/" || !path.starts_with(folder)) return path;
+  if (path.size() == folder.size() || path[folder.size()] == '/') path.remove_prefix(folder.size());
+  return path;
+}
+
 // One cgroup hierarchy that may hold a CPU quota: where it is mounted, the part of the
 // process's cgroup path that the mount shows as its root, and that path.
 struct CpuHierarchy {
@@ -81,7 +90,8 @@ unsigned cores_of_quota(std::string_view quota, std::string_view period) {
   if (quota_read.ec != std::errc{} || quota_read.ptr != quota.data() + quota.size() || period_read.ec != std::errc{} ||
       period_read.ptr != period.data() + period.size() || quota_us <= 0 || period_us <= 0)
     return 0;
-  const std::int64_t cores = (quota_us + period_us - 1) / period_us;
+  // Rounded up without forming quota + period, which a huge quota would overflow.
+  const std::int64_t cores = quota_us / period_us + (quota_us % period_us != 0 ? 1 : 0);
   return static_cast<unsigned>(std::min<std::int64_t>(cores, 1 << 20));
 }
 
@@ -104,16 +114,16 @@ unsigned cgroup_cpu_quota(std::string_view self_cgroup, std::string_view mountin
   for (const CpuHierarchy& hierarchy : hierarchies) {
     if (hierarchy.cgroup_path.empty()) continue;
     // Inside a container the mount shows the container's own cgroup as its root.
-    std::string path = hierarchy.cgroup_path;
-    if (hierarchy.mount_root != "/" && path.starts_with(hierarchy.mount_root))
-      path.erase(0, hierarchy.mount_root.size());
+    if (!hierarchy.cgroup_path.starts_with('/')) continue;  // no path this reading understands
+    std::string path(below_folder(hierarchy.cgroup_path, hierarchy.mount_root));
     // From the process's own cgroup up to the top of the mount: a parent's quota binds too.
     for (;;) {
       const std::string folder = file_root + hierarchy.mount_point + (path == "/" ? "" : path);
       const unsigned quota = folder_quota(folder, hierarchy.version_2);
       if (quota != 0 && (smallest == 0 || quota < smallest)) smallest = quota;
-      if (path.empty() || path == "/") break;
-      path.erase(path.rfind('/'));
+      const std::size_t parent = path.rfind('/');
+      if (path.empty() || path == "/" || parent == std::string::npos) break;
+      path.erase(parent);
     }
   }
   return smallest;

@@ -17,9 +17,18 @@ TEST(UsableCoresTest, ReadsAQuotaAsWholeCoresRoundedUp) {
     const char* period;
     unsigned cores;
   } cases[] = {
-      {"200000", "100000", 2}, {"150000", "100000", 2}, {"50000", "100000", 1}, {"6400000", "100000", 64},
-      {"max", "100000", 0},    {"-1", "100000", 0},     {"100000", "0", 0},     {"", "", 0},
+      {"200000", "100000", 2},
+      {"150000", "100000", 2},
+      {"50000", "100000", 1},
+      {"6400000", "100000", 64},
+      {"max", "100000", 0},
+      {"-1", "100000", 0},
+      {"100000", "0", 0},
+      {"", "", 0},
       {"12x", "100000", 0},
+      {"9223372036854775807", "1", 1U << 20},  // huge quotas are capped, never overflow
+      {"9223372036854775807", "9223372036854775807", 1},
+      {"99999999999999999999", "100000", 0},  // past 64 bits: no quota
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.quota) + " / " + c.period);
@@ -76,6 +85,31 @@ TEST(UsableCoresTest, ReadsVersion1AndContainerMounts) {
   const std::string container_mounts = "1 0 0:22 /docker/abc /sys/fs/cgroup ro - cgroup2 cgroup2 rw\n";
   EXPECT_EQ(cgroup_cpu_quota("0::/docker/abc\n", container_mounts, container.root()), 4U);
   EXPECT_EQ(cgroup_cpu_quota("", "", container.root()), 0U);
+}
+
+TEST(UsableCoresTest, UnexpectedLayoutsMeanNoQuotaNeverACrash) {
+  CgroupTree tree;
+  tree.write("/sys/fs/cgroup/cpu.max", "200000 100000\n");
+  tree.write("/sys/fs/cgroup/b/cpu.max", "300000 100000\n");
+  const struct {
+    const char* name;
+    const char* self_cgroup;
+    const char* mountinfo;
+    unsigned quota;
+  } cases[] = {
+      // "/ab" shares its first characters with the mount root "/a" but does not lie below it.
+      {"root is a prefix of a sibling", "0::/ab\n", "1 0 0:22 /a /sys/fs/cgroup ro - cgroup2 cgroup2 rw\n", 2},
+      {"root with a trailing slash", "0::/a/b\n", "1 0 0:22 /a/ /sys/fs/cgroup ro - cgroup2 cgroup2 rw\n", 2},
+      {"path below the root", "0::/a/b\n", "1 0 0:22 /a /sys/fs/cgroup ro - cgroup2 cgroup2 rw\n", 2},
+      {"relative path", "0::ab\n", "1 0 0:22 /a /sys/fs/cgroup ro - cgroup2 cgroup2 rw\n", 0},
+      {"empty path", "0::\n", "1 0 0:22 / /sys/fs/cgroup ro - cgroup2 cgroup2 rw\n", 0},
+      {"lines cut short", "0:\n0\n:::\n", "1 0 0:22\n- cgroup2\n", 0},
+      {"garbage", "\xff::\n", "\n\n - - - -\n", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(cgroup_cpu_quota(c.self_cgroup, c.mountinfo, tree.root()), c.quota);
+  }
 }
 
 TEST(UsableCoresTest, WorkersStayWithinTheCap) {

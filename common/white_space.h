@@ -18,4 +18,7 @@ inline bool is_white_space(char c) {
   return kWhiteSpace[static_cast<unsigned char>(c)];
 }
 
+// The UTF-8 byte order mark that editors on Windows put at the start of a text file.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 }  // namespace plots

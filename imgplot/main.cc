@@ -29,6 +29,9 @@ int main(int argc, char** argv) {
   const ResidualReadResult read = read_residual_file(fd, input_size(fd), options.statistics);
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);
 
+  for (const std::string& picture : residual_picture_names(options, base_name, read.file))
+    check_picture_spares_input_or_fail(profile, fd, picture);
+
   // Gathered while reading, so the key can show them. The table follows the script but is
   // rendered before it: running out of memory for it must come before the first script byte.
   std::optional<ResidualStatistics> statistics;

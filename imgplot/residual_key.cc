@@ -19,7 +19,7 @@ PictureKey residual_key(const ResidualFile& file, std::size_t first, std::size_t
   key.y = y;
   const double scale = options.vector_scale;
   const double length = reference_vector_length(typical_length, scale, x.high - x.low);
-  if (length > 0) key.reference = {length * std::fabs(scale), length_label(length, "um"), "arrowstyle 1"};
+  if (length > 0) key.reference = {length * scale, length_label(length, "um"), "arrowstyle 1"};
 
   CornerCounts corners(geometry, key);
   for (std::size_t index = first; index < end; ++index) corners.add(file.points[index].x, file.points[index].y);

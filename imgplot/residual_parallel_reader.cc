@@ -5,16 +5,12 @@
 #include <string_view>
 
 #include "common/chunked_reading.h"
+#include "common/packed_names.h"
 
 namespace plots {
 namespace {
 
 constexpr std::string_view kStopDep = "stop-dep";
-
-// The most bytes kept waiting for the unit they belong to: far more than any header or point
-// record, little beside the points kept. Beyond it (a long run of white space, a very long
-// token) the sequential reader reads on, which keeps none of it.
-constexpr std::size_t kMaxPendingBytes = std::size_t{1} << 20;
 
 // Where a reading stands between two units (a header, a point record, a "stop-dep").
 struct Place {
@@ -40,11 +36,6 @@ struct SegmentRead {
 
 bool read_whole_real(TokenReader& input, double& value) {
   return input.read_real(value) && input.at_token_end();
-}
-
-void append_name(RecordList<char>& names, std::string_view name) {
-  names.append(name.data(), name.size());
-  names.push_back('\n');
 }
 
 // Reads the units of text from `place` on into file, strictly: every number a whole token.
@@ -148,7 +139,7 @@ class ResidualChunkReading {
   // True when every chunk was read and all that is left after the last unit is white space:
   // then the points and the extent are complete.
   bool complete() {
-    if (stopped_ || pending_.find_first_not_of(kWhiteSpaceCharacters) != std::string::npos) return false;
+    if (stopped_ || pending_.bytes.find_first_not_of(kWhiteSpaceCharacters) != std::string::npos) return false;
     result_.file.width = place_.width;
     result_.file.height = place_.height;
     return true;
@@ -157,8 +148,7 @@ class ResidualChunkReading {
   // Goes back to the last block boundary, where the sequential reader reads on: its points
   // and its extent.
   const Boundary& back_to_last_boundary() {
-    pending_.clear();
-    pending_.shrink_to_fit();
+    pending_.release();
     truncate_file(file_, last_boundary_.read);
     result_.file.width = last_boundary_.place.width;
     result_.file.height = last_boundary_.place.height;
@@ -174,12 +164,12 @@ class ResidualChunkReading {
     }
     if (chunk.file_ended_early) return false;
     if (held.anchor == std::string_view::npos) {  // the whole chunk is read on from before
-      pending_ += chunk.bytes;
-      return read_pending() && pending_.size() <= kMaxPendingBytes;
+      pending_.bytes += chunk.bytes;
+      return read_pending() && !pending_.too_many();
     }
     // The bytes up to the anchor must end exactly a block for the guess to hold.
-    pending_.append(chunk.bytes, 0, held.anchor);
-    if (!read_pending() || !pending_.empty() || place_.in_block) return false;
+    pending_.bytes.append(chunk.bytes, 0, held.anchor);
+    if (!read_pending() || !pending_.bytes.empty() || place_.in_block) return false;
     if (!held.place.extent_known) {
       held.place.width = place_.width;
       held.place.height = place_.height;
@@ -196,18 +186,16 @@ class ResidualChunkReading {
     append_file(file_, held.read_file);
     place_ = held.place;
     if (!held.read.clean) return false;
-    pending_.assign(chunk.bytes, held.read.end, std::string::npos);
-    pending_begin_ = chunk.begin + held.read.end;
+    pending_.hold_from(chunk, held.read.end);
     return true;
   }
 
   // Reads the pending bytes on from place_; false when the sequential reader must take over.
   bool read_pending() {
-    const SegmentRead read = read_segment(pending_, place_, file_);
+    const SegmentRead read = read_segment(pending_.bytes, place_, file_);
     if (read.passed_boundary)
-      last_boundary_ = {pending_begin_ + read.boundary.offset, read.boundary.read, read.boundary.place};
-    pending_.erase(0, read.end);
-    pending_begin_ += read.end;
+      last_boundary_ = {pending_.begin + read.boundary.offset, read.boundary.read, read.boundary.place};
+    pending_.drop_front(read.end);
     return read.clean;
   }
 
@@ -218,10 +206,8 @@ class ResidualChunkReading {
   ResidualFile& file_;
   Place place_;  // where the reading of the chunks in order stands
   Boundary last_boundary_;
-  // The bytes after the last unit read, up to the chunk whose turn it is: the units that run
-  // from one chunk into the next, and whole chunks without a "stop-dep".
-  std::string pending_;
-  std::uint64_t pending_begin_ = 0;
+  // From the end of the last unit read on: also whole chunks without a "stop-dep".
+  PendingBytes pending_;
   bool stopped_ = false;  // a chunk's finish step stopped the reading in chunks
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/number_formatting.h"
@@ -47,10 +48,19 @@ std::string numbered_picture_name(std::string_view picture, std::size_t number, 
   const std::size_t digits = std::max<std::size_t>(3, std::to_string(count).size());
   std::string numbered = std::to_string(number);
   numbered.insert(0, digits - numbered.size(), '0');
-  const std::size_t component = picture.rfind('/') == std::string_view::npos ? 0 : picture.rfind('/') + 1;
-  const std::size_t dot = picture.rfind('.');
-  const std::size_t at = dot != std::string_view::npos && dot > component ? dot : picture.size();
+  const std::size_t at = extension_start(picture);
   return std::string(picture.substr(0, at)).append("_").append(numbered).append(picture.substr(at));
+}
+
+std::vector<std::string> residual_picture_names(const PlotOptions& options, std::string_view base_name,
+                                                const ResidualFile& file) {
+  const std::string picture = picture_name(options, base_name);
+  if (!options.per_image || file.blocks.empty()) return {picture};
+  std::vector<std::string> names;
+  names.reserve(file.blocks.size());
+  for (std::size_t block = 0; block < file.blocks.size(); ++block)
+    names.push_back(numbered_picture_name(picture, block + 1, file.blocks.size()));
+  return names;
 }
 
 void write_residual_plot(BatchWriter& writer, std::span<const ResidualPoint> points, const PlotOptions& options,
@@ -79,16 +89,17 @@ void write_residual_plot(BatchWriter& writer, std::span<const ResidualPoint> poi
 
 void write_residual_script(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options,
                            std::string_view base_name, const ResidualFile& file, const ResidualStatistics* statistics) {
-  // The pictures: one of all points in the last block's frame, or one an image block.
-  const std::string picture = picture_name(options, base_name);
+  // The pictures: one of all points in the last block's frame, or one of each image block.
+  std::vector<std::string> names = residual_picture_names(options, base_name, file);
   std::vector<Picture> pictures;
   if (options.per_image && !file.blocks.empty()) {
     for (std::size_t block = 0; block < file.blocks.size(); ++block)
-      pictures.push_back({numbered_picture_name(picture, block + 1, file.blocks.size()), block_name(file, block),
-                          file.blocks[block].first_point, block_end(file, block),
-                          area_ranges(file.blocks[block].width, file.blocks[block].height), std::nullopt});
+      pictures.push_back({std::move(names[block]), block_name(file, block), file.blocks[block].first_point,
+                          block_end(file, block), area_ranges(file.blocks[block].width, file.blocks[block].height),
+                          std::nullopt});
   } else {
-    pictures.push_back({picture, {}, 0, file.points.size(), area_ranges(file.width, file.height), std::nullopt});
+    pictures.push_back(
+        {std::move(names[0]), {}, 0, file.points.size(), area_ranges(file.width, file.height), std::nullopt});
   }
 
   // One scale for every picture, so that they compare; chosen for the largest of their frames.

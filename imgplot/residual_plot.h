@@ -1,7 +1,9 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/batch_writer.h"
 #include "common/cmdline.h"
@@ -33,5 +35,9 @@ void write_residual_script(OutputBuffer& out, const ToolProfile& profile, const 
 // least three digits and as many as count needs, put before the extension of the name's last
 // path component ("images_res.png", 7 of 12 gives "images_res_007.png").
 std::string numbered_picture_name(std::string_view picture, std::size_t number, std::size_t count);
+
+// The names of the pictures the script writes: one, or with -perimage one of each image block.
+std::vector<std::string> residual_picture_names(const PlotOptions& options, std::string_view base_name,
+                                                const ResidualFile& file);
 
 }  // namespace plots

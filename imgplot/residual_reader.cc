@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/packed_names.h"
+
 namespace plots {
 namespace {
 
@@ -13,11 +15,6 @@ void stop_at(ResidualReadResult& result, const TokenReader& input, std::string_v
   result.outcome.stopped_early = true;
   result.outcome.stopped_at = name;
   result.outcome.stopped_line = input.line_of_record_start();
-}
-
-void append_name(RecordList<char>& names, std::string_view name) {
-  names.append(name.data(), name.size());
-  names.push_back('\n');
 }
 
 }  // namespace

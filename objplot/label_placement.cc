@@ -51,16 +51,23 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureGeometr
   const double char_width = geometry.character.width;
   const double char_height = geometry.character.height;
   // The grid covers the picture; a box reaching past it takes the cells at its edge.
+  // Counted in doubles, which cannot wrap, until they are known to be few.
   double cell_width = char_width / 2;
   double cell_height = char_height / 2;
-  auto columns = static_cast<std::size_t>(std::ceil(geometry.picture.width / cell_width)) + 1;
-  auto rows = static_cast<std::size_t>(std::ceil(geometry.picture.height / cell_height)) + 1;
-  while (columns * rows > kMaxCells) {
+  const auto cells_across = [](double length, double cell) {
+    const double cells = std::ceil(length / cell) + 1;
+    return std::isfinite(cells) && cells >= 1 ? cells : 1.0;
+  };
+  double columns_wanted = cells_across(geometry.picture.width, cell_width);
+  double rows_wanted = cells_across(geometry.picture.height, cell_height);
+  while (columns_wanted * rows_wanted > static_cast<double>(kMaxCells)) {
     cell_width *= 2;
     cell_height *= 2;
-    columns = columns / 2 + 1;
-    rows = rows / 2 + 1;
+    columns_wanted = std::floor(columns_wanted / 2) + 1;
+    rows_wanted = std::floor(rows_wanted / 2) + 1;
   }
+  const auto columns = static_cast<std::size_t>(columns_wanted);
+  const auto rows = static_cast<std::size_t>(rows_wanted);
   std::vector<bool> occupied(columns * rows, false);
   const auto column_of = [&](double at) {
     return static_cast<std::size_t>(std::clamp(std::floor(at / cell_width), 0.0, static_cast<double>(columns - 1)));

@@ -61,6 +61,18 @@ TEST(LabelPlacementTest, PlacesNamesInFileOrderWhereTheyDoNotOverlap) {
   EXPECT_EQ(placed_names(list, placed), "P1 P3 P4 P6 LONGNAME ");
 }
 
+TEST(LabelPlacementTest, PicturesOfAnySizeGetAGridThatFits) {
+  // Sizes whose cell counts would wrap a 64-bit product, or not fit a size_t at all.
+  const ObjectPointList list = points({{"P1", 100, 100}, {"P2", 900, 900}});
+  for (const double side : {2.36e10, 3.65e10, 1e19, 1e300}) {
+    SCOPED_TRACE(side);
+    PictureGeometry geometry = square_picture();
+    geometry.picture = {side, side};
+    geometry.graph_width = geometry.graph_height = side;
+    EXPECT_EQ(placed_names(list, place_labels(list, geometry, {0, 1000}, {0, 1000}, 0.5, 0.5)), "P1 P2 ");
+  }
+}
+
 std::string numbered_name(std::size_t number) {
   std::string name = std::to_string(number);
   name.insert(0, 1, 'N');

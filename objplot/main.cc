@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   const OpaReadResult read = read_opa_file(fd, input_size(fd));
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);
   if (read.list.points.empty()) fail_with(profile, messages::kNoObjectPoints, options.input_name);
+  check_picture_spares_input_or_fail(profile, fd, picture_name(options, base_name));
 
   // The key shows the statistics, so then they come first; else they are worked out on a thread
   // of their own while the script is written.

@@ -11,11 +11,6 @@ namespace {
 
 constexpr std::size_t kTokensPerRecord = 16;
 
-// The most bytes kept waiting for the record they belong to: far more than any record of
-// survey values, little beside the records kept. Beyond it (a long run of white space, a very
-// long token) the sequential reader reads on, which keeps none of it.
-constexpr std::size_t kMaxPendingBytes = std::size_t{1} << 20;
-
 // What a worker holds of the chunk it reads. Each worker's lies in cache lines of its own, so
 // that one thread's writes never make another's reads wait.
 struct alignas(128) ChunkRecords {
@@ -94,16 +89,15 @@ class OpaChunkReading {
       result_.outcome.read_error = chunk.read_error;
       return false;
     }
-    if (chunk.file_ended_early) return read_on_from(pending_begin_);
-    pending_.append(chunk.bytes, 0, held.first_record);
+    if (chunk.file_ended_early) return read_on_from(pending_.begin);
+    pending_.bytes.append(chunk.bytes, 0, held.first_record);
     if (held.first_record == chunk.bytes.size()) {  // no record starts here
-      return pending_.size() <= kMaxPendingBytes || read_on_from(pending_begin_);
+      return !pending_.too_many() || read_on_from(pending_.begin);
     }
-    if (!take_pending_records()) return read_on_from(pending_begin_);
+    if (!take_pending_records()) return read_on_from(pending_.begin);
     append_list(result_.list, held.list);
     if (!held.clean) return read_on_from(chunk.begin + held.unclean_record);
-    pending_.assign(chunk.bytes, held.after_records, std::string::npos);
-    pending_begin_ = chunk.begin + held.after_records;
+    pending_.hold_from(chunk, held.after_records);
     return true;
   }
 
@@ -111,7 +105,7 @@ class OpaChunkReading {
   // chunks where none ended, white space, or a record cut short, which the sequential reader
   // reports.
   void finish_file() {
-    if (!read_on_at_ && result_.outcome.read_error == 0 && !take_pending_records()) read_on_from(pending_begin_);
+    if (!read_on_at_ && result_.outcome.read_error == 0 && !take_pending_records()) read_on_from(pending_.begin);
   }
 
   // Where the sequential reader must read on from, if it must.
@@ -122,7 +116,7 @@ class OpaChunkReading {
   // false, with none taken, when they do not read as whole records.
   bool take_pending_records() {
     const ListSizes before = list_sizes(result_.list);
-    TokenReader input(pending_);
+    TokenReader input(pending_.bytes);
     std::size_t read_to = 0;
     if (!read_whole_records(input, static_cast<std::size_t>(-1), result_.list, read_to)) {
       truncate_list(result_.list, before);
@@ -133,8 +127,7 @@ class OpaChunkReading {
 
   bool read_on_from(std::uint64_t offset) {
     read_on_at_ = offset;
-    pending_.clear();
-    pending_.shrink_to_fit();
+    pending_.release();
     return false;
   }
 
@@ -143,10 +136,7 @@ class OpaChunkReading {
   std::size_t chunk_size_;
   OpaReadResult& result_;
   std::uint64_t tokens_before_ = 0;  // in the chunks before the one whose turn it is
-  // The bytes from the end of the last whole record on, not yet read: the record that runs from
-  // one chunk into the next.
-  std::string pending_;
-  std::uint64_t pending_begin_ = 0;
+  PendingBytes pending_;             // from the end of the last whole record on
   std::optional<std::uint64_t> read_on_at_;
 };
 

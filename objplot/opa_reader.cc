@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/packed_names.h"
+
 namespace plots {
 namespace {
 
@@ -39,8 +41,7 @@ template bool read_record_fields<true>(TokenReader&, ObjectPoint&, CorrectionVec
 
 void append_record(ObjectPointList& list, std::string_view name, const ObjectPoint& point,
                    const CorrectionVector& vector) {
-  list.names.append(name.data(), name.size());
-  list.names.push_back('\n');
+  append_name(list.names, name);
   list.points.push_back(point);
   if (point.point_class == kVectorClass) list.corrections.push_back(vector);
 }
