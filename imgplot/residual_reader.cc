@@ -85,20 +85,20 @@ void read_residual_blocks(TokenReader& input, ResidualReadResult& result) {
       return;
     }
     if (word == "stop-dep") return;
+    const ResidualFileSizes before = file_sizes(file);
     ImageBlock& block = file.blocks.emplace_back();
     block.first_point = file.points.size();
     block.name_offset = file.block_names.size();
     append_name(file.block_names, word);
     start_block_statistics(file);
-    file.width = 0.0;
-    file.height = 0.0;
-    const bool extent_read = input.read_real(file.width) && input.read_real(file.height);
-    block.width = file.width;
-    block.height = file.height;
-    if (!extent_read) {
+    if (!(input.read_real(block.width) && input.read_real(block.height))) {
+      // A header cut short gives no extent: the frame stays that of the last one read whole.
       stop_at(result, input, block_name(file, file.blocks.size() - 1));
+      truncate_file(file, before);
       return;
     }
+    file.width = block.width;
+    file.height = block.height;
 
     for (;;) {
       if (!input.read_record_start(word)) {  // a block left open at the end of the input is complete
@@ -107,10 +107,14 @@ void read_residual_blocks(TokenReader& input, ResidualReadResult& result) {
       }
       if (word == "stop-dep") break;
       point_name.assign(word);  // the word lives in the reader's buffer only until the next read
-      ResidualPoint& point = file.points.emplace_back();
-      const bool whole = input.read_real(point.x) && input.read_real(point.y) && input.read_real(point.vx) &&
-                         input.read_real(point.vy);
-      if (file.gather_statistics) gather_point_statistics(file, point, point_name);  // also a point cut short
+      ResidualPoint point;
+      const bool position_read = input.read_real(point.x) && input.read_real(point.y);
+      const bool whole = position_read && input.read_real(point.vx) && input.read_real(point.vy);
+      // A point cut short is drawn where its position was read, and nowhere when it was not.
+      if (position_read) {
+        file.points.push_back(point);
+        if (file.gather_statistics) gather_point_statistics(file, point, point_name);
+      }
       if (!whole) {
         stop_at(result, input, point_name);
         return;

@@ -90,7 +90,9 @@ struct ResidualReadResult {
 
 // Reads blocks of a header (word, width, height) and point records of five tokens closed by
 // "stop-dep", until the end of the input or a "stop-dep" where a block header would stand. A
-// failed read ends the reading; a point or header cut short keeps what was read, the rest 0.
+// failed read ends the reading. A point cut short after its x and y is kept, the rest 0; one
+// cut short before is left out, and so is a header cut short, whose block then does not count:
+// the extent stays that of the last header read whole.
 // size_hint, the input's size in bytes where it is known, sizes the list up front; with
 // gather_statistics each block's statistics are gathered too.
 ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint = 0, bool gather_statistics = false);

@@ -68,11 +68,15 @@ TEST(ResidualReaderTest, StopsAtAMalformedOrTruncatedRecord) {
   const ResidualCase cases[] = {
       {"a record cut short before its stop-dep", "a 200 150 p1 1 2 3 4 p2 5 6 7 stop-dep b 300 200 p3 1 1 1 1 stop-dep",
        "200 x 150: 1,2,3,4 5,6,7,0", "p2"},
-      {"letters after x", "a 200 150 p1 12.5abc 2 3 4 stop-dep", "200 x 150: 12.5,0,0,0", "p1"},
-      {"a lone name at the end", "a 10 20 p1 1 2 3 4 p9", "10 x 20: 1,2,3,4 0,0,0,0", "p9"},
-      {"a header cut short", "a 10 20 p1 1 2 3 4 stop-dep b 30", "30 x 0: 1,2,3,4", "b"},
-      {"a header without numbers", "a 10 20 stop-dep b x y", "0 x 0:", "b"},
-      {"a number out of range", "a 10 20 p1 1 1e999 3 4", "10 x 20: 1,0,0,0", "p1"},
+      // A point whose x or y was not read stands nowhere: left out, and only named.
+      {"letters after x", "a 200 150 p1 12.5abc 2 3 4 stop-dep", "200 x 150:", "p1"},
+      {"letters after y", "a 200 150 p1 1 2abc 3 4 stop-dep", "200 x 150: 1,2,0,0", "p1"},
+      {"a lone name at the end", "a 10 20 p1 1 2 3 4 p9", "10 x 20: 1,2,3,4", "p9"},
+      {"a number out of range", "a 10 20 p1 1 1e999 3 4", "10 x 20:", "p1"},
+      // A header cut short gives no extent: the last one read whole frames the picture.
+      {"a header cut short", "a 10 20 p1 1 2 3 4 stop-dep b 30", "10 x 20: 1,2,3,4", "b"},
+      {"a header without numbers", "a 10 20 stop-dep b x y", "10 x 20:", "b"},
+      {"the first header cut short", "a 200", "0 x 0:", "a"},
   };
   for (const ResidualCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,9 +116,11 @@ TEST(ResidualReaderTest, KeepsTheBlocksAndWhenAskedGathersTheirStatistics) {
        " a 200 x 150 [0, 2) b 300 x 200 [2, 2) c 10 x 20 [2, 3)", " p2@1 - q@0"},
       {"the first of equal lengths", "a 1 1 p1 0 0 3 4 p2 0 0 -4 3 p3 0 0 1 1 stop-dep", " a 1 x 1 [0, 3)", " p1@0"},
       {"a longest in the middle", "a 1 1 p1 0 0 1 0 p2 0 0 0 -2 p3 0 0 1 1", " a 1 x 1 [0, 3)", " p2@1"},
-      {"a header cut short still opens its block", "a 10 20 p1 1 2 3 4 stop-dep b 30",
-       " a 10 x 20 [0, 1) b 30 x 0 [1, 1)", " p1@0 -"},
-      {"a point cut short counts, its residual 0", "a 10 20 p1 1 2 stop-dep", " a 10 x 20 [0, 1)", " p1@0"},
+      {"a header cut short opens no block", "a 10 20 p1 1 2 3 4 stop-dep b 30", " a 10 x 20 [0, 1)", " p1@0"},
+      {"a point cut short after its position counts, its residual 0", "a 10 20 p1 1 2 stop-dep", " a 10 x 20 [0, 1)",
+       " p1@0"},
+      {"a point cut short before its position does not", "a 10 20 p1 0 0 0 1 p2 1 stop-dep", " a 10 x 20 [0, 1)",
+       " p1@0"},
       {"no blocks", "stop-dep a 1 2", "", ""},
   };
   for (const auto& c : cases) {

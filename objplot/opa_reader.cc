@@ -24,10 +24,9 @@ bool skip_reals(TokenReader& input, int count) {
 }  // namespace
 
 template <bool kWholeTokens>
-bool read_record_fields(TokenReader& input, ObjectPoint& point, CorrectionVector& vector) {
+bool read_fields_after_position(TokenReader& input, ObjectPoint& point, CorrectionVector& vector) {
   std::string_view tag;
-  if (!(whole<kWholeTokens>(input, input.read_real(point.x)) && whole<kWholeTokens>(input, input.read_real(point.y)) &&
-        skip_reals<kWholeTokens>(input, 4) && whole<kWholeTokens>(input, input.read_int32(point.point_class)) &&
+  if (!(skip_reals<kWholeTokens>(input, 4) && whole<kWholeTokens>(input, input.read_int32(point.point_class)) &&
         input.read_word(tag) && skip_reals<kWholeTokens>(input, 3) && input.read_word(tag)))
     return false;
   // Only a class-3 point keeps its vector; the others' are checked alike but not converted.
@@ -36,7 +35,12 @@ bool read_record_fields(TokenReader& input, ObjectPoint& point, CorrectionVector
          whole<kWholeTokens>(input, input.read_real(vector.v)) && whole<kWholeTokens>(input, input.read_real(vector.w));
 }
 
-template bool read_record_fields<false>(TokenReader&, ObjectPoint&, CorrectionVector&);
+template <bool kWholeTokens>
+bool read_record_fields(TokenReader& input, ObjectPoint& point, CorrectionVector& vector) {
+  return whole<kWholeTokens>(input, input.read_real(point.x)) && whole<kWholeTokens>(input, input.read_real(point.y)) &&
+         read_fields_after_position<kWholeTokens>(input, point, vector);
+}
+
 template bool read_record_fields<true>(TokenReader&, ObjectPoint&, CorrectionVector&);
 
 void append_record(ObjectPointList& list, std::string_view name, const ObjectPoint& point,
@@ -82,20 +86,25 @@ void read_more_object_points(TokenReader& input, OpaReadResult& result) {
       return;
     }
     if (name == "stop-dep") return;
+    // The name is kept before the fields are read: the reader's buffer may move on meanwhile.
     const std::size_t name_start = list.names.size();
-    list.names.append(name.data(), name.size());
-    list.names.push_back('\n');
+    append_name(list.names, name);
 
     ObjectPoint point;
     CorrectionVector vector;
-    const bool complete = read_record_fields<false>(input, point, vector);
-    list.points.push_back(point);
-    if (point.point_class == kVectorClass) list.corrections.push_back(vector);
+    const bool position_read = input.read_real(point.x) && input.read_real(point.y);
+    const bool complete = position_read && read_fields_after_position<false>(input, point, vector);
+    if (complete || position_read) {  // a record cut short after its position is drawn there
+      list.points.push_back(point);
+      if (point.point_class == kVectorClass) list.corrections.push_back(vector);
+    }
     if (!complete) {
       result.outcome.read_error = input.read_error();
       result.outcome.stopped_early = true;
       result.outcome.stopped_at = as_text(list.names).substr(name_start, list.names.size() - name_start - 1);
       result.outcome.stopped_line = input.line_of_record_start();
+      // One whose position was never read stands nowhere: it is left out.
+      if (!position_read) list.names.truncate(name_start);
       return;
     }
   }

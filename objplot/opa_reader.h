@@ -67,8 +67,9 @@ ListSizes list_sizes(const ObjectPointList& list);
 void truncate_list(ObjectPointList& list, const ListSizes& sizes);
 
 // Reads records of 16 tokens until the end of the input or the word "stop-dep" where a name
-// would stand. A record cut short by a failed read is kept, its unread fields 0, and ends the
-// reading. size_hint, the input's size in bytes where it is known, sizes the lists up front.
+// would stand. A record cut short by a failed read ends the reading; it is kept, its unread
+// fields 0, where its X and Y were read, and left out where they were not. size_hint, the input's size in bytes where
+// it is known, sizes the lists up front.
 OpaReadResult read_object_points(TokenReader& input, std::uint64_t size_hint = 0);
 
 // The same from between two records, appending to what result holds.

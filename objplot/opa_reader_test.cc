@@ -76,10 +76,14 @@ TEST(OpaReaderTest, StopsAtAMalformedOrTruncatedRecord) {
       // read of b1 meets the word "a".
       {"class written as 3.0", "P1 1 2 0 0 0 0 3.0 a 0 0 0 b 1 2 3\n" + kP2, "P1 1 2 3 | 0 0 0\n", "P1"},
       {"cut short", kP1 + "\nP2 300 400 0", "P1 100 200 1\nP2 300 400 0\n", "P2"},
-      {"a lone name at the end", kP1 + "\nP3", "P1 100 200 1\nP3 0 0 0\n", "P3"},
-      {"letters after a number", "P1 12.5abc 2 0 0 0 0 1 a 0 0 0 b 0 0 0\n" + kP2, "P1 12.5 0 0\n", "P1"},
+      // A record whose X or Y was not read stands nowhere: it is left out, and only named.
+      {"a lone name at the end", kP1 + "\nP3", "P1 100 200 1\n", "P3"},
+      {"only X read", kP1 + "\nP2 300", "P1 100 200 1\n", "P2"},
+      {"letters after a number", "P1 12.5abc 2 0 0 0 0 1 a 0 0 0 b 0 0 0\n" + kP2, "", "P1"},
+      {"two exponents", "P1 1e2e3 2 0 0 0 0 1 a 0 0 0 b 0 0 0\n", "", "P1"},
+      {"letters after Y", "P1 1 2abc 0 0 0 0 1 a 0 0 0 b 0 0 0\n", "P1 1 2 0\n", "P1"},
       {"class out of range", "P1 1 2 0 0 0 0 99999999999 a 0 0 0 b 0 0 0", "P1 1 2 0\n", "P1"},
-      {"number out of range", "P1 1e999 2 0 0 0 0 1 a 0 0 0 b 0 0 0", "P1 0 0 0\n", "P1"},
+      {"number out of range", "P1 1e999 2 0 0 0 0 1 a 0 0 0 b 0 0 0", "", "P1"},
       {"a class-3 record cut in its vector", "V 1 2 0 0 0 0 3 a 0 0 0 b 4 5", "V 1 2 3 | 4 5 0\n", "V"},
   };
   for (const OpaCase& c : cases) {
