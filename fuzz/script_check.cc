@@ -494,15 +494,27 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
   if (options.labels == LabelMode::automatic && !cursor.exact("set style textbox opaque noborder margins 1, 1"))
     return cursor.error;
   if (options.legend && !check_key_settings(cursor)) return cursor.error;
-  std::vector<std::string> sources = label_mode_sources(options.labels, options);
+  bool points_without_symbol = false;
+  for (const ObjectPoint& point : list.points) points_without_symbol |= !has_symbol(point.point_class);
+  std::vector<std::string> sources = label_mode_sources(options.labels, options, points_without_symbol);
   sources.insert(sources.end(), {"'-' with vectors arrowstyle 1", "'-' with vectors arrowstyle 2"});
   if (!check_plot_command(cursor, sources, options.legend)) return cursor.error;
 
+  // In the label modes a point without a symbol stands in no block with a point type: any type
+  // draws a dot. With -labels all its name comes in a block of its own.
   const bool names_in_rows = options.labels == LabelMode::all;
   const bool types_in_rows = options.labels != LabelMode::label_lines;
   for (std::size_t i = 0; i < list.points.size(); ++i)
-    if (!check_label_row(cursor, list.points[i], names[i], names_in_rows, types_in_rows)) return cursor.error;
+    if ((!types_in_rows || has_symbol(list.points[i].point_class)) &&
+        !check_label_row(cursor, list.points[i], names[i], names_in_rows, types_in_rows))
+      return cursor.error;
   if (!cursor.exact("e")) return cursor.error;
+  if (options.labels == LabelMode::all && points_without_symbol) {
+    for (std::size_t i = 0; i < list.points.size(); ++i)
+      if (!has_symbol(list.points[i].point_class) && !check_label_row(cursor, list.points[i], names[i], true, false))
+        return cursor.error;
+    if (!cursor.exact("e")) return cursor.error;
+  }
   if (options.labels == LabelMode::automatic) {
     // The names placed: a subset of the points, in order, each name whole.
     std::size_t next = 0;

@@ -124,31 +124,30 @@ void write_vector_block(BatchWriter& writer, const ObjectPointList& list, const 
   writer.output() << "e\n";
 }
 
-// The point type of a class in a data block: none (-1, drawn as nothing) for classes without a
-// symbol.
-std::string_view class_point_type(std::int32_t point_class) {
-  const std::string_view symbol = class_symbol(point_class);
-  return symbol.empty() ? "-1" : symbol;
-}
-
 // The blocks of -labels in place of the label lines and the invisible points: "x y name type"
-// for all, "x y type" of the symbols, and "x y name" of the names placed.
+// for all, "x y type" of the symbols, and "x y name" of the names placed. Any point type draws
+// at least a dot, so the points of a class without a symbol stand in no block with a type.
 enum class LabelColumns { name_and_type, type, name };
 
+// Which points a block holds.
+enum class LabelRows { with_symbol, without_symbol, placed };
+
 void write_label_block(BatchWriter& writer, const ObjectPointList& list, const ListIndex& index, LabelColumns columns,
-                       const std::vector<bool>* placed) {
+                       LabelRows rows, const std::vector<bool>* placed = nullptr) {
   writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
     NameCursor names{as_text(list.names).substr(place_of(list, index, begin).name_offset)};
     for (std::size_t point_index = begin; point_index < end; ++point_index) {
       const ObjectPoint& point = list.points[point_index];
       const std::string_view name = names.take();
-      if (placed != nullptr && !(*placed)[point_index]) continue;
+      const bool wanted = rows == LabelRows::placed ? (*placed)[point_index]
+                                                    : has_symbol(point.point_class) == (rows == LabelRows::with_symbol);
+      if (!wanted) continue;
       batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y};
       if (columns != LabelColumns::type) {
         batch << ' ';
         write_data_string(batch, name);
       }
-      if (columns != LabelColumns::name) batch << ' ' << class_point_type(point.point_class);
+      if (columns != LabelColumns::name) batch << ' ' << class_symbol(point.point_class);
       batch << '\n';
     }
   });
@@ -157,10 +156,18 @@ void write_label_block(BatchWriter& writer, const ObjectPointList& list, const L
 
 }  // namespace
 
-std::vector<std::string> label_mode_sources(LabelMode mode, const PlotOptions& options) {
+bool has_symbol(std::int32_t point_class) {
+  return !class_symbol(point_class).empty();
+}
+
+std::vector<std::string> label_mode_sources(LabelMode mode, const PlotOptions& options, bool points_without_symbol) {
   const std::string labels_style = " left noenhanced" + offset_text(options);
   switch (mode) {
-    case LabelMode::all: return {"'-' using 1:2:3:4 with labels point pt variable lc black" + labels_style};
+    case LabelMode::all:
+      if (points_without_symbol)
+        return {"'-' using 1:2:3:4 with labels point pt variable lc black" + labels_style,
+                "'-' using 1:2:3 with labels" + labels_style};
+      return {"'-' using 1:2:3:4 with labels point pt variable lc black" + labels_style};
     case LabelMode::none: return {"'-' using 1:2:3 with points pt variable lc black"};
     case LabelMode::automatic:  // on a box of their own, so that the symbols around do not hide them
       return {"'-' using 1:2:3 with points pt variable lc black",
@@ -175,7 +182,9 @@ void write_object_plot(BatchWriter& writer, const ObjectPointList& list, const P
   const ListIndex index = index_list(list);
   const std::string offset = offset_text(options);
   const SpecialCharacters& special = enhanced_text_characters(options.terminal);
-  std::vector<std::string> sources = label_mode_sources(options.labels, options);
+  const bool points_without_symbol = std::any_of(list.points.begin(), list.points.end(),
+                                                 [](const ObjectPoint& p) { return !has_symbol(p.point_class); });
+  std::vector<std::string> sources = label_mode_sources(options.labels, options, points_without_symbol);
   sources.insert(sources.end(), {"'-' with vectors arrowstyle 1", "'-' with vectors arrowstyle 2"});
   const std::vector<std::string_view> source_views(sources.begin(), sources.end());
   OutputBuffer& out = writer.output();
@@ -196,11 +205,14 @@ void write_object_plot(BatchWriter& writer, const ObjectPointList& list, const P
       });
       out << "e\n";
       break;
-    case LabelMode::all: write_label_block(writer, list, index, LabelColumns::name_and_type, nullptr); break;
-    case LabelMode::none: write_label_block(writer, list, index, LabelColumns::type, nullptr); break;
+    case LabelMode::all:
+      write_label_block(writer, list, index, LabelColumns::name_and_type, LabelRows::with_symbol);
+      if (points_without_symbol) write_label_block(writer, list, index, LabelColumns::name, LabelRows::without_symbol);
+      break;
+    case LabelMode::none: write_label_block(writer, list, index, LabelColumns::type, LabelRows::with_symbol); break;
     case LabelMode::automatic:
-      write_label_block(writer, list, index, LabelColumns::type, nullptr);
-      write_label_block(writer, list, index, LabelColumns::name, placed);
+      write_label_block(writer, list, index, LabelColumns::type, LabelRows::with_symbol);
+      write_label_block(writer, list, index, LabelColumns::name, LabelRows::placed, placed);
       break;
   }
   if (list.corrections.empty()) return;

@@ -25,8 +25,13 @@ void write_object_plot(BatchWriter& writer, const ObjectPointList& list, const P
                        const PictureKey* key = nullptr, const std::vector<bool>* placed = nullptr);
 
 // The plot sources that stand for the points in each label mode, in front of the two vector
-// sources.
-std::vector<std::string> label_mode_sources(LabelMode mode, const PlotOptions& options);
+// sources. With -labels all, the names of points of a class without a symbol (when there are
+// any) come as a source of their own, since a point drawn with any point type is a dot at least.
+std::vector<std::string> label_mode_sources(LabelMode mode, const PlotOptions& options,
+                                            bool points_without_symbol = false);
+
+// True when a point of this class is drawn with a symbol.
+bool has_symbol(std::int32_t point_class);
 
 // Writes the whole script for a list that is not empty: the header with the ranges of the
 // points, the scale chosen (with -autoscale), then the plot body with its key (with -legend,
