@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/gnuplot_text.h"
+#include "common/vector_scale.h"
 
 namespace plots {
 namespace {
@@ -129,9 +130,7 @@ void write_plot_command(OutputBuffer& out, std::span<const std::string_view> sou
 }
 
 std::string length_label(double length, std::string_view unit) {
-  char text[kMaxNumberChars];
-  std::string label(text, format_number(text, GeneralNumber{length, 6}));
-  return label.append(" ").append(unit);
+  return shortest_general_text(length).append(" ").append(unit);
 }
 
 }  // namespace plots

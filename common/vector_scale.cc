@@ -1,7 +1,10 @@
 #include "vector_scale.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+
+#include "common/number_parsing.h"
 
 namespace plots {
 namespace {
@@ -10,7 +13,16 @@ namespace {
 struct RoundNumber {
   int digit;
   int power;
-  double value() const { return digit * std::pow(10.0, power); }
+  // The double nearest to it: read from its decimal text, which rounds once and exactly, where
+  // digit * pow(10, power) rounds twice and may not (5e-6 came out as 4.9999999999999996e-06).
+  double value() const {
+    char text[16] = {static_cast<char>('0' + digit), 'e'};
+    const auto end = std::to_chars(text + 2, text + sizeof text, power).ptr;
+    double parsed = 0.0;
+    if (parse_real({text, static_cast<std::size_t>(end - text)}, parsed).status != NumberStatus::ok)
+      return power < 0 ? 0.0 : HUGE_VAL;
+    return parsed;
+  }
 };
 
 RoundNumber smaller(RoundNumber round) {
@@ -82,8 +94,26 @@ double reference_vector_length(double typical_length, double scale, double side)
   return length * std::fabs(scale) <= side / 4 && length > 0 ? length : 0.0;
 }
 
+std::string shortest_general_text(double value) {
+  char text[kMaxNumberChars];
+  if (!std::isfinite(value) || value == 0) return {text, format_number(text, GeneralNumber{value, 12})};
+  // The fewest digits that read back, and the decimal exponent, from the shortest scientific
+  // form ("5e-320", "2.5e+01").
+  const char* const end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+  const std::string_view shortest(text, static_cast<std::size_t>(end - text));
+  const std::size_t e = shortest.find('e');
+  const std::string_view mantissa = shortest.substr(0, e);
+  const auto digits =
+      static_cast<int>(std::count_if(mantissa.begin(), mantissa.end(), [](char c) { return c >= '0' && c <= '9'; }));
+  int exponent = 0;
+  std::from_chars(shortest.data() + e + (shortest[e + 1] == '+' ? 2 : 1), end, exponent);
+  // As %.12g writes it, fixed or with an exponent, with just those digits.
+  const int precision = exponent >= -4 && exponent < 12 ? std::max(digits, exponent + 1) : digits;
+  return {text, format_number(text, GeneralNumber{value, precision})};
+}
+
 void write_vector_scale_comment(OutputBuffer& out, double scale) {
-  out << "# vector scale: " << GeneralNumber{scale, 12} << '\n';
+  out << "# vector scale: " << shortest_general_text(scale) << '\n';
 }
 
 }  // namespace plots

@@ -42,6 +42,35 @@ TEST(VectorScaleTest, RoundsToOneTwoOrFiveTimesAPowerOfTen) {
   EXPECT_DOUBLE_EQ(next_smaller_1_2_5(0.001), 0.0005);
 }
 
+TEST(VectorScaleTest, RoundNumbersAreTheDoublesNearestToThem) {
+  // Exactly equal to the literal, which the compiler rounds once, as a round number must be.
+  const double cases[] = {5e-6, 2e-7, 5e-292, 2e-300, 1e-310, 5e-320, 5e-324, 2e22, 5e23, 1e300, 5e307};
+  for (const double round : cases) {
+    SCOPED_TRACE(round);
+    EXPECT_EQ(round_down_to_1_2_5(round), round);
+    EXPECT_EQ(round_to_1_2_5(round), round);
+  }
+  EXPECT_EQ(round_down_to_1_2_5(7e-6), 5e-6);
+  EXPECT_EQ(round_to_1_2_5(4.2e-292), 5e-292);
+  EXPECT_EQ(next_smaller_1_2_5(1e-5), 5e-6);
+  EXPECT_EQ(automatic_vector_scale(2e-9, 1.0), 2e7);  // 1 / 20 / 2e-9 = 2.5e7, rounded down
+}
+
+TEST(VectorScaleTest, ShortestTextReadsBack) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {20, "20"},         {5e-6, "5e-06"},
+      {0.0005, "0.0005"}, {2.5, "2.5"},
+      {5e-320, "5e-320"}, {1e300, "1e+300"},
+      {1e12, "1e+12"},    {123456789012, "123456789012"},
+      {-0.002, "-0.002"}, {0.1 + 0.2, "0.30000000000000004"},
+      {0, "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shortest_general_text(c.value), c.text) << c.value;
+}
+
 TEST(VectorScaleTest, TheTypicalLongVectorIsThe95thPercentileOfThoseDrawn) {
   std::vector<double> hundred;
   for (int i = 1; i <= 100; ++i) hundred.push_back(i);

@@ -35,7 +35,9 @@ PictureKey object_key(const ObjectPointList& list, const ObjectRanges& ranges, c
   const double length = reference_vector_length(typical_length, vector_scale, ranges.x.high - ranges.x.low);
   // Metres as millimetres: beyond 1.8e305 m that is no number.
   if (length > 0 && std::isfinite(length * 1000.0))
-    key.reference = {length * vector_scale, length_label(length * 1000.0, "mm"), "arrowstyle 1"};
+    // A round number of metres is one of millimetres; rounding again takes off the product's
+    // last bit, which the shortest text would show.
+    key.reference = {length * vector_scale, length_label(round_to_1_2_5(length * 1000.0), "mm"), "arrowstyle 1"};
 
   // Every point's label stands beside it; the labels' lengths come from the packed names.
   CornerCounts corners(geometry, key);
