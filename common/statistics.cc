@@ -55,16 +55,20 @@ double RootMeanSquare::value() const {
   return scale_ * std::sqrt(scaled_sum_ / static_cast<double>(count_));
 }
 
-double root_mean_square_length(const RootMeanSquare& x, const RootMeanSquare& y) {
-  return std::hypot(x.value(), y.value());
+long double root_mean_square_length(const RootMeanSquare& x, const RootMeanSquare& y) {
+  const long double rms_x = x.value();
+  const long double rms_y = y.value();
+  return std::sqrt(rms_x * rms_x + rms_y * rms_y);
 }
 
 bool LongestVector::consider_in_full(double x, double y, std::size_t index) {
   const double largest = std::max(std::fabs(x), std::fabs(y));
   const bool exact_square = largest >= kSmallestExactComponent && largest <= kLargestExactComponent;
-  const double length = exact_square ? std::sqrt(x * x + y * y) : std::hypot(x, y);
+  const long double wide_x = x;
+  const long double wide_y = y;
+  const long double length = exact_square ? std::sqrt(x * x + y * y) : std::sqrt(wide_x * wide_x + wide_y * wide_y);
   // Where the square cannot be formed, that of the length: infinite or zero, it orders alike.
-  const double squared = exact_square ? x * x + y * y : length * length;
+  const double squared = exact_square ? x * x + y * y : static_cast<double>(length * length);
   if (!longer(length, squared)) return false;
   any_ = true;
   exact_square_ = exact_square;
@@ -81,10 +85,14 @@ bool LongestVector::merge(const LongestVector& later, std::size_t index_offset) 
   return true;
 }
 
-std::string fixed_text(double value, int decimals) {
+std::string fixed_text(long double value, int decimals) {
   char text[kMaxNumberChars];
+  if (std::isfinite(value) && std::fabs(value) >= 1e15L) {
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, decimals).ptr;
+    return {text, static_cast<std::size_t>(end - text)};
+  }
   const NumberFormat format{decimals, 0, std::chars_format::fixed};
-  return {text, format_number(text, FormattedNumber{format, value})};
+  return {text, format_number(text, FormattedNumber{format, static_cast<double>(value)})};
 }
 
 std::string TextTable::render() const {

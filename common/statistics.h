@@ -26,7 +26,7 @@ class RootMeanSquare {
   }
   // Takes in the values other was given, as if they had been added here.
   void merge(const RootMeanSquare& other);
-  // 0 when no value was added.
+  // 0 when no value was added. Never infinite for finite values.
   double value() const;
   std::size_t count() const { return count_; }
 
@@ -40,13 +40,15 @@ class RootMeanSquare {
 };
 
 // The root mean square of the lengths of vectors (x, y), from those of their components: the
-// mean of x² + y² is the sum of the two means.
-double root_mean_square_length(const RootMeanSquare& x, const RootMeanSquare& y);
+// mean of x² + y² is the sum of the two means. In the wider long double, so that it stays
+// finite where it exceeds the largest double.
+long double root_mean_square_length(const RootMeanSquare& x, const RootMeanSquare& y);
 
 // The longest of a sequence of vectors (x, y), and its place in the sequence; the first of
 // equal lengths. Vectors are ordered by their length, then by their squared length where that
-// can be formed exactly enough (it tells apart lengths that round alike); the length comes
-// from std::hypot where the square would overflow or underflow.
+// can be formed exactly enough (it tells apart lengths that round alike); where the square
+// would overflow or underflow, the length comes from the components in the wider long double,
+// so that a vector longer than the largest double still has a finite length.
 class LongestVector {
  public:
   // True when (x, y) is now the longest.
@@ -63,7 +65,7 @@ class LongestVector {
   // been considered, their places counted on by index_offset; true when it is now the longest.
   bool merge(const LongestVector& later, std::size_t index_offset = 0);
   bool any() const { return any_; }
-  double length() const { return length_; }
+  long double length() const { return length_; }
   std::size_t index() const { return index_; }
 
  private:
@@ -74,14 +76,14 @@ class LongestVector {
   bool consider_in_full(double x, double y, std::size_t index);
   // Whether (length, squared) is longer than the longest so far; a length that is not a number
   // is longer than none, and any is longer than it.
-  bool longer(double length, double squared) const {
+  bool longer(long double length, double squared) const {
     return !any_ || std::isnan(length_) || length > length_ || (length == length_ && squared > squared_);
   }
 
   bool any_ = false;
   bool exact_square_ = false;  // squared_ was formed from the components
-  double length_ = 0.0;
-  double squared_ = 0.0;  // else the square of the length: it orders alike
+  long double length_ = 0.0;
+  double squared_ = 0.0;  // else the square of the length (maybe infinite): ordered by length first
   std::size_t index_ = 0;
 };
 
@@ -99,8 +101,9 @@ struct VectorStatistics {
   }
 };
 
-// A number with a fixed count of decimals, as a table shows it.
-std::string fixed_text(double value, int decimals);
+// A number as a table or a key shows it: with a fixed count of decimals, or from 1e15 on in
+// exponent form with as many ("1.23e+15"), rather than in hundreds of digits.
+std::string fixed_text(long double value, int decimals);
 
 // Rows of cells, the first row the header. Each column is as wide as its widest cell (counted
 // in characters of UTF-8 text); numbers are aligned to the right, text to the left; columns are

@@ -32,7 +32,14 @@ TEST(StatisticsTest, RootMeanSquareOfAnySizeOfValue) {
   y.add(4);
   x.add(0);
   y.add(0);
-  EXPECT_DOUBLE_EQ(root_mean_square_length(x, y), std::sqrt(12.5));
+  EXPECT_DOUBLE_EQ(static_cast<double>(root_mean_square_length(x, y)), std::sqrt(12.5));
+  // Components near the largest double: the RMS length is beyond it, and still finite.
+  RootMeanSquare huge_x;
+  RootMeanSquare huge_y;
+  huge_x.add(1.5e308);
+  huge_y.add(1.5e308);
+  EXPECT_TRUE(std::isfinite(root_mean_square_length(huge_x, huge_y)));
+  EXPECT_EQ(fixed_text(root_mean_square_length(huge_x, huge_y), 2), "2.12e+308");
   // Merged sums are those of all the values, whatever their scales.
   RootMeanSquare small;
   RootMeanSquare large;
@@ -100,6 +107,11 @@ TEST(StatisticsTest, TablesAlignTheirColumns) {
   EXPECT_EQ(fixed_text(1.005, 2), "1.00");  // 1.005 is a little below it, as written
   EXPECT_EQ(fixed_text(2.5, 0), "2");
   EXPECT_EQ(fixed_text(-0.004, 2), "-0.00");
+  // From 1e15 on in exponent form, not in hundreds of digits.
+  EXPECT_EQ(fixed_text(999999999999999.0, 2), "999999999999999.00");
+  EXPECT_EQ(fixed_text(1e15, 2), "1.00e+15");
+  EXPECT_EQ(fixed_text(-2.5e300, 2), "-2.50e+300");
+  EXPECT_EQ(fixed_text(1e306L * 1000, 2), "1.00e+309");  // metres as millimetres, past the largest double
   TextTable table{{false, true, false},
                   {{"image", "RMS (um)", "point"}, {"a", "1.25", "p1"}, {"M\xc3\xbcller", "12.50", ""}}};
   EXPECT_EQ(table.render(),

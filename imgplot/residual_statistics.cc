@@ -5,7 +5,7 @@
 
 namespace plots {
 
-std::string micrometres_text(double micrometres) {
+std::string micrometres_text(long double micrometres) {
   return fixed_text(micrometres, 2);
 }
 

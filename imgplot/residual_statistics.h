@@ -34,6 +34,6 @@ std::string residual_statistics_table(const ResidualStatistics& statistics, cons
                                       std::string_view input_name);
 
 // Micrometres with two decimals, as the table and the key show them.
-std::string micrometres_text(double micrometres);
+std::string micrometres_text(long double micrometres);
 
 }  // namespace plots

@@ -6,7 +6,7 @@
 namespace plots {
 namespace {
 
-constexpr double kMillimetresPerMetre = 1000.0;
+constexpr long double kMillimetresPerMetre = 1000.0L;
 
 std::string count_text(std::size_t count) {
   return std::to_string(count);
@@ -14,8 +14,8 @@ std::string count_text(std::size_t count) {
 
 }  // namespace
 
-std::string millimetres_text(double millimetres) {
-  return fixed_text(millimetres, 2);
+std::string millimetres_text(long double metres) {
+  return fixed_text(metres * kMillimetresPerMetre, 2);
 }
 
 ObjectStatistics compute_object_statistics(const ObjectPointList& list) {
@@ -28,9 +28,9 @@ ObjectStatistics compute_object_statistics(const ObjectPointList& list) {
     ++statistics.points[point_class >= 1 && point_class <= 3 ? point_class - 1 : 3];
     if (point_class != kVectorClass) continue;
     const CorrectionVector& correction = list.corrections[vector];
-    const double u = correction.u * kMillimetresPerMetre;
-    const double v = correction.v * kMillimetresPerMetre;
-    const double w = correction.w * kMillimetresPerMetre;
+    const double u = correction.u;
+    const double v = correction.v;
+    const double w = correction.w;
     statistics.u.add(u);
     statistics.v.add(v);
     statistics.w.add(w);

@@ -10,11 +10,11 @@
 namespace plots {
 
 // What -stats tells of an OPA file: the points of each class, and the correction vectors of
-// the class-3 points in millimetres.
+// the class-3 points (gathered in metres, shown in millimetres).
 struct ObjectStatistics {
   std::size_t points[4] = {};  // of class 1, 2, 3, and of any other class
   std::size_t all_points = 0;
-  RootMeanSquare u, v, w;  // millimetres
+  RootMeanSquare u, v, w;
   LongestVector longest_horizontal;
   LongestVector largest_w;                    // |w|, as the vector (w, 0)
   std::string_view longest_horizontal_point;  // in the list's names
@@ -27,7 +27,8 @@ ObjectStatistics compute_object_statistics(const ObjectPointList& list);
 // The tables, ready for standard error.
 std::string object_statistics_table(const ObjectStatistics& statistics, std::string_view input_name);
 
-// Millimetres with two decimals, as the tables and the key show them.
-std::string millimetres_text(double metres_as_millimetres);
+// Metres as millimetres with two decimals, as the tables and the key show them; converted in
+// the wider long double, so that no finite length shows as infinite.
+std::string millimetres_text(long double metres);
 
 }  // namespace plots
