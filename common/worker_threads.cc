@@ -1,6 +1,7 @@
 #include "worker_threads.h"
 
 #include <algorithm>
+#include <atomic>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -50,6 +51,17 @@ WorkerThreads::WorkerThreads(unsigned count, FunctionRef<void()> work) : work_(w
   while (started_ < count && pthread_create(&threads_[started_], &attributes, run_work, &work_) == 0) ++started_;
   pthread_attr_destroy(&attributes);
 }
+
+void run_tasks(std::size_t count, unsigned workers, FunctionRef<void(std::size_t)> task) {
+  std::atomic<std::size_t> next{0};
+  const auto take_tasks = [&] {
+    for (std::size_t index = next.fetch_add(1); index < count; index = next.fetch_add(1)) task(index);
+  };
+  const unsigned helpers =
+      count < 2 || workers < 2 ? 0 : static_cast<unsigned>(std::min<std::size_t>(workers, count) - 1);
+  const WorkerThreads threads(helpers, take_tasks);
+  take_tasks();
+}  // the helpers are joined here
 
 void run_beside(FunctionRef<void()> side_work, FunctionRef<void()> work) {
   {

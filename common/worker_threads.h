@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include <cstddef>
+
 #include "common/function_ref.h"
 #include "common/usable_cores.h"
 
@@ -26,6 +28,11 @@ class WorkerThreads {
   pthread_t threads_[kMaxWorkers] = {};
   unsigned started_ = 0;
 };
+
+// Runs task(0) to task(count - 1), each once, on up to `workers` threads with this one among
+// them (fewer when threads cannot be had), and returns when all have ended. Nothing is
+// allocated for it.
+void run_tasks(std::size_t count, unsigned workers, FunctionRef<void(std::size_t)> task);
 
 // Runs side_work on a thread of its own while this one runs work, and returns when both have
 // ended; both in turn on this thread when no thread can be had. Nothing is allocated for it.

@@ -11,7 +11,6 @@
 #include "common/output_buffer.h"
 #include "common/picture_folder.h"
 #include "common/script_header.h"
-#include "common/worker_threads.h"
 #include "objplot/object_plot.h"
 #include "objplot/object_statistics.h"
 #include "objplot/opa_file.h"
@@ -31,22 +30,18 @@ int main(int argc, char** argv) {
   if (read.list.points.empty()) fail_with(profile, messages::kNoObjectPoints, options.input_name);
   check_picture_spares_input_or_fail(profile, fd, picture_name(options, base_name));
 
-  // The key shows the statistics, so then they come first; else they are worked out on a thread
-  // of their own while the script is written.
+  // The table is rendered before the first script byte: running out of memory for it must
+  // come before the script.
   std::optional<ObjectStatistics> statistics;
-  if (options.statistics) statistics.emplace();
-  const bool statistics_first = statistics && options.legend;
-  if (statistics_first) *statistics = compute_object_statistics(read.list);
-  OutputBuffer out(STDOUT_FILENO);
-  const auto write = [&] {
-    write_object_script(out, profile, options, base_name, read.list, statistics_first ? &*statistics : nullptr);
-  };
-  if (statistics && !statistics_first) {
-    run_beside([&] { *statistics = compute_object_statistics(read.list); }, write);
-  } else {
-    write();
+  std::string table;
+  if (options.statistics) {
+    statistics = compute_object_statistics(read.list);
+    table = object_statistics_table(*statistics, options.input_name);
   }
+  OutputBuffer out(STDOUT_FILENO);
+  write_object_script(out, profile, options, base_name, read.list,
+                      statistics && options.legend ? &*statistics : nullptr);
   finish_output_or_fail(profile, out);
-  if (statistics) write_to_standard_error(object_statistics_table(*statistics, options.input_name));
+  write_to_standard_error(table);
   return 0;
 }

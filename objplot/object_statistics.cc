@@ -1,7 +1,12 @@
 #include "object_statistics.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "common/diagnostics.h"
 #include "common/packed_names.h"
+#include "common/worker_threads.h"
 
 namespace plots {
 namespace {
@@ -18,34 +23,105 @@ std::string millimetres_text(long double metres) {
   return fixed_text(metres * kMillimetresPerMetre, 2);
 }
 
-ObjectStatistics compute_object_statistics(const ObjectPointList& list) {
-  ObjectStatistics statistics;
-  std::size_t vector = 0;
-  std::size_t longest_horizontal_index = 0;
-  std::size_t largest_w_index = 0;
-  for (std::size_t index = 0; index < list.points.size(); ++index) {
-    const std::int32_t point_class = list.points[index].point_class;
-    ++statistics.points[point_class >= 1 && point_class <= 3 ? point_class - 1 : 3];
-    if (point_class != kVectorClass) continue;
-    const CorrectionVector& correction = list.corrections[vector];
-    const double u = correction.u;
-    const double v = correction.v;
-    const double w = correction.w;
-    statistics.u.add(u);
-    statistics.v.add(v);
-    statistics.w.add(w);
-    statistics.longest_horizontal.consider(u, v, vector);
-    statistics.largest_w.consider(w, 0.0, vector);
-    if (statistics.longest_horizontal.index() == vector) longest_horizontal_index = index;
-    if (statistics.largest_w.index() == vector) largest_w_index = index;
-    ++vector;
+namespace {
+
+// The pass is cut into parts of fixed sizes, gathered on every core and taken together in
+// order: the sums come out alike on any number of cores.
+constexpr std::size_t kPointsPerPart = std::size_t{1} << 16;
+constexpr std::size_t kCorrectionsPerPart = std::size_t{1} << 16;
+constexpr std::size_t kNameBytesPerPart = std::size_t{1} << 20;
+
+struct CorrectionPart {
+  RootMeanSquare u, v, w;
+  LongestVector longest_horizontal, largest_w;  // placed by correction index
+};
+
+struct PointPart {
+  std::size_t points[4] = {};  // as ObjectStatistics counts them
+};
+
+std::size_t parts_of(std::size_t count, std::size_t per_part) {
+  return (count + per_part - 1) / per_part;
+}
+
+// The name of point `index`, found from the line feeds counted in each part of the names.
+std::string_view name_of_point(std::string_view names, std::span<const std::size_t> line_feeds, std::size_t index) {
+  std::size_t part = 0;
+  std::size_t before = 0;  // names that end before the part
+  while (part + 1 < line_feeds.size() && before + line_feeds[part] <= index) before += line_feeds[part++];
+  return name_at(names, skip_names(names, part * kNameBytesPerPart, index - before));
+}
+
+// The point of the class-3 point that holds correction `correction`.
+std::size_t point_of_correction(const ObjectPointList& list, std::span<const PointPart> parts, std::size_t correction) {
+  std::size_t part = 0;
+  std::size_t before = 0;  // corrections of the parts before
+  while (part + 1 < parts.size() && before + parts[part].points[2] <= correction) before += parts[part++].points[2];
+  for (std::size_t index = part * kPointsPerPart; index < list.points.size(); ++index) {
+    if (list.points[index].point_class != kVectorClass) continue;
+    if (before == correction) return index;
+    ++before;
   }
+  return 0;
+}
+
+}  // namespace
+
+ObjectStatistics compute_object_statistics(const ObjectPointList& list) {
+  const std::size_t correction_parts = parts_of(list.corrections.size(), kCorrectionsPerPart);
+  const std::size_t point_parts = parts_of(list.points.size(), kPointsPerPart);
+  const std::size_t name_parts = parts_of(list.names.size(), kNameBytesPerPart);
+  std::vector<CorrectionPart> corrections(correction_parts);
+  std::vector<PointPart> points(point_parts);
+  std::vector<std::size_t> line_feeds(name_parts);
+  const std::string_view names = as_text(list.names);
+
+  run_tasks(correction_parts + point_parts + name_parts, worker_count(), [&](std::size_t task) {
+    if (task < correction_parts) {
+      CorrectionPart& part = corrections[task];
+      const std::size_t end = std::min(list.corrections.size(), (task + 1) * kCorrectionsPerPart);
+      for (std::size_t index = task * kCorrectionsPerPart; index < end; ++index) {
+        const CorrectionVector& correction = list.corrections[index];
+        part.u.add(correction.u);
+        part.v.add(correction.v);
+        part.w.add(correction.w);
+        part.longest_horizontal.consider(correction.u, correction.v, index);
+        part.largest_w.consider(correction.w, 0.0, index);
+      }
+    } else if (task < correction_parts + point_parts) {
+      const std::size_t first = (task - correction_parts) * kPointsPerPart;
+      PointPart& part = points[task - correction_parts];
+      const std::size_t end = std::min(list.points.size(), first + kPointsPerPart);
+      for (std::size_t index = first; index < end; ++index) {
+        const std::int32_t point_class = list.points[index].point_class;
+        ++part.points[point_class >= 1 && point_class <= 3 ? point_class - 1 : 3];
+      }
+    } else {
+      const std::size_t first = (task - correction_parts - point_parts) * kNameBytesPerPart;
+      const std::string_view bytes = names.substr(first, kNameBytesPerPart);
+      line_feeds[task - correction_parts - point_parts] =
+          static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    }
+  });
+
+  ObjectStatistics statistics;
+  for (const CorrectionPart& part : corrections) {
+    statistics.u.merge(part.u);
+    statistics.v.merge(part.v);
+    statistics.w.merge(part.w);
+    statistics.longest_horizontal.merge(part.longest_horizontal);
+    statistics.largest_w.merge(part.largest_w);
+  }
+  for (const PointPart& part : points)
+    for (std::size_t point_class = 0; point_class < 4; ++point_class)
+      statistics.points[point_class] += part.points[point_class];
   statistics.all_points = list.points.size();
   // The names of the two points, found in the packed names.
-  if (vector > 0) {
-    const std::string_view names = as_text(list.names);
-    statistics.longest_horizontal_point = name_at(names, skip_names(names, 0, longest_horizontal_index));
-    statistics.largest_w_point = name_at(names, skip_names(names, 0, largest_w_index));
+  if (!list.corrections.empty()) {
+    statistics.longest_horizontal_point =
+        name_of_point(names, line_feeds, point_of_correction(list, points, statistics.longest_horizontal.index()));
+    statistics.largest_w_point =
+        name_of_point(names, line_feeds, point_of_correction(list, points, statistics.largest_w.index()));
   }
   return statistics;
 }

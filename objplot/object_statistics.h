@@ -21,7 +21,7 @@ struct ObjectStatistics {
   std::string_view largest_w_point;
 };
 
-// In one pass over the list; allocates nothing (it may run while a script is written).
+// In one pass over the list, on every core.
 ObjectStatistics compute_object_statistics(const ObjectPointList& list);
 
 // The tables, ready for standard error.
