@@ -29,8 +29,11 @@ bool is_utf8_continuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
 }
 
-// Made before memory runs out: the handler itself must not need any.
-std::string out_of_memory_line;
+// Made before memory runs out: the handler itself must not need any. One line while the
+// input is read, one after.
+std::string out_of_memory_reading_line;
+std::string out_of_memory_after_reading_line;
+std::atomic<const std::string*> out_of_memory_line{&out_of_memory_reading_line};
 std::atomic_flag out_of_memory_reported = ATOMIC_FLAG_INIT;
 
 }  // namespace
@@ -103,15 +106,20 @@ void print_version(const ToolProfile& profile) {
 }
 
 void fail_cleanly_when_out_of_memory(const ToolProfile& profile, std::string_view input_name) {
-  out_of_memory_line = diagnostic_line(profile, messages::kOutOfMemory, input_name, {});
+  out_of_memory_reading_line = diagnostic_line(profile, messages::kOutOfMemory, input_name, {});
+  out_of_memory_after_reading_line = diagnostic_line(profile, messages::kOutOfMemoryAfterReading, input_name, {});
   std::set_new_handler(report_out_of_memory);
+}
+
+void note_reading_done() {
+  out_of_memory_line = &out_of_memory_after_reading_line;
 }
 
 void report_out_of_memory() {
   if (out_of_memory_reported.test_and_set()) {
     for (;;) ::pause();  // the first thread is ending the process
   }
-  write_to_standard_error(out_of_memory_line);
+  write_to_standard_error(*out_of_memory_line.load());
   std::_Exit(1);  // other threads may still run: nothing is torn down under them
 }
 

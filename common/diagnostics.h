@@ -25,6 +25,7 @@ inline constexpr std::string_view kCannotWriteOutput = "Cannot write to standard
 inline constexpr std::string_view kReadingStopped = "Reading stopped at malformed or truncated record:";
 inline constexpr std::string_view kNoObjectPoints = "No object points in file:";
 inline constexpr std::string_view kOutOfMemory = "Out of memory reading:";
+inline constexpr std::string_view kOutOfMemoryAfterReading = "Out of memory making the script for:";
 inline constexpr std::string_view kNoPictureFolder = "No such folder for the picture:";
 inline constexpr std::string_view kPictureOverwritesInput = "The picture would overwrite the input file:";
 
@@ -52,8 +53,10 @@ void warn_with(const ToolProfile& profile, std::string_view message, std::string
 [[noreturn]] void print_version(const ToolProfile& profile);
 
 // From here on, running out of memory anywhere, on any thread, ends the process with
-// "NAME: Out of memory reading: INPUT" and status 1 rather than an abort.
+// "NAME: Out of memory reading: INPUT" and status 1 rather than an abort; once
+// note_reading_done() has been called, with "NAME: Out of memory making the script for: INPUT".
 void fail_cleanly_when_out_of_memory(const ToolProfile& profile, std::string_view input_name);
+void note_reading_done();
 
 // The new-handler that does it: the first thread to come writes the line and ends the
 // process; any other waits for that end.

@@ -1,5 +1,8 @@
 #include "worker_threads.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 
@@ -45,10 +48,26 @@ WorkerThreads::WorkerThreads(unsigned count, FunctionRef<void()> work) : work_(w
   count = std::min(count, kMaxWorkers);
   if (count == 0) return;
   share_one_malloc_arena();
+  // The stacks are mapped here and unmapped when the threads are joined: glibc would keep the
+  // stacks of joined threads for later ones, and under an address-space limit that room is
+  // missed by what the program allocates next. Each has a guard page below it.
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const std::size_t slot = kWorkerStackBytes + page;
+  void* stacks =
+      ::mmap(nullptr, slot * count, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (stacks == MAP_FAILED) return;
+  stacks_ = static_cast<char*>(stacks);
+  stacks_bytes_ = slot * count;
   pthread_attr_t attributes;
   if (pthread_attr_init(&attributes) != 0) return;
-  pthread_attr_setstacksize(&attributes, kWorkerStackBytes);
-  while (started_ < count && pthread_create(&threads_[started_], &attributes, run_work, &work_) == 0) ++started_;
+  while (started_ < count) {
+    char* const guard = stacks_ + started_ * slot;
+    ::mprotect(guard, page, PROT_NONE);
+    if (pthread_attr_setstack(&attributes, guard + page, kWorkerStackBytes) != 0 ||
+        pthread_create(&threads_[started_], &attributes, run_work, &work_) != 0)
+      break;
+    ++started_;
+  }
   pthread_attr_destroy(&attributes);
 }
 
@@ -77,6 +96,7 @@ void run_beside(FunctionRef<void()> side_work, FunctionRef<void()> work) {
 
 WorkerThreads::~WorkerThreads() {
   for (unsigned i = 0; i < started_; ++i) pthread_join(threads_[i], nullptr);
+  if (stacks_ != nullptr) ::munmap(stacks_, stacks_bytes_);
 }
 
 }  // namespace plots

@@ -27,6 +27,8 @@ class WorkerThreads {
   FunctionRef<void()> work_;
   pthread_t threads_[kMaxWorkers] = {};
   unsigned started_ = 0;
+  char* stacks_ = nullptr;  // the threads' stacks, mapped for them
+  std::size_t stacks_bytes_ = 0;
 };
 
 // Runs task(0) to task(count - 1), each once, on up to `workers` threads with this one among

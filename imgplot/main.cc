@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   if (!options.output_name.empty()) check_picture_folder_or_fail(profile, options.output_name);
 
   const ResidualReadResult read = read_residual_file(fd, input_size(fd), options.statistics);
+  note_reading_done();
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);
 
   for (const std::string& picture : residual_picture_names(options, base_name, read.file))

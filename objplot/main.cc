@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
   if (!options.output_name.empty()) check_picture_folder_or_fail(profile, options.output_name);
 
   const OpaReadResult read = read_opa_file(fd, input_size(fd));
+  note_reading_done();
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);
   if (read.list.points.empty()) fail_with(profile, messages::kNoObjectPoints, options.input_name);
   check_picture_spares_input_or_fail(profile, fd, picture_name(options, base_name));
