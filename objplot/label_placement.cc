@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace plots {
 namespace {
@@ -25,6 +26,10 @@ constexpr double kOtherCharacterWidth = 2.0;
 // The room left around each box, in character cells: the glyphs' own overhang and a little.
 constexpr double kPaddingX = 0.25;
 constexpr double kHalfHeight = 0.65;
+
+// gnuplot 5.4 crashes drawing a text box at a coordinate beyond half the largest double (it
+// doubles one on the way); names beyond a quarter of it are not placed.
+constexpr double kLargestBoxedCoordinate = std::numeric_limits<double>::max() / 4;
 
 // The most grid cells kept: a picture of any size asked for is covered by cells at most this
 // many, larger than half a character where need be (which only makes the boxes larger).
@@ -86,6 +91,7 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureGeometr
     name_start = name_end + 1;
     if (name.empty()) continue;
     const ObjectPoint& point = list.points[index];
+    if (!(std::fabs(point.x) <= kLargestBoxedCoordinate && std::fabs(point.y) <= kLargestBoxedCoordinate)) continue;
     // The label's box on the picture: its text starts at the offset and is centred on its line.
     const double left = geometry.graph_left + (point.x - x.low) * x_scale + (offset_x - kPaddingX) * char_width;
     const double right = left + (label_width_in_characters(name) + 2 * kPaddingX) * char_width;

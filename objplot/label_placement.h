@@ -15,7 +15,8 @@ namespace plots {
 // are in the widest of the terminals' fonts and a line high, and a little more all round. The
 // boxes placed are marked in a grid of half-character cells, so that a label is checked
 // against the cells it covers only and the cost stays linear in the points; two boxes that
-// overlap share a cell, so placed boxes never do.
+// overlap share a cell, so placed boxes never do. A name at a coordinate beyond a quarter of
+// the largest double is never placed: gnuplot cannot draw its text box.
 
 // The width of a name in character cells, as the boxes take it.
 double label_width_in_characters(std::string_view name);

@@ -73,6 +73,13 @@ TEST(LabelPlacementTest, PicturesOfAnySizeGetAGridThatFits) {
   }
 }
 
+TEST(LabelPlacementTest, NoNameWhereGnuplotCannotDrawItsBox) {
+  const ObjectPointList list =
+      points({{"NEAR", 0, 0}, {"FAR", 9e307, 0}, {"LOW", 0, -4.5e307}, {"EDGE", 4e307, 4e307}});
+  const std::vector<bool> placed = place_labels(list, square_picture(), {-5e307, 5e307}, {-5e307, 5e307}, 0.5, 0.5);
+  EXPECT_EQ(placed_names(list, placed), "NEAR EDGE ");
+}
+
 std::string numbered_name(std::size_t number) {
   std::string name = std::to_string(number);
   name.insert(0, 1, 'N');
