@@ -20,7 +20,43 @@ void write_quoted_content(OutputBuffer& out, std::string_view text) {
 }
 
 void write_data_string(OutputBuffer& out, std::string_view text) {
-  out << '"';
+  write_drawn_data_string(out, text, TerminalKind::png);
+}
+
+namespace {
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+constexpr std::string_view kZeroWidthSpace = "\xE2\x80\x8B";        // U+200B
+
+bool is_xml_control_byte(unsigned char byte) {
+  return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7f;
+}
+
+// The length of the well-formed UTF-8 character at the start of text (not overlong, no
+// surrogate, at most U+10FFFF), or 0 when none starts there.
+std::size_t utf8_character_length(std::string_view text) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  const auto continuation = [&](std::size_t at) { return at < text.size() && (byte(at) & 0xC0) == 0x80; };
+  const unsigned char first = byte(0);
+  if (first < 0x80) return 1;
+  if (first >= 0xC2 && first <= 0xDF) return continuation(1) ? 2 : 0;
+  if (first >= 0xE0 && first <= 0xEF) {
+    if (!continuation(1) || !continuation(2)) return 0;
+    if (first == 0xE0 && byte(1) < 0xA0) return 0;   // overlong
+    if (first == 0xED && byte(1) >= 0xA0) return 0;  // a surrogate
+    return 3;
+  }
+  if (first >= 0xF0 && first <= 0xF4) {
+    if (!continuation(1) || !continuation(2) || !continuation(3)) return 0;
+    if (first == 0xF0 && byte(1) < 0x90) return 0;   // overlong
+    if (first == 0xF4 && byte(1) >= 0x90) return 0;  // beyond U+10FFFF
+    return 4;
+  }
+  return 0;
+}
+
+// Writes the inside of a data string: what write_data_string writes between its quotes.
+void write_data_string_content(OutputBuffer& out, std::string_view text) {
   std::size_t plain = 0;  // the start of the run of bytes written as they are
   for (std::size_t at = 0; at < text.size(); ++at) {
     const char c = text[at];
@@ -28,7 +64,54 @@ void write_data_string(OutputBuffer& out, std::string_view text) {
     out << text.substr(plain, at - plain) << (c == '\0' ? std::string_view("\\000") : c == '"' ? "\\\"" : "\\\\");
     plain = at + 1;
   }
-  out << text.substr(plain) << '"';
+  out << text.substr(plain);
+}
+
+}  // namespace
+
+void for_each_drawable_piece(std::string_view text, TerminalKind terminal, FunctionRef<void(std::string_view)> piece) {
+  if (terminal != TerminalKind::svg) {
+    piece(text);
+    return;
+  }
+  std::size_t plain = 0;  // the start of the run of bytes handed on as they are
+  for (std::size_t at = 0; at < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte >= 0x20 && byte < 0x7f) {
+      if (byte == '>' && at >= 2 && text[at - 1] == ']' && text[at - 2] == ']') {
+        piece(text.substr(plain, at - plain));
+        piece(kZeroWidthSpace);
+        plain = at;
+      }
+      ++at;
+      continue;
+    }
+    const std::size_t length = is_xml_control_byte(byte) ? 0 : utf8_character_length(text.substr(at));
+    if (length > 0) {
+      at += length;
+      continue;
+    }
+    piece(text.substr(plain, at - plain));
+    piece(kReplacementCharacter);
+    plain = ++at;
+  }
+  piece(text.substr(plain));
+}
+
+void write_drawn_quoted_content(OutputBuffer& out, std::string_view text, TerminalKind terminal) {
+  if (terminal != TerminalKind::svg) return write_quoted_content(out, text);  // the usual case, direct
+  for_each_drawable_piece(text, terminal, [&](std::string_view piece) { write_quoted_content(out, piece); });
+}
+
+void write_drawn_data_string(OutputBuffer& out, std::string_view text, TerminalKind terminal) {
+  out << '"';
+  if (terminal != TerminalKind::svg) {  // the usual case, direct
+    write_data_string_content(out, text);
+    out << '"';
+    return;
+  }
+  for_each_drawable_piece(text, terminal, [&](std::string_view piece) { write_data_string_content(out, piece); });
+  out << '"';
 }
 
 const SpecialCharacters& enhanced_text_characters(TerminalKind terminal) {

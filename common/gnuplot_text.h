@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/function_ref.h"
 #include "common/output_buffer.h"
 #include "common/terminals.h"
 
@@ -20,6 +21,17 @@ void write_quoted_content(OutputBuffer& out, std::string_view text);
 // byte (which would end the line for gnuplot) is written as the escape that ends the string
 // there. Quoted, neither "#" nor a lone "?" or "e" means anything to the reader.
 void write_data_string(OutputBuffer& out, std::string_view text);
+
+// Text that gnuplot draws, as the terminal can draw it. The svg terminal writes it into the
+// picture's XML as it is, so there a byte that is no part of well-formed UTF-8 and a control
+// byte (which XML does not hold) become U+FFFD, and "]]>" (which would end gnuplot's CDATA
+// section) gets a zero-width space before its ">"; the other terminals take it as it is.
+// Hands the text on in pieces, without a copy (it runs while a script is written).
+void for_each_drawable_piece(std::string_view text, TerminalKind terminal, FunctionRef<void(std::string_view)> piece);
+
+// write_quoted_content and write_data_string of the text as the terminal can draw it.
+void write_drawn_quoted_content(OutputBuffer& out, std::string_view text, TerminalKind terminal);
+void write_drawn_data_string(OutputBuffer& out, std::string_view text, TerminalKind terminal);
 
 // A table of the characters that a terminal's enhanced text mode would not show as themselves.
 using SpecialCharacters = std::array<bool, 256>;

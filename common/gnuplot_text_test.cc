@@ -40,5 +40,58 @@ TEST(GnuplotTextTest, MarksTextThatEnhancedModeWouldChange) {
   EXPECT_FALSE(needs_plain_text("a\\x", TerminalKind::png));
 }
 
+std::string drawn(std::string_view text, TerminalKind terminal) {
+  std::string pieces;
+  for_each_drawable_piece(text, terminal, [&](std::string_view piece) { pieces.append(piece); });
+  return pieces;
+}
+
+TEST(GnuplotTextTest, SvgTextIsAlwaysWellFormedXml) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::string expected;
+  } cases[] = {
+      {"plain", "P1 <&>", "P1 <&>"},
+      {"UTF-8 kept", "M\xc3\xbcller \xe2\x82\xac \xf0\x9f\x98\x80", "M\xc3\xbcller \xe2\x82\xac \xf0\x9f\x98\x80"},
+      {"end of CDATA", "a]]>b", "a]]\xe2\x80\x8b>b"},
+      {"end of CDATA twice", "]]]>]]>", "]]]\xe2\x80\x8b>]]\xe2\x80\x8b>"},
+      {"brackets alone", "]] > ]>", "]] > ]>"},
+      {"control bytes",
+       std::string("a\x01"
+                   "b\x7f"
+                   "c\0d",
+                   7),
+       "a\xef\xbf\xbd"
+       "b\xef\xbf\xbd"
+       "c\xef\xbf\xbd"
+       "d"},
+      {"stray continuation byte", "a\x80z", "a\xef\xbf\xbdz"},
+      {"cut character at the end", "a\xc3", "a\xef\xbf\xbd"},
+      {"overlong", "\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},
+      {"surrogate", "\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+      {"beyond U+10FFFF", "\xf4\x90\x80\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
+      {"latin-1", "caf\xe9", "caf\xef\xbf\xbd"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(drawn(c.text, TerminalKind::svg), c.expected);
+    // The other terminals draw the bytes as they are.
+    for (const TerminalKind terminal :
+         {TerminalKind::png, TerminalKind::eps, TerminalKind::pdf, TerminalKind::pngcairo})
+      EXPECT_EQ(drawn(c.text, terminal), c.text);
+  }
+}
+
+TEST(GnuplotTextTest, DrawnTextIsQuotedAfterItIsMadeDrawable) {
+  std::string script;
+  OutputBuffer out(script);
+  write_drawn_quoted_content(out, "it's]]>\x01", TerminalKind::svg);
+  out << ' ';
+  write_drawn_data_string(out, "\"q\"\x02\\", TerminalKind::svg);
+  out.flush();
+  EXPECT_EQ(script, "it'.\"'\".'s]]\xe2\x80\x8b>\xef\xbf\xbd \"\\\"q\\\"\xef\xbf\xbd\\\\\"");
+}
+
 }  // namespace
 }  // namespace plots

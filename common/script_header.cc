@@ -106,10 +106,10 @@ void write_title_line(OutputBuffer& out, const ToolProfile& profile, const PlotO
                       std::string_view image_name) {
   const std::string_view input_name = options.input_name;
   out << profile.title_prefix;
-  write_quoted_content(out, input_name);
+  write_drawn_quoted_content(out, input_name, options.terminal);
   if (!image_name.empty()) {
     out << " - ";
-    write_quoted_content(out, image_name);
+    write_drawn_quoted_content(out, image_name, options.terminal);
   }
   out << '\'';
   const SpecialCharacters& special = enhanced_text_characters(options.terminal);

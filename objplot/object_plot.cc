@@ -89,13 +89,14 @@ std::string offset_text(const PlotOptions& options) {
 }
 
 void write_labels(OutputBuffer& out, const ObjectPointList& list, std::size_t begin, std::size_t end,
-                  std::size_t name_offset, std::string_view offset, const SpecialCharacters& special) {
+                  std::size_t name_offset, std::string_view offset, TerminalKind terminal) {
+  const SpecialCharacters& special = enhanced_text_characters(terminal);
   NameCursor names{as_text(list.names).substr(name_offset)};
   for (std::size_t index = begin; index < end; ++index) {
     const ObjectPoint& point = list.points[index];
     const std::string_view name = names.take();
     out << "set label " << std::uint64_t{index + 1} << " '";
-    write_quoted_content(out, name);
+    write_drawn_quoted_content(out, name, terminal);
     out << "' at " << FormattedNumber{fixed_9_3, point.x} << ", " << FormattedNumber{fixed_9_3, point.y};
     // A class without a symbol gets no "point pt" at all: gnuplot cannot read one without a
     // number.
@@ -132,8 +133,8 @@ enum class LabelColumns { name_and_type, type, name };
 // Which points a block holds.
 enum class LabelRows { with_symbol, without_symbol, placed };
 
-void write_label_block(BatchWriter& writer, const ObjectPointList& list, const ListIndex& index, LabelColumns columns,
-                       LabelRows rows, const std::vector<bool>* placed = nullptr) {
+void write_label_block(BatchWriter& writer, const ObjectPointList& list, const ListIndex& index, TerminalKind terminal,
+                       LabelColumns columns, LabelRows rows, const std::vector<bool>* placed = nullptr) {
   writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
     NameCursor names{as_text(list.names).substr(place_of(list, index, begin).name_offset)};
     for (std::size_t point_index = begin; point_index < end; ++point_index) {
@@ -145,7 +146,7 @@ void write_label_block(BatchWriter& writer, const ObjectPointList& list, const L
       batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y};
       if (columns != LabelColumns::type) {
         batch << ' ';
-        write_data_string(batch, name);
+        write_drawn_data_string(batch, name, terminal);
       }
       if (columns != LabelColumns::name) batch << ' ' << class_symbol(point.point_class);
       batch << '\n';
@@ -181,7 +182,6 @@ void write_object_plot(BatchWriter& writer, const ObjectPointList& list, const P
                        const PictureKey* key, const std::vector<bool>* placed) {
   const ListIndex index = index_list(list);
   const std::string offset = offset_text(options);
-  const SpecialCharacters& special = enhanced_text_characters(options.terminal);
   const bool points_without_symbol = std::any_of(list.points.begin(), list.points.end(),
                                                  [](const ObjectPoint& p) { return !has_symbol(p.point_class); });
   std::vector<std::string> sources = label_mode_sources(options.labels, options, points_without_symbol);
@@ -190,7 +190,7 @@ void write_object_plot(BatchWriter& writer, const ObjectPointList& list, const P
   OutputBuffer& out = writer.output();
   if (options.labels == LabelMode::label_lines) {
     writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
-      write_labels(batch, list, begin, end, place_of(list, index, begin).name_offset, offset, special);
+      write_labels(batch, list, begin, end, place_of(list, index, begin).name_offset, offset, options.terminal);
     });
   }
   if (options.labels == LabelMode::automatic) out << "set style textbox opaque noborder margins 1, 1\n";
@@ -206,13 +206,13 @@ void write_object_plot(BatchWriter& writer, const ObjectPointList& list, const P
       out << "e\n";
       break;
     case LabelMode::all:
-      write_label_block(writer, list, index, LabelColumns::name_and_type, LabelRows::with_symbol);
-      if (points_without_symbol) write_label_block(writer, list, index, LabelColumns::name, LabelRows::without_symbol);
+      write_label_block(writer, list, index, options.terminal, LabelColumns::name_and_type, LabelRows::with_symbol);
+      if (points_without_symbol) write_label_block(writer, list, index, options.terminal, LabelColumns::name, LabelRows::without_symbol);
       break;
-    case LabelMode::none: write_label_block(writer, list, index, LabelColumns::type, LabelRows::with_symbol); break;
+    case LabelMode::none: write_label_block(writer, list, index, options.terminal, LabelColumns::type, LabelRows::with_symbol); break;
     case LabelMode::automatic:
-      write_label_block(writer, list, index, LabelColumns::type, LabelRows::with_symbol);
-      write_label_block(writer, list, index, LabelColumns::name, LabelRows::placed, placed);
+      write_label_block(writer, list, index, options.terminal, LabelColumns::type, LabelRows::with_symbol);
+      write_label_block(writer, list, index, options.terminal, LabelColumns::name, LabelRows::placed, placed);
       break;
   }
   if (list.corrections.empty()) return;

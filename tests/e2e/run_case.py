@@ -31,8 +31,9 @@ With --render, a case whose run writes a script is then rendered by real gnuplot
 as a user would run it: gnuplot must end with status 0, write nothing to standard error but the
 known harmless warnings, and leave every picture the script names (one a "set output" line),
 a PNG, EPS, SVG or PDF file by its first bytes as the terminal line says, named with that
-terminal's extension unless the case names it with -output. Without gnuplot the render test is
-skipped (exit status 77), except under CI.
+terminal's extension unless the case names it with -output; an svg picture must be well-formed
+XML, as xmllint reads it. Without gnuplot the render test is skipped (exit status 77), except
+under CI.
 
 Cases under shared/ run against both programs; in them {program}, {placeholder},
 {cannot_open} and {version} stand for that program's own texts, and {usage} for its usage
@@ -327,7 +328,25 @@ def render(script, work, case):
         except FileNotFoundError:
             print(f"--- gnuplot left no picture {name!r}")
             ok = False
+            continue
+        if extension == b"svg" and not well_formed_xml(os.path.join(work.encode(), name)):
+            ok = False
     return ok
+
+
+def well_formed_xml(path):
+    """True when an svg picture is XML that svg readers take (checked with xmllint)."""
+    xmllint = shutil.which("xmllint")
+    if xmllint is None:
+        if os.environ.get("CI") == "true":
+            print("--- xmllint is not installed, and CI must check every svg picture")
+            return False
+        return True
+    result = subprocess.run([xmllint, "--noout", path], stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
+    if result.returncode != 0:
+        print(f"--- the picture {path!r} is no well-formed XML: {result.stderr[:300]!r}")
+        return False
+    return True
 
 
 def main():
