@@ -38,7 +38,16 @@ OutputBuffer::OutputBuffer(std::string& memory, std::size_t capacity)
       buffer_(owned_.get()),
       capacity_(std::max(capacity, kMaxNumberChars)) {}
 
-OutputBuffer::OutputBuffer(std::span<char> block) : buffer_(block.data()), capacity_(block.size()) {}
+OutputBuffer::OutputBuffer(std::span<char> block) : buffer_(block.data()), capacity_(block.size()) {
+  // A number is formatted in place, so a block with no room for the longest fails at once, and
+  // what is written goes to a scratch block of that size, to be discarded.
+  if (block.size() < kMaxNumberChars) {
+    owned_.reset(new char[kMaxNumberChars]);
+    buffer_ = owned_.get();
+    capacity_ = kMaxNumberChars;
+    error = ENOBUFS;
+  }
+}
 
 bool OutputBuffer::flush() {
   if (fd_ >= 0 || memory_ != nullptr) {  // a block keeps its text

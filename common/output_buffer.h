@@ -26,7 +26,8 @@ struct OutputBuffer {
   // The capacity is at least kMaxNumberChars, so that any number fits.
   explicit OutputBuffer(int fd, std::size_t capacity = std::size_t{1} << 20);
   explicit OutputBuffer(std::string& memory, std::size_t capacity = std::size_t{1} << 16);
-  // Fills block, which holds at least kMaxNumberChars bytes; text() is what it holds.
+  // Fills block; text() is what it holds. A block of fewer than kMaxNumberChars bytes holds
+  // nothing: the buffer fails at once (ENOBUFS).
   explicit OutputBuffer(std::span<char> block);
   OutputBuffer(const OutputBuffer&) = delete;
   OutputBuffer& operator=(const OutputBuffer&) = delete;
@@ -64,7 +65,7 @@ struct OutputBuffer {
   // late (on a network file system); false once anything has failed.
   bool close();
   // What a block holds.
-  std::string_view text() const { return {buffer_, used_}; }
+  std::string_view text() const { return error == 0 ? std::string_view{buffer_, used_} : std::string_view{}; }
 
   int error = 0;
 

@@ -34,6 +34,19 @@ TEST(OutputBufferTest, ABlockHoldsWhatFitsAndReportsWhatDoesNot) {
   EXPECT_EQ(block.error, ENOBUFS);
 }
 
+TEST(OutputBufferTest, ABlockTooSmallForANumberFailsAtOnceAndWritesNothingPastIt) {
+  struct {
+    char block[16];
+    char beyond[512];
+  } memory{};
+  OutputBuffer block({memory.block, sizeof memory.block});
+  EXPECT_EQ(block.error, ENOBUFS);
+  block << FormattedNumber{fixed_9_3, 1e308} << "some text" << FormattedNumber{fixed_9_3, -1e300};
+  EXPECT_FALSE(block.flush());
+  EXPECT_EQ(block.text(), "");
+  for (const char c : memory.beyond) ASSERT_EQ(c, '\0');
+}
+
 // A pipe set non-blocking, as another program sharing it may leave it, with a reader that
 // starts late: the writes meet a full pipe and must wait, not fail.
 TEST(OutputBufferTest, WaitsWhileANonBlockingOutputIsFull) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -29,20 +30,21 @@ class RecordList {
 
   void reserve(std::size_t capacity) {
     if (capacity <= capacity_) return;
-    void* grown = std::realloc(data_, capacity * sizeof(Record));
-    // Out of memory as operator new is: the new-handler, when there is one, may free some or
-    // end the process; without one it is std::bad_alloc.
-    while (grown == nullptr) {
-      const std::new_handler handler = std::get_new_handler();
-      if (handler == nullptr) throw std::bad_alloc();
-      handler();
-      grown = std::realloc(data_, capacity * sizeof(Record));
+    // A size that does not fit a size_t (on a 32-bit system, a list of a file of some GiB) is
+    // out of memory too, never a smaller block.
+    if (capacity > kMaxCapacity) fail_for_size();
+    const std::size_t bytes = capacity * sizeof(Record);
+    for (;;) {  // a failed realloc leaves data_ as it was, to be tried again
+      if (void* grown = std::realloc(data_, bytes); grown != nullptr) {
+        data_ = static_cast<Record*>(grown);
+        break;
+      }
+      run_short_of_memory();
     }
-    data_ = static_cast<Record*>(grown);
     capacity_ = capacity;
   }
   Record& emplace_back() {
-    if (size_ == capacity_) reserve(capacity_ < 16 ? 16 : capacity_ * 2);
+    if (size_ == capacity_) reserve(capacity_ < 16 ? 16 : grown_capacity());
     return *new (data_ + size_++) Record{};
   }
   void push_back(const Record& record) { emplace_back() = record; }
@@ -52,7 +54,10 @@ class RecordList {
   void truncate(std::size_t size) { size_ = std::min(size_, size); }
   // Appends count records at once (the bytes of names, for a list of char).
   void append(const Record* records, std::size_t count) {
-    if (count > capacity_ - size_) reserve(std::max(size_ + count, capacity_ * 2));
+    if (count > capacity_ - size_) {
+      if (count > kMaxCapacity - size_) fail_for_size();
+      reserve(std::max(size_ + count, grown_capacity()));
+    }
     if (count > 0) std::memcpy(data_ + size_, records, count * sizeof(Record));
     size_ += count;
   }
@@ -68,6 +73,25 @@ class RecordList {
   const Record* end() const { return data_ + size_; }
 
  private:
+  // No object may be larger than the largest ptrdiff_t.
+  static constexpr std::size_t kMaxCapacity = static_cast<std::size_t>(PTRDIFF_MAX) / sizeof(Record);
+
+  std::size_t grown_capacity() const { return capacity_ > kMaxCapacity / 2 ? kMaxCapacity : capacity_ * 2; }
+
+  // Out of memory as operator new is: the new-handler, when there is one, may free some or end
+  // the process; without one it is std::bad_alloc.
+  static void run_short_of_memory() {
+    const std::new_handler handler = std::get_new_handler();
+    if (handler == nullptr) throw std::bad_alloc();
+    handler();
+  }
+
+  // A size no memory can hold: the new-handler is told, and if it comes back, std::bad_alloc.
+  [[noreturn]] static void fail_for_size() {
+    run_short_of_memory();
+    throw std::bad_alloc();
+  }
+
   Record* data_ = nullptr;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;

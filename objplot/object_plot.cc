@@ -207,9 +207,12 @@ void write_object_plot(BatchWriter& writer, const ObjectPointList& list, const P
       break;
     case LabelMode::all:
       write_label_block(writer, list, index, options.terminal, LabelColumns::name_and_type, LabelRows::with_symbol);
-      if (points_without_symbol) write_label_block(writer, list, index, options.terminal, LabelColumns::name, LabelRows::without_symbol);
+      if (points_without_symbol)
+        write_label_block(writer, list, index, options.terminal, LabelColumns::name, LabelRows::without_symbol);
       break;
-    case LabelMode::none: write_label_block(writer, list, index, options.terminal, LabelColumns::type, LabelRows::with_symbol); break;
+    case LabelMode::none:
+      write_label_block(writer, list, index, options.terminal, LabelColumns::type, LabelRows::with_symbol);
+      break;
     case LabelMode::automatic:
       write_label_block(writer, list, index, options.terminal, LabelColumns::type, LabelRows::with_symbol);
       write_label_block(writer, list, index, options.terminal, LabelColumns::name, LabelRows::placed, placed);
