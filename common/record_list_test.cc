@@ -31,7 +31,8 @@ TEST(RecordListTest, ASizeBeyondTheAddressSpaceIsOutOfMemoryNotASmallerBlock) {
   EXPECT_THROW(list.reserve(SIZE_MAX / sizeof(Wide) + 1), std::bad_alloc);
   list.push_back({});
   const Wide one{};
-  EXPECT_THROW(list.append(&one, SIZE_MAX), std::bad_alloc);
+  volatile std::size_t huge = SIZE_MAX;  // not a constant the compiler would check the copy with
+  EXPECT_THROW(list.append(&one, huge), std::bad_alloc);
   EXPECT_EQ(list.size(), 1U);  // what it held stays
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace plots::fuzzing {
 
@@ -13,7 +14,11 @@ ConversionInput split_conversion_input(const std::uint8_t* data, std::size_t siz
   static constexpr float kPointSizes[] = {1.0F, 0.2F, 0.0F, 3.4e38F};
   static constexpr float kOffsets[] = {0.5F, -2.0F, 1e-7F, 123456.7F};
   ConversionInput input;
-  static constexpr PictureSize kSizes[] = {{640, 480}, {1, 1}, {10000, 2.5}};
+  // Ordinary sizes, the bounds -size takes, and far beyond them: the writers must draw any
+  // size they are given (the command line refuses what gnuplot cannot draw).
+  static constexpr PictureSize kSizes[] = {{640, 480},         {1, 1},        {10000, 2.5},   {16, 16},
+                                           {16384, 16384},     {16385, 0.25}, {200, 1e10},    {1e10, 1e10},
+                                           {2.36e10, 3.65e10}, {1e19, 4e19},  {1e300, 1e300}, {1e300, 1}};
   static constexpr LabelMode kLabelModes[] = {LabelMode::label_lines, LabelMode::all, LabelMode::none,
                                               LabelMode::automatic};
   input.input_name = "pts.opa";
@@ -34,8 +39,9 @@ ConversionInput split_conversion_input(const std::uint8_t* data, std::size_t siz
   input.options.labels = kLabelModes[extras >> 6];
   input.options.per_image = (extras & 64) != 0;
   const std::uint8_t picture = data[2];
-  if ((picture & 3) != 0) input.options.size = kSizes[(picture & 3) - 1];
-  if ((picture & 4) != 0) input.options.output_name = "out/pic't\"ure_{1}.x";
+  if (const std::size_t size = picture & 15; size != 0 && size <= std::size(kSizes))
+    input.options.size = kSizes[size - 1];
+  if ((picture & 16) != 0) input.options.output_name = "out/pic't\"ure_{1}.x";
   const std::size_t name_length = std::min<std::size_t>(data[3], size - 4);
   input.input_name.assign(reinterpret_cast<const char*>(data) + 4, name_length);
   for (char& c : input.input_name)

@@ -35,7 +35,7 @@ for kind, reader, program in (("opa", "opa_reader", "objplot"), ("res", "residua
         # Plain; then the options in turn: terminals, scale, key, statistics, label modes or one
         # picture an image, sizes and a picture name given.
         for choice, extras, picture, name in ((0, 0, 0, b"pts.opa"), (number * 37 % 256, number * 53 % 256,
-                                                                      number % 8, b"it's_a|b.opa"),
-                                              (255, 255, 7, b"|x"), (number % 2, 8 | 16 | 32 | (number % 4) << 6, 0,
-                                                                     b"net.opa")):
+                                                                      number % 32, b"it's_a|b.opa"),
+                                              (255, 255, 16 | 12, b"|x"), (number % 2, 8 | 16 | 32 | (number % 4) << 6,
+                                                                           number % 13, b"net.opa")):
             save(program, bytes([choice, extras, picture, len(name)]) + name + data)
