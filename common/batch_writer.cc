@@ -13,11 +13,11 @@ BatchWriter::BatchWriter(OutputBuffer& out, std::size_t largest_count) : out_(ou
   // Two blocks a worker keep every worker busy while the output takes the oldest. Fewer
   // workers when memory is short: malloc says so rather than ending the process.
   for (; workers >= 2; workers /= 2) {
-    blocks_ = static_cast<char*>(std::malloc(2 * workers * kBlockBytes));
+    blocks_ = static_cast<char*>(std::malloc(std::size_t{2} * workers * kBlockBytes));
     if (blocks_ != nullptr) break;
   }
   if (blocks_ == nullptr) return;
-  slots_ = 2 * workers;
+  slots_ = std::size_t{2} * workers;
   threads_.emplace(workers, work_loop_);
 }
 

@@ -67,7 +67,7 @@ void load_file_chunk(int fd, std::uint64_t file_size, std::size_t chunk_size, st
   // The end: read on past the nominal end up to white space (or the end of the file).
   std::size_t scanned = data.size();
   while (nominal + data.size() < file_size) {
-    const std::size_t step = std::clamp<std::size_t>(chunk_size, 16, 64 * 1024);
+    const std::size_t step = std::clamp<std::size_t>(chunk_size, 16, std::size_t{64} << 10);
     if (!read_at(fd, nominal + data.size(), step, data, chunk.read_error)) return;
     if (data.size() == scanned) {
       chunk.file_ended_early = true;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <initializer_list>
 #include <numeric>
 #include <random>
 #include <string>
@@ -67,7 +68,7 @@ TEST(ChunkedReadingTest, ChunksCutAtWhiteSpaceMakeUpTheFile) {
     text.append(1 + random() % 3, " \n\t"[random() % 3]);
   }
   const int fd = test_support::file_holding(text);
-  for (const std::size_t chunk_size : {1, 7, 64, 1000, 8192}) {
+  for (const std::size_t chunk_size : std::initializer_list<std::size_t>{1, 7, 64, 1000, 8192}) {
     SCOPED_TRACE("chunks of " + std::to_string(chunk_size));
     const ChunkPlan plan = plan_chunks(text.size(), chunk_size, 3);
     std::string joined;

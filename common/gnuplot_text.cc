@@ -118,8 +118,8 @@ const SpecialCharacters& enhanced_text_characters(TerminalKind terminal) {
   static const std::array<SpecialCharacters, 5> kTables = [] {
     std::array<SpecialCharacters, 5> tables{};
     for (std::size_t kind = 0; kind < tables.size(); ++kind)
-      for (const unsigned char c : terminal_info(static_cast<TerminalKind>(kind)).enhanced_characters)
-        tables[kind][c] = true;
+      for (const char c : terminal_info(static_cast<TerminalKind>(kind)).enhanced_characters)
+        tables[kind][static_cast<unsigned char>(c)] = true;
     return tables;
   }();
   return kTables[static_cast<std::size_t>(terminal)];

@@ -16,7 +16,7 @@ constexpr char kDigitPairs[] =
 // ".000" to ".999": the point and three decimals of every number of thousandths.
 constexpr auto kPointAndThousandths = [] {
   std::array<std::array<char, 4>, 1000> texts{};
-  for (int i = 0; i < 1000; ++i)
+  for (std::size_t i = 0; i < 1000; ++i)
     texts[i] = {'.', static_cast<char>('0' + i / 100), static_cast<char>('0' + i / 10 % 10),
                 static_cast<char>('0' + i % 10)};
   return texts;

@@ -13,7 +13,7 @@ std::size_t skip_names(std::string_view names, std::size_t offset, std::size_t c
     count -= line_feeds;
     offset += kBlock;
   }
-  for (; count > 0 && offset < names.size(); ++offset) count -= names[offset] == '\n' ? 1 : 0;
+  for (; count > 0 && offset < names.size(); ++offset) count -= names[offset] == '\n' ? 1U : 0U;
   return offset;
 }
 

@@ -71,8 +71,8 @@ void CornerCounts::add(double x, double y, std::size_t label_characters, double 
   const double y1 = label_characters > 0 ? std::max(fy, label_y + character_.height / 2) : fy;
   const double y0 = label_characters > 0 ? std::min(fy, label_y - character_.height / 2) : fy;
   for (std::size_t corner = 0; corner < 4; ++corner) {
-    in_key_box_[corner] += reaches_corner(static_cast<Corner>(corner), x0, x1, y0, y1, key_box_) ? 1 : 0;
-    in_reference_box_[corner] += reaches_corner(static_cast<Corner>(corner), x0, x1, y0, y1, reference_box_) ? 1 : 0;
+    in_key_box_[corner] += reaches_corner(static_cast<Corner>(corner), x0, x1, y0, y1, key_box_) ? 1U : 0U;
+    in_reference_box_[corner] += reaches_corner(static_cast<Corner>(corner), x0, x1, y0, y1, reference_box_) ? 1U : 0U;
   }
 }
 

@@ -84,7 +84,7 @@ TEST(StatisticsTest, FindsTheLongestVectorAndItsPlace) {
     LongestVector longest;
     for (std::size_t i = 0; i < c.vectors.size(); ++i) longest.consider(c.vectors[i].first, c.vectors[i].second, i);
     EXPECT_TRUE(longest.any());
-    EXPECT_DOUBLE_EQ(longest.length(), c.length);
+    EXPECT_DOUBLE_EQ(static_cast<double>(longest.length()), c.length);
     EXPECT_EQ(longest.index(), c.index);
     // Cut anywhere, the longest of the two parts merged is the longest of the whole.
     for (std::size_t cut = 0; cut <= c.vectors.size(); ++cut) {
@@ -98,7 +98,7 @@ TEST(StatisticsTest, FindsTheLongestVectorAndItsPlace) {
       }
       before.merge(after, cut);
       EXPECT_EQ(before.index(), c.index) << "cut at " << cut;
-      EXPECT_DOUBLE_EQ(before.length(), c.length) << "cut at " << cut;
+      EXPECT_DOUBLE_EQ(static_cast<double>(before.length()), c.length) << "cut at " << cut;
     }
   }
 }

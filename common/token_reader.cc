@@ -16,7 +16,7 @@ std::uint64_t line_ends_in(const char* data, std::size_t size) {
 
 // The line ends in the first `size` bytes of a regular file, read again.
 std::uint64_t line_ends_in_file(int fd, std::uint64_t size) {
-  constexpr std::size_t kBlock = 64 * 1024;
+  constexpr std::size_t kBlock = std::size_t{64} << 10;
   std::unique_ptr<char[]> block(new char[kBlock]);
   std::uint64_t line_ends = 0;
   for (std::uint64_t at = 0; at < size;) {

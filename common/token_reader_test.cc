@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -99,7 +100,7 @@ struct PipeInput {
 };
 
 TEST(TokenReaderTest, TokensSpanningBlocksReadAsInMemory) {
-  for (const std::size_t block_size : {1, 2, 3, 5, 8, 64}) {
+  for (const std::size_t block_size : std::initializer_list<std::size_t>{1, 2, 3, 5, 8, 64}) {
     for (const ReadCase& c : kReadCases) {
       SCOPED_TRACE(std::string(c.name) + ", block size " + std::to_string(block_size));
       TokenReader from_memory(c.input);
@@ -167,7 +168,7 @@ TEST(TokenReaderTest, SkipsOneByteOrderMarkAtTheStart) {
     TokenReader from_memory(c.input);
     from_memory.skip_byte_order_mark();
     EXPECT_EQ(read_log(from_memory, "ww"), c.expected);
-    for (const std::size_t block_size : {1, 2, 4, 64}) {
+    for (const std::size_t block_size : std::initializer_list<std::size_t>{1, 2, 4, 64}) {
       PipeInput pipe(c.input);
       TokenReader from_pipe(pipe.read_end, block_size);
       from_pipe.skip_byte_order_mark();
@@ -200,7 +201,7 @@ TEST(TokenReaderTest, TellsTheLineOfTheLastRecordStart) {
   const std::string expected = record_lines(from_memory);
   EXPECT_EQ(expected, "A@1 B@3 stopped@5005");
   const int file = test_support::file_holding(records);
-  for (const std::size_t block_size : {1, 3, 64, 1 << 20}) {
+  for (const std::size_t block_size : std::initializer_list<std::size_t>{1, 3, 64, 1 << 20}) {
     SCOPED_TRACE(block_size);
     ::lseek(file, 0, SEEK_SET);
     TokenReader from_file(file, block_size);

@@ -17,7 +17,7 @@ ConversionInput split_conversion_input(const std::uint8_t* data, std::size_t siz
   // Ordinary sizes, the bounds -size takes, and far beyond them: the writers must draw any
   // size they are given (the command line refuses what gnuplot cannot draw).
   static constexpr PictureSize kSizes[] = {{640, 480},         {1, 1},        {10000, 2.5},   {16, 16},
-                                           {16384, 16384},     {16385, 0.25}, {200, 1e10},    {1e10, 1e10},
+                                           {16384, 16384},     {16385, 0.75}, {200, 1e10},    {1e10, 1e10},
                                            {2.36e10, 3.65e10}, {1e19, 4e19},  {1e300, 1e300}, {1e300, 1}};
   static constexpr LabelMode kLabelModes[] = {LabelMode::label_lines, LabelMode::all, LabelMode::none,
                                               LabelMode::automatic};
@@ -39,8 +39,8 @@ ConversionInput split_conversion_input(const std::uint8_t* data, std::size_t siz
   input.options.labels = kLabelModes[extras >> 6];
   input.options.per_image = (extras & 64) != 0;
   const std::uint8_t picture = data[2];
-  if (const std::size_t size = picture & 15; size != 0 && size <= std::size(kSizes))
-    input.options.size = kSizes[size - 1];
+  if (const std::size_t size_choice = picture & 15U; size_choice != 0 && size_choice <= std::size(kSizes))
+    input.options.size = kSizes[size_choice - 1];
   if ((picture & 16) != 0) input.options.output_name = "out/pic't\"ure_{1}.x";
   const std::size_t name_length = std::min<std::size_t>(data[3], size - 4);
   input.input_name.assign(reinterpret_cast<const char*>(data) + 4, name_length);

@@ -41,6 +41,11 @@ inline bool same_bits(double a, double b) {
   return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
+// Two lengths equal, or both not a number.
+inline bool same_length(long double a, long double b) {
+  return a == b || (a != a && b != b);
+}
+
 // Reads text again, through a file descriptor in small blocks of a size taken from the text.
 template <typename Read>
 auto read_through_blocks(std::string_view text, Read read) {

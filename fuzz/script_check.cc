@@ -1,6 +1,8 @@
 #include "script_check.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/gnuplot_text.h"
@@ -166,6 +168,34 @@ bool check_terminal_line(ScriptCursor& cursor, const ToolProfile& profile, const
   return cursor.accept(line, "terminal line");
 }
 
+// Text as the terminal draws it, and for svg a check of its own that it is XML text: UTF-8
+// decoded here byte by byte, no control byte, no "]]>".
+std::string drawn(std::string_view text, TerminalKind terminal) {
+  std::string pieces;
+  for_each_drawable_piece(text, terminal, [&](std::string_view piece) { pieces.append(piece); });
+  return pieces;
+}
+
+bool fit_for_svg(std::string_view text) {
+  if (text.find("]]>") != std::string_view::npos) return false;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto first = static_cast<unsigned char>(text[at]);
+    if (first < 0x20 || first == 0x7f) return false;
+    std::size_t length = first < 0x80 ? 1 : first >> 5 == 6 ? 2 : first >> 4 == 14 ? 3 : first >> 3 == 30 ? 4 : 0;
+    if (length == 0 || at + length > text.size()) return false;
+    std::uint32_t code = length == 1 ? first : first & (0x7f >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(text[at + i]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = code << 6 | (next & 0x3F);
+    }
+    const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    at += length;
+  }
+  return true;
+}
+
 bool check_title_line(ScriptCursor& cursor, const ToolProfile& profile, const PlotOptions& options,
                       std::string_view image_name) {
   if (!cursor.has_line()) return false;
@@ -173,10 +203,11 @@ bool check_title_line(ScriptCursor& cursor, const ToolProfile& profile, const Pl
   const std::size_t title_quote = profile.title_prefix.find('\'');
   title.literal(profile.title_prefix.substr(0, title_quote));
   std::string expected(profile.title_prefix.substr(title_quote + 1));
-  expected += options.input_name;
-  if (!image_name.empty()) expected.append(" - ").append(image_name);
+  expected += drawn(options.input_name, options.terminal);
+  if (!image_name.empty()) expected.append(" - ").append(drawn(image_name, options.terminal));
   const std::string title_text = title.quoted();
   if (title.ok && title_text != expected) return cursor.fail("the title came back as " + title_text);
+  if (options.terminal == TerminalKind::svg && !fit_for_svg(title_text)) return cursor.fail("a title svg cannot hold");
   const bool plain =
       needs_plain_text(options.input_name, options.terminal) || needs_plain_text(image_name, options.terminal);
   if (title.optional_literal(" noenhanced") != plain)
@@ -240,7 +271,8 @@ bool check_key_settings(ScriptCursor& cursor) {
   arrow.literal(" rto first ");
   const double length = arrow.general(",");
   arrow.literal(", first 0 arrowstyle 1 front");
-  if (arrow.ok && !(x >= 0 && x <= 1 && y >= 0 && y <= 1 && length > 0))
+  // Negative where the scale reverses the vectors: it is drawn reversed too.
+  if (arrow.ok && !(x >= 0 && x <= 1 && y >= 0 && y <= 1 && length != 0 && std::isfinite(length)))
     return cursor.fail("a reference vector outside the graph");
   if (!cursor.accept(arrow, "reference vector line") || !cursor.has_line()) return false;
   LineReader label = cursor.line();
@@ -322,7 +354,7 @@ bool same_object_lists(const ObjectPointList& a, const ObjectPointList& b) {
 bool same_vector_statistics(const VectorStatistics& a, const VectorStatistics& b) {
   return same_bits(a.x.value(), b.x.value()) && same_bits(a.y.value(), b.y.value()) && a.x.count() == b.x.count() &&
          a.y.count() == b.y.count() && a.longest.any() == b.longest.any() &&
-         same_bits(a.longest.length(), b.longest.length()) && a.longest.index() == b.longest.index();
+         same_length(a.longest.length(), b.longest.length()) && a.longest.index() == b.longest.index();
 }
 
 bool same_residual_files(const ResidualFile& a, const ResidualFile& b) {
@@ -432,7 +464,7 @@ std::string_view point_type(std::int32_t point_class) {
 
 // A row of a label mode's block: the point, then its name and type as the columns say.
 bool check_label_row(ScriptCursor& cursor, const ObjectPoint& point, std::string_view name, bool with_name,
-                     bool with_type) {
+                     bool with_type, TerminalKind terminal) {
   if (!cursor.has_line()) return false;
   LineReader line = cursor.line();
   const double x = line.fixed();
@@ -441,8 +473,10 @@ bool check_label_row(ScriptCursor& cursor, const ObjectPoint& point, std::string
   if (with_name) {
     line.literal(" ");
     const std::string text = data_string(line);
-    const std::string_view shown = name.substr(0, name.find('\0'));
+    const std::string name_drawn = drawn(name, terminal);
+    const std::string_view shown = std::string_view(name_drawn).substr(0, name_drawn.find('\0'));
     if (line.ok && text != shown) return cursor.fail("a name came back as " + text);
+    if (terminal == TerminalKind::svg && !fit_for_svg(text)) return cursor.fail("a name svg cannot hold");
   }
   if (with_type) {
     line.literal(" ");
@@ -474,7 +508,7 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
       if (!cursor.has_line()) return cursor.error;
       LineReader label = cursor.line();
       label.literal("set label " + std::to_string(number + 1) + " ");
-      if (const std::string text = label.quoted(); label.ok && text != name)
+      if (const std::string text = label.quoted(); label.ok && text != drawn(name, options.terminal))
         return cursor.fail("a name came back as " + text), cursor.error;
       label.literal(" at ");
       label.fixed();
@@ -506,12 +540,13 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
   const bool types_in_rows = options.labels != LabelMode::label_lines;
   for (std::size_t i = 0; i < list.points.size(); ++i)
     if ((!types_in_rows || has_symbol(list.points[i].point_class)) &&
-        !check_label_row(cursor, list.points[i], names[i], names_in_rows, types_in_rows))
+        !check_label_row(cursor, list.points[i], names[i], names_in_rows, types_in_rows, options.terminal))
       return cursor.error;
   if (!cursor.exact("e")) return cursor.error;
   if (options.labels == LabelMode::all && points_without_symbol) {
     for (std::size_t i = 0; i < list.points.size(); ++i)
-      if (!has_symbol(list.points[i].point_class) && !check_label_row(cursor, list.points[i], names[i], true, false))
+      if (!has_symbol(list.points[i].point_class) &&
+          !check_label_row(cursor, list.points[i], names[i], true, false, options.terminal))
         return cursor.error;
     if (!cursor.exact("e")) return cursor.error;
   }
@@ -529,7 +564,7 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
              !(list.points[next].x == list.points[next].x &&
                std::fabs(x - list.points[next].x) <= 0.0005 * (1 + std::fabs(list.points[next].x)) &&
                std::fabs(y - list.points[next].y) <= 0.0005 * (1 + std::fabs(list.points[next].y)) &&
-               text == names[next].substr(0, names[next].find('\0'))))
+               text == drawn(names[next], options.terminal).substr(0, drawn(names[next], options.terminal).find('\0'))))
         ++next;
       if (next == list.points.size()) return cursor.fail("a placed name of no point, or out of order"), cursor.error;
       ++next;

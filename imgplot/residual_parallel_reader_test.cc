@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <initializer_list>
 #include <string>
 
 #include "tests/support/test_file.h"
@@ -28,9 +29,9 @@ std::string describe(const ResidualReadResult& result) {
   for (const BlockStatistics& gathered : file.block_statistics) {
     const VectorStatistics& residuals = gathered.residuals;
     text += "statistics " + bits(residuals.x.value()) + " " + bits(residuals.y.value()) + " " +
-            std::to_string(residuals.x.count()) + " longest " + bits(residuals.longest.length()) + " at " +
-            std::to_string(residuals.longest.index()) + " named at " + std::to_string(gathered.longest_name_offset) +
-            "\n";
+            std::to_string(residuals.x.count()) + " longest " + bits(static_cast<double>(residuals.longest.length())) +
+            " at " + std::to_string(residuals.longest.index()) + " named at " +
+            std::to_string(gathered.longest_name_offset) + "\n";
   }
   text += "longest names " + std::string(as_text(file.longest_names)) + "\n";
   text += result.outcome.stopped_early
@@ -88,7 +89,7 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
     memory.skip_byte_order_mark();
     const std::string expected = describe(read_residual_file(memory, 0, true));
     const int fd = file_holding(c.text);
-    for (const std::size_t chunk_size : {2, 16, 61, 1000, 1 << 20}) {
+    for (const std::size_t chunk_size : std::initializer_list<std::size_t>{2, 16, 61, 1000, 1 << 20}) {
       for (const unsigned workers : {1U, 3U}) {
         SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk_size) + ", " +
                      std::to_string(workers) + " workers");
@@ -111,12 +112,13 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
 // the sequential reader ends there.
 TEST(ResidualParallelReaderTest, AFileThatShrankIsReadToWhereItNowEnds) {
   const std::string whole = blocks(6, 7);
-  for (const std::size_t cut : {whole.size() / 3, whole.size() / 2 + 5, whole.size() - 9, whole.size() - 1}) {
+  for (const std::size_t cut :
+       std::initializer_list<std::size_t>{whole.size() / 3, whole.size() / 2 + 5, whole.size() - 9, whole.size() - 1}) {
     const std::string now = whole.substr(0, cut);
     TokenReader memory(now);
     const std::string expected = describe(read_residual_file(memory, 0, true));
     const int fd = file_holding(now);
-    for (const std::size_t chunk_size : {16, 200, 1000}) {
+    for (const std::size_t chunk_size : std::initializer_list<std::size_t>{16, 200, 1000}) {
       for (const unsigned workers : {1U, 3U}) {
         SCOPED_TRACE("cut at " + std::to_string(cut) + ", chunks of " + std::to_string(chunk_size) + ", " +
                      std::to_string(workers) + " workers");

@@ -66,7 +66,7 @@ ListIndex index_list(const ObjectPointList& list) {
     const std::size_t next = std::min(point + ListIndex::kStride, list.points.size());
     place.name_offset = skip_names(names, place.name_offset, next - point);
     for (std::size_t at = point; at < next; ++at)
-      place.correction_index += list.points[at].point_class == kVectorClass ? 1 : 0;
+      place.correction_index += list.points[at].point_class == kVectorClass ? 1U : 0U;
   }
   return index;
 }
@@ -75,7 +75,7 @@ ListPlace place_of(const ObjectPointList& list, const ListIndex& index, std::siz
   std::size_t at = point - point % ListIndex::kStride;
   ListPlace place = index.places[at / ListIndex::kStride];
   place.name_offset = skip_names(as_text(list.names), place.name_offset, point - at);
-  for (; at < point; ++at) place.correction_index += list.points[at].point_class == kVectorClass ? 1 : 0;
+  for (; at < point; ++at) place.correction_index += list.points[at].point_class == kVectorClass ? 1U : 0U;
   return place;
 }
 

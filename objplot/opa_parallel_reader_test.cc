@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <initializer_list>
 #include <string>
 
 #include "tests/support/test_file.h"
@@ -78,7 +79,7 @@ TEST(OpaParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
     memory.skip_byte_order_mark();
     const std::string expected = describe(read_object_points(memory));
     const int fd = file_holding(c.text);
-    for (const std::size_t chunk_size : {2, 16, 61, 1000, 1 << 20}) {
+    for (const std::size_t chunk_size : std::initializer_list<std::size_t>{2, 16, 61, 1000, 1 << 20}) {
       for (const unsigned workers : {1U, 3U}) {
         SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk_size) + ", " +
                      std::to_string(workers) + " workers");
@@ -101,12 +102,13 @@ TEST(OpaParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
 // the sequential reader ends there.
 TEST(OpaParallelReaderTest, AFileThatShrankIsReadToWhereItNowEnds) {
   const std::string whole = records(60);
-  for (const std::size_t cut : {whole.size() / 3, whole.size() / 2 + 5, whole.size() - 9, whole.size() - 1}) {
+  for (const std::size_t cut :
+       std::initializer_list<std::size_t>{whole.size() / 3, whole.size() / 2 + 5, whole.size() - 9, whole.size() - 1}) {
     const std::string now = whole.substr(0, cut);
     TokenReader memory(now);
     const std::string expected = describe(read_object_points(memory));
     const int fd = file_holding(now);
-    for (const std::size_t chunk_size : {16, 200, 1000}) {
+    for (const std::size_t chunk_size : std::initializer_list<std::size_t>{16, 200, 1000}) {
       for (const unsigned workers : {1U, 3U}) {
         SCOPED_TRACE("cut at " + std::to_string(cut) + ", chunks of " + std::to_string(chunk_size) + ", " +
                      std::to_string(workers) + " workers");
