@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "common/diagnostics.h"
@@ -64,80 +66,115 @@ double convert_option_value(std::string_view text) {
   return parsed.status == NumberStatus::ok ? value : 0.0;
 }
 
+namespace {
+
+// What the walk knows besides the options: the input seen, and the texts of the size given,
+// for its diagnostic.
+struct ParseState {
+  PlotOptions options;
+  bool have_input = false;
+  std::string_view size_texts[2];
+};
+
+using OptionValues = std::span<const std::string_view>;
+
+// One option: its name, the values it takes, the programs that take it, and how it stores and
+// checks them (applied with the values that follow it, each taken whatever it looks like).
+struct OptionSpec {
+  std::string_view name;
+  int values;
+  unsigned programs;  // ProgramOptions bits
+  void (*apply)(ArgumentWalk& walk, ParseState& state, OptionValues values);
+};
+
+std::optional<LabelMode> label_mode_named(std::string_view name) {
+  if (name == "all") return LabelMode::all;
+  if (name == "none") return LabelMode::none;
+  if (name == "auto") return LabelMode::automatic;
+  return std::nullopt;
+}
+
+constexpr unsigned kBoth = kObjplotOptions | kImgplotOptions;
+
+constexpr OptionSpec kOptions[] = {
+    {"-help", 0, kBoth, [](ArgumentWalk& walk, ParseState&, OptionValues) { fail_usage(walk.profile, 0); }},
+    {"-offset", 2, kBoth,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       state.options.label_offset_x = walk.single_value(values[0]);
+       state.options.label_offset_y = walk.single_value(values[1]);
+     }},
+    {"-pointsize", 1, kBoth,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       state.options.point_size = walk.single_value(values[0]);
+     }},
+    {"-vscale", 1, kBoth,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       state.options.vector_scale = walk.real_value(values[0]);
+       state.options.automatic_scale = false;  // the later of the two wins
+     }},
+    {"-autoscale", 0, kBoth,
+     [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.automatic_scale = true; }},
+    {"-legend", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.legend = true; }},
+    {"-stats", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.statistics = true; }},
+    {"-term", 1, kBoth,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       const std::optional<TerminalKind> kind = terminal_named(values[0]);
+       if (!kind) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
+       state.options.terminal = *kind;
+     }},
+    {"-size", 2, kBoth,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       state.options.size = PictureSize{walk.size_value(values[0]), walk.size_value(values[1])};
+       state.size_texts[0] = values[0];
+       state.size_texts[1] = values[1];
+     }},
+    {"-output", 1, kBoth,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       if (values[0].empty()) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
+       state.options.output_name = values[0];
+     }},
+    {"-perimage", 0, kImgplotOptions,
+     [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.per_image = true; }},
+    {"-labels", 1, kObjplotOptions,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       const std::optional<LabelMode> mode = label_mode_named(values[0]);
+       if (!mode) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
+       state.options.labels = *mode;
+     }},
+    {"-strict", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.strict = true; }},
+    {"-version", 0, kBoth, [](ArgumentWalk& walk, ParseState&, OptionValues) { print_version(walk.profile); }},
+};
+
+constexpr int kMostValues = 2;
+
+}  // namespace
+
 PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProfile& profile) {
   if (argc == 1) fail_usage(profile, 1);
 
-  PlotOptions options;
-  options.point_size = profile.default_point_size;
-  bool have_input = false;
-  std::string_view size_texts[2];
+  ParseState state;
+  state.options.point_size = profile.default_point_size;
   ArgumentWalk walk{argc, argv, profile};
   for (; walk.index < argc; ++walk.index) {
     const std::string_view argument = argv[walk.index];
     if (!argument.starts_with('-')) {
-      if (have_input) fail_with(profile, messages::kTooManyArguments, argument);
-      options.input_name = argument;
-      have_input = true;
-    } else if (argument == "-help") {
-      fail_usage(profile, 0);
-    } else if (argument == "-offset") {
-      walk.require_values(argument, 2);
-      options.label_offset_x = walk.single_value(walk.next_value());
-      options.label_offset_y = walk.single_value(walk.next_value());
-    } else if (argument == "-pointsize") {
-      walk.require_values(argument, 1);
-      options.point_size = walk.single_value(walk.next_value());
-    } else if (argument == "-vscale") {
-      walk.require_values(argument, 1);
-      options.vector_scale = walk.real_value(walk.next_value());
-      options.automatic_scale = false;
-    } else if (argument == "-autoscale") {
-      options.automatic_scale = true;
-    } else if (argument == "-legend") {
-      options.legend = true;
-    } else if (argument == "-stats") {
-      options.statistics = true;
-    } else if (argument == "-term") {
-      walk.require_values(argument, 1);
-      const std::string_view terminal = walk.next_value();
-      const std::optional<TerminalKind> kind = terminal_named(terminal);
-      if (!kind) fail_with(profile, messages::kIllegalArgument, terminal);
-      options.terminal = *kind;
-    } else if (argument == "-size") {
-      walk.require_values(argument, 2);
-      const std::string_view width = walk.next_value();
-      const std::string_view height = walk.next_value();
-      options.size = PictureSize{walk.size_value(width), walk.size_value(height)};
-      size_texts[0] = width;
-      size_texts[1] = height;
-    } else if (argument == "-output") {
-      walk.require_values(argument, 1);
-      options.output_name = walk.next_value();
-      if (options.output_name.empty()) fail_with(profile, messages::kIllegalArgument, options.output_name);
-    } else if (argument == "-perimage" && profile.takes_per_image) {
-      options.per_image = true;
-    } else if (argument == "-labels" && profile.takes_labels) {
-      walk.require_values(argument, 1);
-      const std::string_view mode = walk.next_value();
-      if (mode == "all") {
-        options.labels = LabelMode::all;
-      } else if (mode == "none") {
-        options.labels = LabelMode::none;
-      } else if (mode == "auto") {
-        options.labels = LabelMode::automatic;
-      } else {
-        fail_with(profile, messages::kIllegalArgument, mode);
-      }
-    } else if (argument == "-strict") {
-      options.strict = true;
-    } else if (argument == "-version") {
-      print_version(profile);
-    } else {
-      fail_with(profile, messages::kIllegalOption, argument);
+      if (state.have_input) fail_with(profile, messages::kTooManyArguments, argument);
+      state.options.input_name = argument;
+      state.have_input = true;
+      continue;
     }
+    const OptionSpec* option = nullptr;
+    for (const OptionSpec& spec : kOptions)
+      if (spec.name == argument && (spec.programs & profile.option_set) != 0) option = &spec;
+    if (option == nullptr) fail_with(profile, messages::kIllegalOption, argument);
+    walk.require_values(argument, option->values);
+    std::string_view values[kMostValues];
+    for (int value = 0; value < option->values; ++value) values[value] = walk.next_value();
+    option->apply(walk, state, OptionValues(values, static_cast<std::size_t>(option->values)));
   }
 
-  if (!have_input) fail_with(profile, messages::kMissingArgument, profile.input_placeholder);
+  const PlotOptions& options = state.options;
+  if (!state.have_input) fail_with(profile, messages::kMissingArgument, profile.input_placeholder);
   // A line break in the name would split the output line of the script in two.
   if (has_line_break(options.input_name))
     fail_with(profile, messages::kUnsupportedFileNameCharacter, options.input_name);
@@ -153,10 +190,10 @@ PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProf
       const double value = pixels ? std::round(sides[side]) : sides[side];
       if (!(value >= (pixels ? kSmallestPixels : kSmallestInches) &&
             value <= (pixels ? kLargestPixels : kLargestInches)))
-        fail_with(profile, messages::kIllegalArgument, size_texts[side]);
+        fail_with(profile, messages::kIllegalArgument, state.size_texts[side]);
     }
   }
-  return options;
+  return state.options;
 }
 
 }  // namespace plots

@@ -7,6 +7,9 @@
 
 namespace plots {
 
+// The options of the shared table a program takes: those of both, and those of one program.
+enum ProgramOptions : unsigned { kObjplotOptions = 1, kImgplotOptions = 2 };
+
 // The constant texts and defaults that make one program of the pair what it is. Each program
 // defines one instance in its main.cc; the shared code reads it and never asks which program
 // it serves.
@@ -29,9 +32,8 @@ struct ToolProfile {
   // The picture's size on the terminals other than png and eps, which keep the lines above.
   PictureSize default_pixels;
   PictureSize default_inches;
-  // Options only one of the two programs takes.
-  bool takes_per_image = false;
-  bool takes_labels = false;
+  // Which options of the shared table this program takes (ProgramOptions bits).
+  unsigned option_set = 0;
 };
 
 }  // namespace plots

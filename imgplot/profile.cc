@@ -25,7 +25,7 @@ const ToolProfile kImgplotProfile{
     .arrow_style_lines = kArrowStyleLines,
     .default_pixels = {900, 900},
     .default_inches = {6, 6},
-    .takes_per_image = true,
+    .option_set = kImgplotOptions,
 };
 
 }  // namespace plots

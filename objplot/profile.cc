@@ -28,7 +28,7 @@ const ToolProfile kObjplotProfile{
     .arrow_style_lines = kArrowStyleLines,
     .default_pixels = {1200, 900},
     .default_inches = {8, 6},
-    .takes_labels = true,
+    .option_set = kObjplotOptions,
 };
 
 }  // namespace plots

@@ -15,6 +15,7 @@ import argparse
 import itertools
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -73,7 +74,9 @@ def run(build, program, arguments, files, work):
     binary = os.path.join(os.path.abspath(build), program, program)
     result = subprocess.run([binary] + arguments, cwd=work, stdin=subprocess.DEVNULL, capture_output=True,
                             timeout=300)
-    return result.returncode, result.stdout, result.stderr.replace(binary.encode(), b"PROGRAM")
+    # The version line names the moment of the build, which differs from build to build.
+    stderr = re.sub(rb"compiled \w{3} [ \d]\d \d{4} \d\d:\d\d:\d\d", b"compiled (build time)", result.stderr)
+    return result.returncode, result.stdout, stderr
 
 
 def main():

@@ -27,8 +27,7 @@ inline constexpr ToolProfile kTestProfile{
     .arrow_style_lines = kTestArrowStyles,
     .default_pixels = {640, 480},
     .default_inches = {4, 3},
-    .takes_per_image = true,
-    .takes_labels = true,
+    .option_set = kObjplotOptions | kImgplotOptions,
 };
 
 }  // namespace plots::test_support
