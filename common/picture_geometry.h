@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/script_header.h"
+#include "common/plot_range.h"
 #include "common/terminals.h"
 
 namespace plots {

@@ -9,7 +9,7 @@
 
 #include "common/output_buffer.h"
 #include "common/picture_geometry.h"
-#include "common/script_header.h"
+#include "common/plot_range.h"
 
 namespace plots {
 

@@ -5,15 +5,10 @@
 
 #include "common/cmdline.h"
 #include "common/output_buffer.h"
+#include "common/plot_range.h"
 #include "common/tool_profile.h"
 
 namespace plots {
-
-// One axis of the plot, written as "[low:high]".
-struct PlotRange {
-  double low;
-  double high;
-};
 
 // Significant digits of the range ends: enough for survey coordinates in the millions of metres
 // to keep their millimetres.

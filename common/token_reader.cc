@@ -8,39 +8,15 @@
 #include <cstring>
 
 namespace plots {
-namespace {
-
-std::uint64_t line_ends_in(const char* data, std::size_t size) {
-  return static_cast<std::uint64_t>(std::count(data, data + size, '\n'));
-}
-
-// The line ends in the first `size` bytes of a regular file, read again.
-std::uint64_t line_ends_in_file(int fd, std::uint64_t size) {
-  constexpr std::size_t kBlock = std::size_t{64} << 10;
-  std::unique_ptr<char[]> block(new char[kBlock]);
-  std::uint64_t line_ends = 0;
-  for (std::uint64_t at = 0; at < size;) {
-    const ssize_t got = ::pread(fd, block.get(), static_cast<std::size_t>(std::min<std::uint64_t>(kBlock, size - at)),
-                                static_cast<off_t>(at));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    line_ends += line_ends_in(block.get(), static_cast<std::size_t>(got));
-    at += static_cast<std::uint64_t>(got);
-  }
-  return line_ends;
-}
-
-}  // namespace
-
 TokenReader::TokenReader(int fd, std::size_t block_size)
     : fd_(fd),
       buffer_(new char[std::max<std::size_t>(block_size, 1)]),
       capacity_(std::max<std::size_t>(block_size, 1)) {
   data_ = buffer_.get();
   struct stat status {};
-  regular_file_ = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-  count_line_ends_ = !regular_file_;
-  if (regular_file_) {  // read from where the file stands, which may be past its start
+  const bool regular_file = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  lines_ = LineLocator(fd, regular_file);
+  if (regular_file) {  // read from where the file stands, which may be past its start
     const off_t at = ::lseek(fd, 0, SEEK_CUR);
     consumed_ = at > 0 ? static_cast<std::uint64_t>(at) : 0;
   }
@@ -58,16 +34,7 @@ bool TokenReader::fill() {
   if (at_end_ || read_error_ != 0) return false;
   const std::size_t keep = next_;
   if (keep > 0) {  // keep only what is not taken yet, at the front
-    if (count_line_ends_) {
-      if (record_start_ != kNoRecord) {  // the record's line can be counted now or never
-        const std::uint64_t before_record = line_ends_in(buffer_.get(), record_start_);
-        record_line_ = line_ends_ + before_record + 1;
-        line_ends_ += before_record + line_ends_in(buffer_.get() + record_start_, keep - record_start_);
-      } else {
-        line_ends_ += line_ends_in(buffer_.get(), keep);
-      }
-    }
-    record_start_ = kNoRecord;
+    lines_.note_dropped(buffer_.get(), keep);
     std::memmove(buffer_.get(), buffer_.get() + keep, filled_ - keep);
     filled_ -= keep;
     next_ = 0;
@@ -139,19 +106,13 @@ bool TokenReader::read_word(std::string_view& word) {
 
 bool TokenReader::read_record_start(std::string_view& word) {
   if (!next_token(word)) return false;
-  record_start_ = next_;
-  record_offset_ = consumed_ + next_;
-  record_line_ = 0;
-  read_a_record_ = true;
+  lines_.note_record_start(next_, consumed_ + next_);
   next_ += word.size();
   return true;
 }
 
 std::uint64_t TokenReader::line_of_record_start() const {
-  if (!read_a_record_) return 0;
-  if (record_line_ != 0) return record_line_;
-  if (regular_file_) return line_ends_in_file(fd_, record_offset_) + 1;
-  return line_ends_ + line_ends_in(data_, record_start_) + 1;
+  return lines_.line_of_record_start(data_);
 }
 
 bool TokenReader::read_number_slowly(const std::function<NumberParse(std::string_view)>& parse) {

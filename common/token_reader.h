@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "common/line_locator.h"
 #include "common/number_parsing.h"
 #include "common/white_space.h"
 
@@ -47,8 +48,7 @@ struct TokenReader {
   // errno of a failed read of the input (EISDIR for a directory), 0 when there was none.
   int read_error() const { return read_error_; }
   // The line, counting from 1, on which the word of the last read_record_start stands (0 when
-  // there was none). Lines are counted when this is asked (a file is read again up to there),
-  // except in a pipe, whose line ends are counted as its blocks go by.
+  // there was none), as the LineLocator finds it.
   std::uint64_t line_of_record_start() const;
 
  private:
@@ -92,22 +92,13 @@ struct TokenReader {
   bool fill();
 
   int fd_ = -1;
-  bool regular_file_ = false;
-  bool count_line_ends_ = false;    // a pipe or FIFO: its bytes cannot be read again
   std::unique_ptr<char[]> buffer_;  // left uninitialised: a small file touches little of it
   std::size_t capacity_ = 0;
   const char* data_ = nullptr;
-  std::size_t next_ = 0;    // first byte not yet taken
-  std::size_t filled_ = 0;  // end of the bytes in data_
-  // Where the last record's first word starts: in data_ while it is there (kNoRecord before
-  // the first record and once a fill has moved past it), and in the input.
-  static constexpr std::size_t kNoRecord = static_cast<std::size_t>(-1);
-  std::size_t record_start_ = kNoRecord;
-  std::uint64_t record_offset_ = 0;
-  std::uint64_t record_line_ = 0;  // its line where a fill had to count it (0 before)
-  bool read_a_record_ = false;
-  std::uint64_t consumed_ = 0;   // input bytes before data_[0]
-  std::uint64_t line_ends_ = 0;  // line ends in them, where they are counted as they go by
+  std::size_t next_ = 0;        // first byte not yet taken
+  std::size_t filled_ = 0;      // end of the bytes in data_
+  std::uint64_t consumed_ = 0;  // input bytes before data_[0]
+  LineLocator lines_;           // where the last record's first word stands
   bool at_end_ = false;
   bool failed_ = false;
   int read_error_ = 0;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/picture_geometry.h"
-#include "common/script_header.h"
+#include "common/plot_range.h"
 #include "objplot/opa_reader.h"
 
 namespace plots {

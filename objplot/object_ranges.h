@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/script_header.h"
+#include "common/plot_range.h"
 #include "objplot/opa_reader.h"
 
 namespace plots {
