@@ -401,7 +401,7 @@ std::string check_residual_file(const ResidualFile& file) {
     if (!same_vector_statistics(expected, gathered.residuals)) return "a block's statistics are not its points'";
     if (gathered.residuals.longest.any() &&
         (gathered.longest_name_offset >= file.longest_names.size() ||
-         name_at(as_text(file.longest_names), gathered.longest_name_offset).empty()))
+         PackedNames(file.longest_names).name_at(gathered.longest_name_offset).empty()))
       return "a block's longest has no name";
   }
   return {};

@@ -62,8 +62,7 @@ std::size_t block_end(const ResidualFile& file, std::size_t index) {
 }
 
 std::string_view block_name(const ResidualFile& file, std::size_t index) {
-  const std::string_view names = as_text(file.block_names).substr(file.blocks[index].name_offset);
-  return names.substr(0, names.find('\n'));
+  return PackedNames(file.block_names).name_at(file.blocks[index].name_offset);
 }
 
 ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint, bool gather_statistics) {

@@ -13,7 +13,7 @@ ResidualStatistics compute_residual_statistics(const ResidualFile& file) {
   ResidualStatistics statistics;
   statistics.images.resize(file.blocks.size());
   if (file.block_statistics.size() != file.blocks.size()) return statistics;  // none were gathered
-  const std::string_view longest_names = as_text(file.longest_names);
+  const PackedNames longest_names(file.longest_names);
   for (std::size_t block = 0; block < file.blocks.size(); ++block) {
     const BlockStatistics& gathered = file.block_statistics[block];
     ImageStatistics& image = statistics.images[block];
@@ -22,7 +22,7 @@ ResidualStatistics compute_residual_statistics(const ResidualFile& file) {
     image.vx = gathered.residuals.x;
     image.vy = gathered.residuals.y;
     if (image.longest.merge(gathered.residuals.longest, first))
-      image.longest_point = name_at(longest_names, gathered.longest_name_offset);
+      image.longest_point = longest_names.name_at(gathered.longest_name_offset);
     statistics.all.points += image.points;
     statistics.all.vx.merge(image.vx);
     statistics.all.vy.merge(image.vy);

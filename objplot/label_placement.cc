@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "common/packed_names.h"
+
 namespace plots {
 namespace {
 
@@ -83,12 +85,9 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureGeometr
 
   const double x_scale = geometry.graph_width / (x.high - x.low);
   const double y_scale = geometry.graph_height / (y.high - y.low);
-  const std::string_view names = as_text(list.names);
-  std::size_t name_start = 0;
+  PackedNames::Cursor names = PackedNames(list.names).cursor();
   for (std::size_t index = 0; index < list.points.size(); ++index) {
-    const std::size_t name_end = names.find('\n', name_start);
-    const std::string_view name = names.substr(name_start, name_end - name_start);
-    name_start = name_end + 1;
+    const std::string_view name = names.take();
     if (name.empty()) continue;
     const ObjectPoint& point = list.points[index];
     if (!(std::fabs(point.x) <= kLargestBoxedCoordinate && std::fabs(point.y) <= kLargestBoxedCoordinate)) continue;

@@ -2,23 +2,22 @@
 
 #include <cmath>
 
+#include "common/packed_names.h"
 #include "common/vector_scale.h"
+#include "objplot/point_classes.h"
 
 namespace plots {
 
 PictureKey object_key(const ObjectPointList& list, const ObjectRanges& ranges, const PictureGeometry& geometry,
                       const PlotOptions& options, double typical_length, const ObjectStatistics* statistics) {
   const double vector_scale = options.vector_scale;
-  bool present[4] = {};
-  for (const ObjectPoint& point : list.points)
-    present[point.point_class >= 1 && point.point_class <= 3 ? point.point_class - 1 : 3] = true;
+  bool present[kClassStyles.size()] = {};
+  for (const ObjectPoint& point : list.points) present[class_style_index(point.point_class)] = true;
 
   PictureKey key;
-  const char* const symbols[] = {"with points pt 9 lc black", "with points pt 7 lc black", "with points pt 11 lc black",
-                                 "with points pt -1"};
-  const char* const titles[] = {"class 1", "class 2", "class 3", "other class (no symbol)"};
-  for (std::size_t point_class = 0; point_class < 4; ++point_class)
-    if (present[point_class]) key.entries.push_back({symbols[point_class], titles[point_class]});
+  for (std::size_t style = 0; style < kClassStyles.size(); ++style)
+    if (present[style])
+      key.entries.push_back({std::string(kClassStyles[style].key_sample), std::string(kClassStyles[style].key_title)});
   if (!list.corrections.empty()) {
     std::string arrow = "correction (u, v)";
     std::string bar = "height correction w";
@@ -41,13 +40,9 @@ PictureKey object_key(const ObjectPointList& list, const ObjectRanges& ranges, c
 
   // Every point's label stands beside it; the labels' lengths come from the packed names.
   CornerCounts corners(geometry, key);
-  const std::string_view names = as_text(list.names);
-  std::size_t name_start = 0;
-  for (const ObjectPoint& point : list.points) {
-    const std::size_t name_end = names.find('\n', name_start);
-    corners.add(point.x, point.y, name_end - name_start, options.label_offset_x, options.label_offset_y);
-    name_start = name_end + 1;
-  }
+  PackedNames::Cursor names = PackedNames(list.names).cursor();
+  for (const ObjectPoint& point : list.points)
+    corners.add(point.x, point.y, names.take().size(), options.label_offset_x, options.label_offset_y);
   corners.place(key);
   return key;
 }

@@ -16,31 +16,15 @@
 #include "objplot/label_placement.h"
 #include "objplot/object_key.h"
 #include "objplot/object_ranges.h"
+#include "objplot/point_classes.h"
 
 namespace plots {
 namespace {
 
 // The point type that draws a point's symbol in its label; none for classes without one.
 std::string_view class_symbol(std::int32_t point_class) {
-  switch (point_class) {
-    case 1: return "9";
-    case 2: return "7";
-    case 3: return "11";
-    default: return {};
-  }
+  return class_style(point_class).symbol;
 }
-
-// Hands out the packed names one by one.
-struct NameCursor {
-  std::string_view rest;
-  std::string_view take() {  // names are short: a plain loop beats a call to memchr
-    std::size_t end = 0;
-    while (rest[end] != '\n') ++end;
-    const std::string_view name = rest.substr(0, end);
-    rest.remove_prefix(end + 1);
-    return name;
-  }
-};
 
 // Where a point's name and correction vector are kept.
 struct ListPlace {
@@ -59,12 +43,12 @@ struct ListIndex {
 ListIndex index_list(const ObjectPointList& list) {
   ListIndex index;
   index.places.reserve(list.points.size() / ListIndex::kStride + 1);
-  const std::string_view names = as_text(list.names);
+  const PackedNames names(list.names);
   ListPlace place;
   for (std::size_t point = 0; point < list.points.size(); point += ListIndex::kStride) {
     index.places.push_back(place);
     const std::size_t next = std::min(point + ListIndex::kStride, list.points.size());
-    place.name_offset = skip_names(names, place.name_offset, next - point);
+    place.name_offset = names.skip(place.name_offset, next - point);
     for (std::size_t at = point; at < next; ++at)
       place.correction_index += list.points[at].point_class == kVectorClass ? 1U : 0U;
   }
@@ -74,7 +58,7 @@ ListIndex index_list(const ObjectPointList& list) {
 ListPlace place_of(const ObjectPointList& list, const ListIndex& index, std::size_t point) {
   std::size_t at = point - point % ListIndex::kStride;
   ListPlace place = index.places[at / ListIndex::kStride];
-  place.name_offset = skip_names(as_text(list.names), place.name_offset, point - at);
+  place.name_offset = PackedNames(list.names).skip(place.name_offset, point - at);
   for (; at < point; ++at) place.correction_index += list.points[at].point_class == kVectorClass ? 1U : 0U;
   return place;
 }
@@ -91,7 +75,7 @@ std::string offset_text(const PlotOptions& options) {
 void write_labels(OutputBuffer& out, const ObjectPointList& list, std::size_t begin, std::size_t end,
                   std::size_t name_offset, std::string_view offset, TerminalKind terminal) {
   const SpecialCharacters& special = enhanced_text_characters(terminal);
-  NameCursor names{as_text(list.names).substr(name_offset)};
+  PackedNames::Cursor names = PackedNames(list.names).cursor(name_offset);
   for (std::size_t index = begin; index < end; ++index) {
     const ObjectPoint& point = list.points[index];
     const std::string_view name = names.take();
@@ -136,7 +120,7 @@ enum class LabelRows { with_symbol, without_symbol, placed };
 void write_label_block(BatchWriter& writer, const ObjectPointList& list, const ListIndex& index, TerminalKind terminal,
                        LabelColumns columns, LabelRows rows, const std::vector<bool>* placed = nullptr) {
   writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
-    NameCursor names{as_text(list.names).substr(place_of(list, index, begin).name_offset)};
+    PackedNames::Cursor names = PackedNames(list.names).cursor(place_of(list, index, begin).name_offset);
     for (std::size_t point_index = begin; point_index < end; ++point_index) {
       const ObjectPoint& point = list.points[point_index];
       const std::string_view name = names.take();

@@ -37,7 +37,7 @@ struct CorrectionPart {
 };
 
 struct PointPart {
-  std::size_t points[4] = {};  // as ObjectStatistics counts them
+  std::size_t points[kClassStyles.size()] = {};  // as ObjectStatistics counts them
 };
 
 std::size_t parts_of(std::size_t count, std::size_t per_part) {
@@ -45,11 +45,11 @@ std::size_t parts_of(std::size_t count, std::size_t per_part) {
 }
 
 // The name of point `index`, found from the line feeds counted in each part of the names.
-std::string_view name_of_point(std::string_view names, std::span<const std::size_t> line_feeds, std::size_t index) {
+std::string_view name_of_point(const PackedNames& names, std::span<const std::size_t> line_feeds, std::size_t index) {
   std::size_t part = 0;
   std::size_t before = 0;  // names that end before the part
   while (part + 1 < line_feeds.size() && before + line_feeds[part] <= index) before += line_feeds[part++];
-  return name_at(names, skip_names(names, part * kNameBytesPerPart, index - before));
+  return names.name_at(names.skip(part * kNameBytesPerPart, index - before));
 }
 
 // The point of the class-3 point that holds correction `correction`.
@@ -74,7 +74,7 @@ ObjectStatistics compute_object_statistics(const ObjectPointList& list) {
   std::vector<CorrectionPart> corrections(correction_parts);
   std::vector<PointPart> points(point_parts);
   std::vector<std::size_t> line_feeds(name_parts);
-  const std::string_view names = as_text(list.names);
+  const PackedNames names(list.names);
 
   run_tasks(correction_parts + point_parts + name_parts, worker_count(), [&](std::size_t task) {
     if (task < correction_parts) {
@@ -94,11 +94,11 @@ ObjectStatistics compute_object_statistics(const ObjectPointList& list) {
       const std::size_t end = std::min(list.points.size(), first + kPointsPerPart);
       for (std::size_t index = first; index < end; ++index) {
         const std::int32_t point_class = list.points[index].point_class;
-        ++part.points[point_class >= 1 && point_class <= 3 ? point_class - 1 : 3];
+        ++part.points[class_style_index(point_class)];
       }
     } else {
       const std::size_t first = (task - correction_parts - point_parts) * kNameBytesPerPart;
-      const std::string_view bytes = names.substr(first, kNameBytesPerPart);
+      const std::string_view bytes = names.text().substr(first, kNameBytesPerPart);
       line_feeds[task - correction_parts - point_parts] =
           static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
     }
@@ -113,8 +113,7 @@ ObjectStatistics compute_object_statistics(const ObjectPointList& list) {
     statistics.largest_w.merge(part.largest_w);
   }
   for (const PointPart& part : points)
-    for (std::size_t point_class = 0; point_class < 4; ++point_class)
-      statistics.points[point_class] += part.points[point_class];
+    for (std::size_t style = 0; style < kClassStyles.size(); ++style) statistics.points[style] += part.points[style];
   statistics.all_points = list.points.size();
   // The names of the two points, found in the packed names.
   if (!list.corrections.empty()) {
@@ -130,8 +129,10 @@ std::string object_statistics_table(const ObjectStatistics& statistics, std::str
   std::string text = "objplot statistics of " + shown_argument(input_name) + "\n";
   TextTable classes{{false, true}, {{"class", "points"}}};
   for (std::size_t point_class = 0; point_class < 3; ++point_class)
-    classes.rows.push_back({std::to_string(point_class + 1), count_text(statistics.points[point_class])});
-  if (statistics.points[3] > 0) classes.rows.push_back({"other", count_text(statistics.points[3])});
+    classes.rows.push_back(
+        {std::string(kClassStyles[point_class].table_name), count_text(statistics.points[point_class])});
+  if (statistics.points[3] > 0)
+    classes.rows.push_back({std::string(kClassStyles[3].table_name), count_text(statistics.points[3])});
   classes.rows.push_back({"all", count_text(statistics.all_points)});
   text += classes.render() + "\n";
   if (statistics.points[2] == 0) return text + "class 3 corrections (mm): no class-3 point\n";

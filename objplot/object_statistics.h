@@ -6,13 +6,14 @@
 
 #include "common/statistics.h"
 #include "objplot/opa_reader.h"
+#include "objplot/point_classes.h"
 
 namespace plots {
 
 // What -stats tells of an OPA file: the points of each class, and the correction vectors of
 // the class-3 points (gathered in metres, shown in millimetres).
 struct ObjectStatistics {
-  std::size_t points[4] = {};  // of class 1, 2, 3, and of any other class
+  std::size_t points[kClassStyles.size()] = {};  // of each class style: 1, 2, 3, and any other
   std::size_t all_points = 0;
   RootMeanSquare u, v, w;
   LongestVector longest_horizontal;
