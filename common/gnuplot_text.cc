@@ -28,8 +28,9 @@ namespace {
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
 constexpr std::string_view kZeroWidthSpace = "\xE2\x80\x8B";        // U+200B
 
+// XML would take a tab, but gnuplot's svg text does not show one either.
 bool is_xml_control_byte(unsigned char byte) {
-  return (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') || byte == 0x7f;
+  return byte < 0x20 || byte == 0x7f;
 }
 
 // The length of the well-formed UTF-8 character at the start of text (not overlong, no
