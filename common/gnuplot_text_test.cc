@@ -72,7 +72,9 @@ TEST(GnuplotTextTest, SvgTextIsAlwaysWellFormedXml) {
       {"surrogate", "\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
       {"beyond U+10FFFF", "\xf4\x90\x80\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
       {"latin-1", "caf\xe9", "caf\xef\xbf\xbd"},
-      {"tab", "a\tb", "a\xef\xbf\xbd" "b"},
+      {"tab", "a\tb",
+       "a\xef\xbf\xbd"
+       "b"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

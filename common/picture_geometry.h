@@ -20,6 +20,13 @@ struct PictureGeometry {
   double graph_height = 0;
 };
 
+// A picture's ranges as gnuplot draws them, and where its graph lies.
+struct PictureFrame {
+  PlotRange x;
+  PlotRange y;
+  PictureGeometry geometry;
+};
+
 PictureGeometry estimate_picture_geometry(TerminalKind terminal, PictureSize picture, PlotRange x, PlotRange y);
 
 // The characters '%.0f' writes value with: the width gnuplot gives its tic labels.

@@ -4,9 +4,11 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "common/gnuplot_text.h"
 #include "common/number_parsing.h"
+#include "common/script_plan.h"
 
 namespace plots {
 namespace {
@@ -119,12 +121,22 @@ void write_title_line(OutputBuffer& out, const ToolProfile& profile, const PlotO
 
 }  // namespace
 
-void write_script_header(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options,
-                         std::string_view picture, PlotRange x_range, PlotRange y_range, std::string_view image_name) {
+std::string numbered_picture_name(std::string_view picture, std::size_t number, std::size_t count) {
+  const std::size_t digits = std::max<std::size_t>(3, std::to_string(count).size());
+  std::string numbered = std::to_string(number);
+  numbered.insert(0, digits - numbered.size(), '0');
+  const std::size_t at = extension_start(picture);
+  return std::string(picture.substr(0, at)).append("_").append(numbered).append(picture.substr(at));
+}
+
+void write_script_header(ScriptWriter& script, const PicturePlan& picture) {
+  OutputBuffer& out = script.out;
+  const ToolProfile& profile = script.profile;
+  const PlotOptions& options = script.options;
   write_terminal_line(out, profile, options);
-  write_output_line(out, picture);
+  write_output_line(out, picture.name);
   out << "set pointsize " << GeneralNumber{options.point_size} << '\n';
-  write_title_line(out, profile, options, image_name);
+  write_title_line(out, profile, options, picture.image_name);
   out << profile.x_label_line << '\n' << profile.y_label_line << '\n';
   out << "set format x '%.0f'\n"
          "set format y '%.0f'\n"
@@ -134,16 +146,17 @@ void write_script_header(OutputBuffer& out, const ToolProfile& profile, const Pl
          "set style line 1 lt 1 lw 1\n";
   for (const std::string_view line : profile.arrow_style_lines) out << line << '\n';
   out << "set size ratio -1\n";
-  write_range_line(out, "set xr [", x_range);
-  write_range_line(out, "set yr [", y_range);
+  write_range_line(out, "set xr [", picture.x_range);
+  write_range_line(out, "set yr [", picture.y_range);
 }
 
-void write_next_picture(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options,
-                        std::string_view picture, PlotRange x_range, PlotRange y_range, std::string_view image_name) {
-  write_output_line(out, picture);
-  write_title_line(out, profile, options, image_name);
-  write_range_line(out, "set xr [", x_range);
-  write_range_line(out, "set yr [", y_range);
+void write_next_picture(ScriptWriter& script, const PicturePlan& picture) {
+  OutputBuffer& out = script.out;
+  write_output_line(out, picture.name);
+  write_title_line(out, script.profile, script.options, picture.image_name);
+  write_range_line(out, "set xr [", picture.x_range);
+  write_range_line(out, "set yr [", picture.y_range);
+  if (picture.clears_key_before) out << "unset arrow\nunset label\n";
 }
 
 }  // namespace plots

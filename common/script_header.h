@@ -37,15 +37,20 @@ PictureSize picture_size(const ToolProfile& profile, const PlotOptions& options)
 // base_name with the terminal's extension.
 std::string picture_name(const PlotOptions& options, std::string_view base_name);
 
-// Writes the script from its terminal line to its two range lines, for the picture named
-// picture. The title names the input and, when given, the image the picture shows.
-void write_script_header(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options,
-                         std::string_view picture, PlotRange x_range, PlotRange y_range,
-                         std::string_view image_name = {});
+// The name of picture number `number` of a script of `count` pictures: the number, in at
+// least three digits and as many as count needs, put before the extension of the name's last
+// path component ("images_res.png", 7 of 12 gives "images_res_007.png").
+std::string numbered_picture_name(std::string_view picture, std::size_t number, std::size_t count);
+
+struct PicturePlan;
+struct ScriptWriter;
+
+// Writes the script from its terminal line to its two range lines, for a picture. The title
+// names the input and, when the picture shows one image, that image.
+void write_script_header(ScriptWriter& script, const PicturePlan& picture);
 
 // Writes what changes from one picture of a script to the next: its output, title and range
-// lines.
-void write_next_picture(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options,
-                        std::string_view picture, PlotRange x_range, PlotRange y_range, std::string_view image_name);
+// lines, and with the picture before's reference vector gone.
+void write_next_picture(ScriptWriter& script, const PicturePlan& picture);
 
 }  // namespace plots

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/script_plan.h"
 #include "tests/support/test_profile.h"
 
 namespace plots {
@@ -61,7 +62,12 @@ TEST(ScriptTest, PictureNameGivenIsKeptFromHomeFolderExpansion) {
 std::string header(const PlotOptions& options, std::string_view base, PlotRange x, PlotRange y) {
   std::string script;
   OutputBuffer out(script);
-  write_script_header(out, kTestProfile, options, picture_name(options, base), x, y);
+  ScriptWriter writer{out, kTestProfile, options};
+  PicturePlan picture;
+  picture.name = picture_name(options, base);
+  picture.x_range = x;
+  picture.y_range = y;
+  write_script_header(writer, picture);
   out.flush();
   return script;
 }

@@ -31,8 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string script;
   {
     OutputBuffer out(script);
-    write_residual_script(out, kImgplotProfile, input.options, base_name, read.file,
-                          statistics ? &*statistics : nullptr);
+    const ResidualScriptPlan plan = plan_residual_script(read.file, {kImgplotProfile, input.options, base_name},
+                                                         statistics ? &*statistics : nullptr);
+    ScriptWriter writer{out, kImgplotProfile, input.options};
+    write_residual_script(writer, plan, read.file);
     if (!out.flush()) fuzzing::report_finding("writing to memory failed");
   }
   const std::string picture = picture_name(input.options, base_name);

@@ -32,7 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string script;
   {
     OutputBuffer out(script);
-    write_object_script(out, kObjplotProfile, input.options, base_name, read.list, statistics ? &*statistics : nullptr);
+    const ObjectScriptPlan plan =
+        plan_object_script(read.list, {kObjplotProfile, input.options, base_name}, statistics ? &*statistics : nullptr);
+    ScriptWriter writer{out, kObjplotProfile, input.options};
+    write_object_script(writer, plan, read.list);
     if (!out.flush()) fuzzing::report_finding("writing to memory failed");
   }
   const std::string picture = picture_name(input.options, base_name);

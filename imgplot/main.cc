@@ -30,9 +30,6 @@ int main(int argc, char** argv) {
   note_reading_done();
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);
 
-  for (const std::string& picture : residual_picture_names(options, base_name, read.file))
-    check_picture_spares_input_or_fail(profile, fd, picture);
-
   // Gathered while reading, so the key can show them. The table follows the script but is
   // rendered before it: running out of memory for it must come before the first script byte.
   std::optional<ResidualStatistics> statistics;
@@ -41,8 +38,12 @@ int main(int argc, char** argv) {
     statistics = compute_residual_statistics(read.file);
     table = residual_statistics_table(*statistics, read.file, options.input_name);
   }
+  const ResidualScriptPlan plan =
+      plan_residual_script(read.file, {profile, options, base_name}, statistics ? &*statistics : nullptr);
+  for (const PicturePlan& picture : plan.pictures) check_picture_spares_input_or_fail(profile, fd, picture.name);
   OutputBuffer out(STDOUT_FILENO);
-  write_residual_script(out, profile, options, base_name, read.file, statistics ? &*statistics : nullptr);
+  ScriptWriter script{out, profile, options};
+  write_residual_script(script, plan, read.file);
   finish_output_or_fail(profile, out);
   write_to_standard_error(table);
   return 0;

@@ -1,22 +1,19 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
-#include "common/cmdline.h"
-#include "common/picture_geometry.h"
-#include "common/picture_key.h"
+#include "common/script_plan.h"
 #include "imgplot/residual_reader.h"
 #include "imgplot/residual_statistics.h"
 
 namespace plots {
 
-// The key of an imgplot picture of the points [first, end): the point mark and the residual
-// line (with its RMS when the statistics of those points are at hand), and a reference
-// vector near typical_length (micrometres) drawn at options.vector_scale; placed in the
-// corners that the points leave most room in. x and y are the ranges as drawn, geometry the
-// picture's.
-PictureKey residual_key(const ResidualFile& file, std::size_t first, std::size_t end, PlotRange x, PlotRange y,
-                        const PictureGeometry& geometry, const PlotOptions& options, double typical_length,
+// The key of an imgplot picture of points: the point mark and the residual line (with its RMS
+// when the statistics of those points are at hand), and a reference vector near the typical
+// length (micrometres) drawn at the planned scale; placed in the corners of the frame that the
+// points leave most room in.
+PictureKey residual_key(std::span<const ResidualPoint> points, const PictureFrame& frame, const VectorScalePlan& scale,
                         const ImageStatistics* statistics);
 
 }  // namespace plots

@@ -52,8 +52,12 @@ double label_width_in_characters(std::string_view name) {
   return width;
 }
 
-std::vector<bool> place_labels(const ObjectPointList& list, const PictureGeometry& geometry, PlotRange x, PlotRange y,
-                               double offset_x, double offset_y) {
+std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& frame, const PlotOptions& options) {
+  const PictureGeometry& geometry = frame.geometry;
+  const PlotRange x = frame.x;
+  const PlotRange y = frame.y;
+  const double offset_x = options.label_offset_x;
+  const double offset_y = options.label_offset_y;
   std::vector<bool> placed(list.points.size(), false);
   const double char_width = geometry.character.width;
   const double char_height = geometry.character.height;

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/cmdline.h"
 #include "common/picture_geometry.h"
-#include "common/plot_range.h"
 #include "objplot/opa_reader.h"
 
 namespace plots {
@@ -21,8 +21,7 @@ namespace plots {
 // The width of a name in character cells, as the boxes take it.
 double label_width_in_characters(std::string_view name);
 
-// One flag a point: true when its name is drawn. x and y are the ranges as drawn.
-std::vector<bool> place_labels(const ObjectPointList& list, const PictureGeometry& geometry, PlotRange x, PlotRange y,
-                               double offset_x, double offset_y);
+// One flag a point: true when its name is drawn on the frame, at the label offset of options.
+std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& frame, const PlotOptions& options);
 
 }  // namespace plots

@@ -17,6 +17,17 @@ PictureGeometry square_picture() {
   return geometry;
 }
 
+PictureFrame frame(const PictureGeometry& geometry, PlotRange x, PlotRange y) {
+  return {x, y, geometry};
+}
+
+PlotOptions options_with_offset(float x, float y) {
+  PlotOptions options;
+  options.label_offset_x = x;
+  options.label_offset_y = y;
+  return options;
+}
+
 ObjectPointList points(std::initializer_list<std::tuple<const char*, double, double>> entries) {
   ObjectPointList list;
   for (const auto& [name, x, y] : entries) append_record(list, name, ObjectPoint{x, y, 1}, CorrectionVector{});
@@ -57,7 +68,8 @@ TEST(LabelPlacementTest, PlacesNamesInFileOrderWhereTheyDoNotOverlap) {
       {"LONGNAME", 300, 300},
       {"Q", 340, 300},  // inside LONGNAME's label
   });
-  const std::vector<bool> placed = place_labels(list, square_picture(), {0, 1000}, {0, 1000}, 0.5, 0.5);
+  const std::vector<bool> placed =
+      place_labels(list, frame(square_picture(), {0, 1000}, {0, 1000}), options_with_offset(0.5, 0.5));
   EXPECT_EQ(placed_names(list, placed), "P1 P3 P4 P6 LONGNAME ");
 }
 
@@ -69,14 +81,17 @@ TEST(LabelPlacementTest, PicturesOfAnySizeGetAGridThatFits) {
     PictureGeometry geometry = square_picture();
     geometry.picture = {side, side};
     geometry.graph_width = geometry.graph_height = side;
-    EXPECT_EQ(placed_names(list, place_labels(list, geometry, {0, 1000}, {0, 1000}, 0.5, 0.5)), "P1 P2 ");
+    EXPECT_EQ(
+        placed_names(list, place_labels(list, frame(geometry, {0, 1000}, {0, 1000}), options_with_offset(0.5, 0.5))),
+        "P1 P2 ");
   }
 }
 
 TEST(LabelPlacementTest, NoNameWhereGnuplotCannotDrawItsBox) {
   const ObjectPointList list =
       points({{"NEAR", 0, 0}, {"FAR", 9e307, 0}, {"LOW", 0, -4.5e307}, {"EDGE", 4e307, 4e307}});
-  const std::vector<bool> placed = place_labels(list, square_picture(), {-5e307, 5e307}, {-5e307, 5e307}, 0.5, 0.5);
+  const std::vector<bool> placed =
+      place_labels(list, frame(square_picture(), {-5e307, 5e307}, {-5e307, 5e307}), options_with_offset(0.5, 0.5));
   EXPECT_EQ(placed_names(list, placed), "NEAR EDGE ");
 }
 
@@ -93,7 +108,8 @@ TEST(LabelPlacementTest, PlacedBoxesNeverOverlap) {
   for (int i = 0; i < 5000; ++i)
     append_record(list, numbered_name(static_cast<std::size_t>(i)),
                   ObjectPoint{(i * 7919) % 1000 * 1.0, (i * 104729) % 1000 * 1.0, 2}, CorrectionVector{});
-  const std::vector<bool> placed = place_labels(list, square_picture(), {0, 1000}, {0, 1000}, 0.5, 0.5);
+  const std::vector<bool> placed =
+      place_labels(list, frame(square_picture(), {0, 1000}, {0, 1000}), options_with_offset(0.5, 0.5));
   std::vector<std::size_t> kept;
   for (std::size_t i = 0; i < placed.size(); ++i)
     if (placed[i]) kept.push_back(i);

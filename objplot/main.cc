@@ -29,7 +29,6 @@ int main(int argc, char** argv) {
   note_reading_done();
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);
   if (read.list.points.empty()) fail_with(profile, messages::kNoObjectPoints, options.input_name);
-  check_picture_spares_input_or_fail(profile, fd, picture_name(options, base_name));
 
   // The table is rendered before the first script byte: running out of memory for it must
   // come before the script.
@@ -39,9 +38,12 @@ int main(int argc, char** argv) {
     statistics = compute_object_statistics(read.list);
     table = object_statistics_table(*statistics, options.input_name);
   }
+  const ObjectScriptPlan plan =
+      plan_object_script(read.list, {profile, options, base_name}, statistics ? &*statistics : nullptr);
+  check_picture_spares_input_or_fail(profile, fd, plan.picture.name);
   OutputBuffer out(STDOUT_FILENO);
-  write_object_script(out, profile, options, base_name, read.list,
-                      statistics && options.legend ? &*statistics : nullptr);
+  ScriptWriter script{out, profile, options};
+  write_object_script(script, plan, read.list);
   finish_output_or_fail(profile, out);
   write_to_standard_error(table);
   return 0;

@@ -8,9 +8,9 @@
 
 namespace plots {
 
-PictureKey object_key(const ObjectPointList& list, const ObjectRanges& ranges, const PictureGeometry& geometry,
-                      const PlotOptions& options, double typical_length, const ObjectStatistics* statistics) {
-  const double vector_scale = options.vector_scale;
+PictureKey object_key(const ObjectPointList& list, const PictureFrame& frame, const PlotOptions& options,
+                      const VectorScalePlan& scale, const ObjectStatistics* statistics) {
+  const double vector_scale = scale.scale;
   bool present[kClassStyles.size()] = {};
   for (const ObjectPoint& point : list.points) present[class_style_index(point.point_class)] = true;
 
@@ -29,9 +29,9 @@ PictureKey object_key(const ObjectPointList& list, const ObjectRanges& ranges, c
     key.entries.push_back({"with vectors arrowstyle 2", bar});
   }
 
-  key.x = ranges.x;
-  key.y = ranges.y;
-  const double length = reference_vector_length(typical_length, vector_scale, ranges.x.high - ranges.x.low);
+  key.x = frame.x;
+  key.y = frame.y;
+  const double length = reference_vector_length(scale.typical_length, vector_scale, frame.x.high - frame.x.low);
   // Metres as millimetres: beyond 1.8e305 m that is no number.
   if (length > 0 && std::isfinite(length * 1000.0))
     // A round number of metres is one of millimetres; rounding again takes off the product's
@@ -39,7 +39,7 @@ PictureKey object_key(const ObjectPointList& list, const ObjectRanges& ranges, c
     key.reference = {length * vector_scale, length_label(round_to_1_2_5(length * 1000.0), "mm"), "arrowstyle 1"};
 
   // Every point's label stands beside it; the labels' lengths come from the packed names.
-  CornerCounts corners(geometry, key);
+  CornerCounts corners(frame.geometry, key);
   PackedNames::Cursor names = PackedNames(list.names).cursor();
   for (const ObjectPoint& point : list.points)
     corners.add(point.x, point.y, names.take().size(), options.label_offset_x, options.label_offset_y);

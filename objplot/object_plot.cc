@@ -1,21 +1,17 @@
 #include "object_plot.h"
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "common/batch_writer.h"
 #include "common/gnuplot_text.h"
 #include "common/number_formatting.h"
 #include "common/packed_names.h"
 #include "common/script_header.h"
 #include "common/vector_scale.h"
-#include "objplot/label_placement.h"
-#include "objplot/object_key.h"
-#include "objplot/object_ranges.h"
 #include "objplot/point_classes.h"
 
 namespace plots {
@@ -63,20 +59,25 @@ ListPlace place_of(const ObjectPointList& list, const ListIndex& index, std::siz
   return place;
 }
 
-// Every label ends in the same offset, so its text is made once.
-std::string offset_text(const PlotOptions& options) {
-  std::string text;
-  OutputBuffer out(text);
-  out << " offset " << GeneralNumber{options.label_offset_x} << ", " << GeneralNumber{options.label_offset_y};
-  out.flush();
-  return text;
-}
+// Points [begin, end) of a list, the first one's name at name_offset.
+struct PointBatch {
+  std::size_t begin;
+  std::size_t end;
+  std::size_t name_offset;
+};
 
-void write_labels(OutputBuffer& out, const ObjectPointList& list, std::size_t begin, std::size_t end,
-                  std::size_t name_offset, std::string_view offset, TerminalKind terminal) {
+// What the label blocks are written from.
+struct IndexedList {
+  const ObjectPointList& list;
+  const ListIndex& index;
+  TerminalKind terminal;
+};
+
+void write_labels(OutputBuffer& out, const ObjectPointList& list, PointBatch batch, std::string_view offset,
+                  TerminalKind terminal) {
   const SpecialCharacters& special = enhanced_text_characters(terminal);
-  PackedNames::Cursor names = PackedNames(list.names).cursor(name_offset);
-  for (std::size_t index = begin; index < end; ++index) {
+  PackedNames::Cursor names = PackedNames(list.names).cursor(batch.name_offset);
+  for (std::size_t index = batch.begin; index < batch.end; ++index) {
     const ObjectPoint& point = list.points[index];
     const std::string_view name = names.take();
     out << "set label " << std::uint64_t{index + 1} << " '";
@@ -109,28 +110,24 @@ void write_vector_block(BatchWriter& writer, const ObjectPointList& list, const 
   writer.output() << "e\n";
 }
 
-// The blocks of -labels in place of the label lines and the invisible points: "x y name type"
-// for all, "x y type" of the symbols, and "x y name" of the names placed. Any point type draws
-// at least a dot, so the points of a class without a symbol stand in no block with a type.
-enum class LabelColumns { name_and_type, type, name };
-
-// Which points a block holds.
-enum class LabelRows { with_symbol, without_symbol, placed };
-
-void write_label_block(BatchWriter& writer, const ObjectPointList& list, const ListIndex& index, TerminalKind terminal,
-                       LabelColumns columns, LabelRows rows, const std::vector<bool>* placed = nullptr) {
+// One block of -labels: its rows hold the columns the plan gives, of the points it gives.
+void write_label_block(BatchWriter& writer, const IndexedList& indexed, LabelBlockPlan block,
+                       const std::vector<bool>& placed) {
+  const ObjectPointList& list = indexed.list;
+  const LabelColumns columns = block.columns;
+  const LabelRows rows = block.rows;
   writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
-    PackedNames::Cursor names = PackedNames(list.names).cursor(place_of(list, index, begin).name_offset);
+    PackedNames::Cursor names = PackedNames(list.names).cursor(place_of(list, indexed.index, begin).name_offset);
     for (std::size_t point_index = begin; point_index < end; ++point_index) {
       const ObjectPoint& point = list.points[point_index];
       const std::string_view name = names.take();
-      const bool wanted = rows == LabelRows::placed ? (*placed)[point_index]
+      const bool wanted = rows == LabelRows::placed ? placed[point_index]
                                                     : has_symbol(point.point_class) == (rows == LabelRows::with_symbol);
       if (!wanted) continue;
       batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y};
       if (columns != LabelColumns::type) {
         batch << ' ';
-        write_drawn_data_string(batch, name, terminal);
+        write_drawn_data_string(batch, name, indexed.terminal);
       }
       if (columns != LabelColumns::name) batch << ' ' << class_symbol(point.point_class);
       batch << '\n';
@@ -141,105 +138,44 @@ void write_label_block(BatchWriter& writer, const ObjectPointList& list, const L
 
 }  // namespace
 
-bool has_symbol(std::int32_t point_class) {
-  return !class_symbol(point_class).empty();
-}
-
-std::vector<std::string> label_mode_sources(LabelMode mode, const PlotOptions& options, bool points_without_symbol) {
-  const std::string labels_style = " left noenhanced" + offset_text(options);
-  switch (mode) {
-    case LabelMode::all:
-      if (points_without_symbol)
-        return {"'-' using 1:2:3:4 with labels point pt variable lc black" + labels_style,
-                "'-' using 1:2:3 with labels" + labels_style};
-      return {"'-' using 1:2:3:4 with labels point pt variable lc black" + labels_style};
-    case LabelMode::none: return {"'-' using 1:2:3 with points pt variable lc black"};
-    case LabelMode::automatic:  // on a box of their own, so that the symbols around do not hide them
-      return {"'-' using 1:2:3 with points pt variable lc black",
-              "'-' using 1:2:3 with labels" + labels_style + " boxed"};
-    case LabelMode::label_lines: break;
-  }
-  return {"'-' with points pt -1"};
-}
-
-void write_object_plot(BatchWriter& writer, const ObjectPointList& list, const PlotOptions& options,
-                       const PictureKey* key, const std::vector<bool>* placed) {
+void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, const ObjectPointList& list) {
+  // Everything writing needs is obtained before the first byte: the batch writer's threads and
+  // blocks, and an index to start a batch anywhere.
+  BatchWriter writer(script.out, list.points.size());
   const ListIndex index = index_list(list);
-  const std::string offset = offset_text(options);
-  const bool points_without_symbol = std::any_of(list.points.begin(), list.points.end(),
-                                                 [](const ObjectPoint& p) { return !has_symbol(p.point_class); });
-  std::vector<std::string> sources = label_mode_sources(options.labels, options, points_without_symbol);
-  sources.insert(sources.end(), {"'-' with vectors arrowstyle 1", "'-' with vectors arrowstyle 2"});
-  const std::vector<std::string_view> source_views(sources.begin(), sources.end());
-  OutputBuffer& out = writer.output();
-  if (options.labels == LabelMode::label_lines) {
+  const std::vector<std::string_view> sources(plan.sources.begin(), plan.sources.end());
+  const TerminalKind terminal = script.options.terminal;
+  OutputBuffer& out = script.out;
+
+  write_script_header(script, plan.picture);
+  if (plan.scale.chosen) write_vector_scale_comment(out, plan.scale.scale);
+  if (plan.label_lines) {
     writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
-      write_labels(batch, list, begin, end, place_of(list, index, begin).name_offset, offset, options.terminal);
+      write_labels(batch, list, {begin, end, place_of(list, index, begin).name_offset}, plan.label_offset, terminal);
     });
   }
-  if (options.labels == LabelMode::automatic) out << "set style textbox opaque noborder margins 1, 1\n";
+  if (plan.text_boxes) out << "set style textbox opaque noborder margins 1, 1\n";
+  const PictureKey* key = plan.picture.key ? &*plan.picture.key : nullptr;
   if (key != nullptr) write_key_settings(out, *key);
-  write_plot_command(out, source_views, key);
-  switch (options.labels) {
-    case LabelMode::label_lines:
-      writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
-        for (std::size_t point = begin; point < end; ++point)
-          batch << FormattedNumber{fixed_9_3, list.points[point].x} << ' '
-                << FormattedNumber{fixed_9_3, list.points[point].y} << '\n';
-      });
-      out << "e\n";
-      break;
-    case LabelMode::all:
-      write_label_block(writer, list, index, options.terminal, LabelColumns::name_and_type, LabelRows::with_symbol);
-      if (points_without_symbol)
-        write_label_block(writer, list, index, options.terminal, LabelColumns::name, LabelRows::without_symbol);
-      break;
-    case LabelMode::none:
-      write_label_block(writer, list, index, options.terminal, LabelColumns::type, LabelRows::with_symbol);
-      break;
-    case LabelMode::automatic:
-      write_label_block(writer, list, index, options.terminal, LabelColumns::type, LabelRows::with_symbol);
-      write_label_block(writer, list, index, options.terminal, LabelColumns::name, LabelRows::placed, placed);
-      break;
+  write_plot_command(out, sources, key);
+  if (plan.label_lines) {
+    writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
+      for (std::size_t point = begin; point < end; ++point)
+        batch << FormattedNumber{fixed_9_3, list.points[point].x} << ' '
+              << FormattedNumber{fixed_9_3, list.points[point].y} << '\n';
+    });
+    out << "e\n";
   }
+  for (const LabelBlockPlan& block : plan.label_blocks)
+    write_label_block(writer, {list, index, terminal}, block, plan.placed);
   if (list.corrections.empty()) return;
 
-  const double scale = options.vector_scale;
+  const double scale = plan.scale.scale;
   write_vector_block(writer, list, index, [scale](const CorrectionVector& v) {
     return std::pair{v.u * scale, v.v * scale};
   });
   // The bar of the third component stands upright: no x extent.
   write_vector_block(writer, list, index, [scale](const CorrectionVector& v) { return std::pair{0.0, v.w * scale}; });
-}
-
-void write_object_script(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options,
-                         std::string_view base_name, const ObjectPointList& list, const ObjectStatistics* statistics) {
-  const ObjectRanges ranges = compute_object_ranges(list.points);
-  // The ranges as gnuplot draws them and the graph they leave on the picture, for the scale,
-  // the key and the placing of names.
-  const ObjectRanges shown{range_as_drawn(ranges.x), range_as_drawn(ranges.y)};
-  const PictureGeometry geometry =
-      estimate_picture_geometry(options.terminal, picture_size(profile, options), shown.x, shown.y);
-  PlotOptions drawn = options;
-  std::optional<PictureKey> key;
-  if (options.automatic_scale || options.legend) {
-    std::vector<double> lengths;
-    lengths.reserve(list.corrections.size());
-    for (const CorrectionVector& correction : list.corrections)
-      lengths.push_back(std::hypot(correction.u, correction.v));
-    const double typical_length = typical_long_length(lengths);
-    const double larger_side = std::max(shown.x.high - shown.x.low, shown.y.high - shown.y.low);
-    if (options.automatic_scale) drawn.vector_scale = automatic_vector_scale(typical_length, larger_side);
-    if (options.legend) key = object_key(list, shown, geometry, drawn, typical_length, statistics);
-  }
-  std::vector<bool> placed;
-  if (options.labels == LabelMode::automatic)
-    placed = place_labels(list, geometry, shown.x, shown.y, options.label_offset_x, options.label_offset_y);
-  const std::string picture = picture_name(options, base_name);
-  BatchWriter writer(out, list.points.size());
-  write_script_header(out, profile, options, picture, ranges.x, ranges.y);
-  if (options.automatic_scale) write_vector_scale_comment(out, drawn.vector_scale);
-  write_object_plot(writer, list, drawn, key ? &*key : nullptr, placed.empty() ? nullptr : &placed);
 }
 
 }  // namespace plots

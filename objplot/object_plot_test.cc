@@ -5,18 +5,23 @@
 #include <cstdio>
 #include <string>
 
+#include "objplot/profile.h"
+
 namespace plots {
 namespace {
 
+// The script after its header: from the line after the y range on.
 std::string body(std::string_view opa, PlotOptions options = {}) {
   TokenReader input(opa);
   const OpaReadResult read = read_object_points(input);
+  options.input_name = "t.opa";
+  const ObjectScriptPlan plan = plan_object_script(read.list, {kObjplotProfile, options, "t_opa"});
   std::string script;
   OutputBuffer out(script);
-  BatchWriter writer(out, read.list.points.size());
-  write_object_plot(writer, read.list, options);
+  ScriptWriter writer{out, kObjplotProfile, options};
+  write_object_script(writer, plan, read.list);
   out.flush();
-  return script;
+  return script.substr(script.find('\n', script.find("set yr [")) + 1);
 }
 
 constexpr std::string_view kPlotCommand =

@@ -103,7 +103,10 @@ TEST(ScriptWritingTest, ObjplotAllocatesNothingOnceTheScriptHasBegun) {
       options.labels = labels;
       options.legend = options.automatic_scale = labels != LabelMode::label_lines;
       EXPECT_EQ(allocations_once_the_script_has_begun([&](OutputBuffer& out) {
-                  write_object_script(out, kObjplotProfile, options, "net_opa", read.list, &statistics);
+                  const ObjectScriptPlan plan =
+                      plan_object_script(read.list, {kObjplotProfile, options, "net_opa"}, &statistics);
+                  ScriptWriter writer{out, kObjplotProfile, options};
+                  write_object_script(writer, plan, read.list);
                 }),
                 0);
     }
@@ -124,7 +127,10 @@ TEST(ScriptWritingTest, ImgplotAllocatesNothingOnceTheScriptHasBegun) {
       options.input_name = "img.res";
       options.per_image = options.legend = options.automatic_scale = every_option;
       EXPECT_EQ(allocations_once_the_script_has_begun([&](OutputBuffer& out) {
-                  write_residual_script(out, kImgplotProfile, options, "img_res", read.file, &statistics);
+                  const ResidualScriptPlan plan =
+                      plan_residual_script(read.file, {kImgplotProfile, options, "img_res"}, &statistics);
+                  ScriptWriter writer{out, kImgplotProfile, options};
+                  write_residual_script(writer, plan, read.file);
                 }),
                 0);
     }

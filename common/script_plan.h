@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/cmdline.h"
+#include "common/output_buffer.h"
+#include "common/picture_geometry.h"
+#include "common/picture_key.h"
+#include "common/plot_range.h"
+#include "common/tool_profile.h"
+
+namespace plots {
+
+// What both programs plan alike before a script is written: its pictures, their names and the
+// vector scale. A plan is plain data; the writers emit it and decide nothing.
+
+// What a plan is made from besides the records.
+struct ScriptInputs {
+  const ToolProfile& profile;
+  const PlotOptions& options;
+  std::string_view base_name;  // the picture's name without its extension, from the input's
+};
+
+// One picture of a script.
+struct PicturePlan {
+  std::string name;             // the file gnuplot writes
+  std::string_view image_name;  // shown in the title after the input's name; empty for none
+  PlotRange x_range{0, 0};      // as computed; the range lines write them as drawn
+  PlotRange y_range{0, 0};
+  std::size_t first = 0;  // the records it draws: [first, end)
+  std::size_t end = 0;
+  std::optional<PictureKey> key;
+  bool clears_key_before = false;  // the picture before drew a reference vector and its label
+};
+
+// The scale the vectors are drawn at.
+struct VectorScalePlan {
+  double scale = 20.0;
+  bool chosen = false;          // with -autoscale: the script says which in a comment
+  double typical_length = 0.0;  // of the vectors, for the reference vector; 0 when none
+};
+
+// The scale: -vscale's, or with -autoscale the one that draws the typical long vector readably
+// on a plot whose larger side is larger_side. lengths are the vectors' lengths (reordered).
+// The typical length is found when the scale is chosen or a key is drawn.
+VectorScalePlan plan_vector_scale(const PlotOptions& options, std::span<double> lengths, double larger_side);
+
+// The pictures' names: one, or with `numbered` pictures (one of each image) that many, numbered.
+std::vector<std::string> plan_picture_names(const PlotOptions& options, std::string_view base_name,
+                                            std::size_t numbered = 0);
+
+// The ranges of a picture as gnuplot draws them and the graph they leave on the picture.
+PictureFrame plan_frame(const ScriptInputs& inputs, PlotRange x, PlotRange y);
+
+// What a writer writes through.
+struct ScriptWriter {
+  OutputBuffer& out;
+  const ToolProfile& profile;
+  const PlotOptions& options;
+};
+
+}  // namespace plots
