@@ -90,7 +90,7 @@ struct ChunkSteps {
 void run_chunk_steps(std::size_t count, unsigned workers, const ChunkSteps& steps);
 
 // Reads a file in chunks with a reading that has the four steps as members, each given what
-// the worker holds of its chunk (a Reading::Held, one a worker, kept from chunk to chunk so
+// the worker holds of its chunk (a Reading::Held, one for each worker, kept from chunk to chunk so
 // that its memory is reused).
 template <typename Reading>
 void read_in_chunks(const ChunkPlan& plan, Reading& reading) {

@@ -24,10 +24,15 @@ bool bottom_side(Corner corner) {
   return corner == Corner::bottom_left || corner == Corner::bottom_right;
 }
 
-// True when the box [x0, x1] x [y0, y1] (fractions of the graph) reaches into a corner's box.
-bool reaches_corner(Corner corner, double x0, double x1, double y0, double y1, PictureSize box) {
-  const bool in_x = left_side(corner) ? x0 <= box.width : x1 >= 1 - box.width;
-  const bool in_y = bottom_side(corner) ? y0 <= box.height : y1 >= 1 - box.height;
+// A box on the graph, in fractions of it.
+struct GraphBox {
+  double x0, x1, y0, y1;
+};
+
+// True when the box reaches into a corner's box of the given size.
+bool reaches_corner(Corner corner, const GraphBox& taken, PictureSize box) {
+  const bool in_x = left_side(corner) ? taken.x0 <= box.width : taken.x1 >= 1 - box.width;
+  const bool in_y = bottom_side(corner) ? taken.y0 <= box.height : taken.y1 >= 1 - box.height;
   return in_x && in_y;
 }
 
@@ -71,8 +76,9 @@ void CornerCounts::add(double x, double y, std::size_t label_characters, double 
   const double y1 = label_characters > 0 ? std::max(fy, label_y + character_.height / 2) : fy;
   const double y0 = label_characters > 0 ? std::min(fy, label_y - character_.height / 2) : fy;
   for (std::size_t corner = 0; corner < 4; ++corner) {
-    in_key_box_[corner] += reaches_corner(static_cast<Corner>(corner), x0, x1, y0, y1, key_box_) ? 1U : 0U;
-    in_reference_box_[corner] += reaches_corner(static_cast<Corner>(corner), x0, x1, y0, y1, reference_box_) ? 1U : 0U;
+    const GraphBox taken{x0, x1, y0, y1};
+    in_key_box_[corner] += reaches_corner(static_cast<Corner>(corner), taken, key_box_) ? 1U : 0U;
+    in_reference_box_[corner] += reaches_corner(static_cast<Corner>(corner), taken, reference_box_) ? 1U : 0U;
   }
 }
 

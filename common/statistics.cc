@@ -106,7 +106,7 @@ std::string TextTable::render() const {
       const std::size_t width = display_width(row[column]);
       cell_widths.push_back(width);
       widths[column] = std::max(widths[column], width);
-      bytes += row[column].size() - width;  // the bytes beyond one a character
+      bytes += row[column].size() - width;  // the bytes beyond the first of each character
     }
   std::size_t line_width = 0;
   for (const std::size_t width : widths) line_width += width + 2;

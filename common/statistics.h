@@ -109,7 +109,7 @@ std::string fixed_text(long double value, int decimals);
 // in characters of UTF-8 text); numbers are aligned to the right, text to the left; columns are
 // two spaces apart and no line ends in spaces.
 struct TextTable {
-  std::vector<bool> right_aligned;  // one a column
+  std::vector<bool> right_aligned;  // one for each column
   std::vector<std::vector<std::string>> rows;
   std::string render() const;
 };

@@ -13,7 +13,7 @@ unsigned usable_cores();
 // The most worker threads any stage starts.
 inline constexpr unsigned kMaxWorkers = 8;
 
-// Worker threads worth starting: one a usable core, at most kMaxWorkers (more gain little and
+// Worker threads worth starting: one for each usable core, at most kMaxWorkers (more gain little and
 // cost memory for their buffers).
 unsigned worker_count();
 

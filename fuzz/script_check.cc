@@ -365,12 +365,18 @@ bool same_residual_files(const ResidualFile& a, const ResidualFile& b) {
         !same_bits(a.points[i].vx, b.points[i].vx) || !same_bits(a.points[i].vy, b.points[i].vy))
       return false;
   if (a.blocks.size() != b.blocks.size() || as_text(a.block_names) != as_text(b.block_names) ||
-      a.block_statistics.size() != b.block_statistics.size() || as_text(a.longest_names) != as_text(b.longest_names))
+      a.statistics.has_value() != b.statistics.has_value())
     return false;
-  for (std::size_t i = 0; i < a.block_statistics.size(); ++i)
-    if (!same_vector_statistics(a.block_statistics[i].residuals, b.block_statistics[i].residuals) ||
-        a.block_statistics[i].longest_name_offset != b.block_statistics[i].longest_name_offset)
+  if (a.statistics) {
+    const BlockStatisticsSink& sa = *a.statistics;
+    const BlockStatisticsSink& sb = *b.statistics;
+    if (sa.blocks().size() != sb.blocks().size() || as_text(sa.longest_names()) != as_text(sb.longest_names()))
       return false;
+    for (std::size_t i = 0; i < sa.blocks().size(); ++i)
+      if (!same_vector_statistics(sa.blocks()[i].residuals, sb.blocks()[i].residuals) ||
+          sa.blocks()[i].longest_name_offset != sb.blocks()[i].longest_name_offset)
+        return false;
+  }
   for (std::size_t i = 0; i < a.blocks.size(); ++i)
     if (a.blocks[i].first_point != b.blocks[i].first_point || a.blocks[i].name_offset != b.blocks[i].name_offset ||
         !same_bits(a.blocks[i].width, b.blocks[i].width) || !same_bits(a.blocks[i].height, b.blocks[i].height))
@@ -391,17 +397,17 @@ std::string check_residual_file(const ResidualFile& file) {
     return "the extent is not that of the last block";
   // The statistics gathered while reading are those of the points kept, each block's longest
   // named.
-  if (!file.gather_statistics) return file.block_statistics.empty() ? "" : "statistics not asked for";
-  if (file.block_statistics.size() != file.blocks.size()) return "not one block's statistics a block";
+  if (!file.statistics) return {};
+  const BlockStatisticsSink& sink = *file.statistics;
+  if (sink.blocks().size() != file.blocks.size()) return "not one block's statistics for each block";
   for (std::size_t i = 0; i < file.blocks.size(); ++i) {
     VectorStatistics expected;
     for (std::size_t point = file.blocks[i].first_point; point < block_end(file, i); ++point)
       expected.add(file.points[point].vx, file.points[point].vy, point - file.blocks[i].first_point);
-    const BlockStatistics& gathered = file.block_statistics[i];
+    const BlockStatistics& gathered = sink.blocks()[i];
     if (!same_vector_statistics(expected, gathered.residuals)) return "a block's statistics are not its points'";
     if (gathered.residuals.longest.any() &&
-        (gathered.longest_name_offset >= file.longest_names.size() ||
-         PackedNames(file.longest_names).name_at(gathered.longest_name_offset).empty()))
+        (gathered.longest_name_offset >= sink.longest_names().size() || sink.longest_name(gathered).empty()))
       return "a block's longest has no name";
   }
   return {};

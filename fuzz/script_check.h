@@ -31,7 +31,7 @@ std::string check_object_list(const ObjectPointList& list);
 bool same_object_lists(const ObjectPointList& a, const ObjectPointList& b);
 
 // Checks what the residual reader kept: blocks in order with their header words, the extent
-// that of the last block, one name a point when names are kept.
+// that of the last block, one name for each point when names are kept.
 std::string check_residual_file(const ResidualFile& file);
 
 // True when both hold the same points, blocks, names and extent, every value the same to the

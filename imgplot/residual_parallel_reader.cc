@@ -65,7 +65,7 @@ SegmentRead read_segment(std::string_view text, Place& place, ResidualFile& file
       }
       file.blocks.push_back({file.points.size(), file.block_names.size(), header.width, header.height});
       append_name(file.block_names, header_word);
-      start_block_statistics(file);
+      if (file.statistics) file.statistics->start_block();
       place = header;
     } else if (word == kStopDep) {
       place.in_block = false;
@@ -80,7 +80,7 @@ SegmentRead read_segment(std::string_view text, Place& place, ResidualFile& file
         return read;
       }
       file.points.push_back(point);
-      if (file.gather_statistics) gather_point_statistics(file, point, name);
+      if (file.statistics) file.statistics->add(point.vx, point.vy, name);
     }
   }
 }
@@ -118,7 +118,12 @@ class ResidualChunkReading {
     load_file_chunk(fd_, file_size_, chunk_size_, index, held.chunk);
     const std::string_view bytes = held.chunk.bytes;
     truncate_file(held.read_file, {});
-    held.read_file.gather_statistics = file_.gather_statistics;
+    if (file_.statistics.has_value() != held.read_file.statistics.has_value()) {
+      if (file_.statistics)
+        held.read_file.statistics.emplace();
+      else
+        held.read_file.statistics.reset();
+    }
     held.anchor = index == 0 ? 0 : end_of_first_stop_dep(bytes);
     if (held.anchor == std::string_view::npos) return;
     held.place = index == 0 ? Place{} : Place{false, false, 0.0, 0.0};
@@ -177,11 +182,13 @@ class ResidualChunkReading {
     if (held.read.passed_boundary) {  // a boundary comes after a header, so its extent is known
       const Boundary& boundary = held.read.boundary;
       const ResidualFileSizes before = file_sizes(file_);
-      last_boundary_ = {
-          chunk.begin + boundary.offset,
-          {before.points + boundary.read.points, before.blocks + boundary.read.blocks,
-           before.block_names + boundary.read.block_names, before.longest_names + boundary.read.longest_names},
-          boundary.place};
+      last_boundary_ = {chunk.begin + boundary.offset,
+                        {before.points + boundary.read.points,
+                         before.blocks + boundary.read.blocks,
+                         before.block_names + boundary.read.block_names,
+                         {before.statistics.blocks + boundary.read.statistics.blocks,
+                          before.statistics.longest_names + boundary.read.statistics.longest_names}},
+                        boundary.place};
     }
     append_file(file_, held.read_file);
     place_ = held.place;
@@ -218,7 +225,7 @@ ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_siz
                                                   bool* read_on_sequentially) {
   const ChunkPlan plan = plan_chunks(file_size, chunk_size, workers);
   ResidualReadResult result;
-  result.file.gather_statistics = gather_statistics;
+  if (gather_statistics) result.file.statistics.emplace();
   result.file.points.reserve(
       static_cast<std::size_t>(std::min<std::uint64_t>(file_size / kTypicalPointBytes, SIZE_MAX)));
   ResidualChunkReading reading(fd, file_size, plan.chunk_size, result);

@@ -26,14 +26,16 @@ std::string describe(const ResidualReadResult& result) {
             bits(file.blocks[block].height) + "\n";
   for (const ResidualPoint& p : file.points)
     text += bits(p.x) + " " + bits(p.y) + " " + bits(p.vx) + " " + bits(p.vy) + "\n";
-  for (const BlockStatistics& gathered : file.block_statistics) {
+  const BlockStatisticsSink no_statistics;
+  const BlockStatisticsSink& sink = file.statistics ? *file.statistics : no_statistics;
+  for (const BlockStatistics& gathered : sink.blocks()) {
     const VectorStatistics& residuals = gathered.residuals;
     text += "statistics " + bits(residuals.x.value()) + " " + bits(residuals.y.value()) + " " +
             std::to_string(residuals.x.count()) + " longest " + bits(static_cast<double>(residuals.longest.length())) +
             " at " + std::to_string(residuals.longest.index()) + " named at " +
             std::to_string(gathered.longest_name_offset) + "\n";
   }
-  text += "longest names " + std::string(as_text(file.longest_names)) + "\n";
+  text += "longest names " + std::string(as_text(sink.longest_names())) + "\n";
   text += result.outcome.stopped_early
               ? "stopped at " + result.outcome.stopped_at + " on line " + std::to_string(result.outcome.stopped_line)
               : "complete";

@@ -20,15 +20,15 @@ void stop_at(ResidualReadResult& result, const TokenReader& input, std::string_v
 }  // namespace
 
 ResidualFileSizes file_sizes(const ResidualFile& file) {
-  return {file.points.size(), file.blocks.size(), file.block_names.size(), file.longest_names.size()};
+  return {file.points.size(), file.blocks.size(), file.block_names.size(),
+          file.statistics ? file.statistics->sizes() : BlockStatisticsSink::Sizes{}};
 }
 
 void truncate_file(ResidualFile& file, const ResidualFileSizes& sizes) {
   file.points.truncate(sizes.points);
   file.blocks.truncate(sizes.blocks);
   file.block_names.truncate(sizes.block_names);
-  file.block_statistics.truncate(sizes.blocks);
-  file.longest_names.truncate(sizes.longest_names);
+  if (file.statistics) file.statistics->truncate(sizes.statistics);
 }
 
 void append_file(ResidualFile& file, const ResidualFile& more) {
@@ -38,23 +38,9 @@ void append_file(ResidualFile& file, const ResidualFile& more) {
     block.name_offset += before.block_names;
     file.blocks.push_back(block);
   }
-  for (BlockStatistics block : more.block_statistics) {
-    block.longest_name_offset += before.longest_names;
-    file.block_statistics.push_back(block);
-  }
+  if (file.statistics && more.statistics) file.statistics->append(*more.statistics);
   file.points.append(more.points.data(), more.points.size());
   file.block_names.append(more.block_names.data(), more.block_names.size());
-  file.longest_names.append(more.longest_names.data(), more.longest_names.size());
-}
-
-void start_block_statistics(ResidualFile& file) {
-  if (file.gather_statistics) file.block_statistics.push_back({{}, file.longest_names.size()});
-}
-
-void name_longest(ResidualFile& file, std::string_view name) {
-  // Only the last block's longest can change, and its name stands at the end of the names.
-  file.longest_names.truncate(file.block_statistics.back().longest_name_offset);
-  append_name(file.longest_names, name);
 }
 
 std::size_t block_end(const ResidualFile& file, std::size_t index) {
@@ -67,7 +53,7 @@ std::string_view block_name(const ResidualFile& file, std::size_t index) {
 
 ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint, bool gather_statistics) {
   ResidualReadResult result;
-  result.file.gather_statistics = gather_statistics;
+  if (gather_statistics) result.file.statistics.emplace();
   result.file.points.reserve(
       static_cast<std::size_t>(std::min<std::uint64_t>(size_hint / kTypicalPointBytes, SIZE_MAX)));
   read_residual_blocks(input, result);
@@ -89,7 +75,7 @@ void read_residual_blocks(TokenReader& input, ResidualReadResult& result) {
     block.first_point = file.points.size();
     block.name_offset = file.block_names.size();
     append_name(file.block_names, word);
-    start_block_statistics(file);
+    if (file.statistics) file.statistics->start_block();
     if (!(input.read_real(block.width) && input.read_real(block.height))) {
       // A header cut short gives no extent: the frame stays that of the last one read whole.
       stop_at(result, input, block_name(file, file.blocks.size() - 1));
@@ -112,7 +98,7 @@ void read_residual_blocks(TokenReader& input, ResidualReadResult& result) {
       // A point cut short is drawn where its position was read, and nowhere when it was not.
       if (position_read) {
         file.points.push_back(point);
-        if (file.gather_statistics) gather_point_statistics(file, point, point_name);
+        if (file.statistics) file.statistics->add(point.vx, point.vy, point_name);
       }
       if (!whole) {
         stop_at(result, input, point_name);

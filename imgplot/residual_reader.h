@@ -2,12 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "common/read_outcome.h"
 #include "common/record_list.h"
-#include "common/statistics.h"
 #include "common/token_reader.h"
+#include "imgplot/block_statistics.h"
 
 namespace plots {
 
@@ -29,27 +30,17 @@ struct ImageBlock {
   double height = 0.0;
 };
 
-// What the statistics need of a block, gathered while its points are read: the residuals
-// (the longest's place counted from the block's first point) and the longest's name.
-struct BlockStatistics {
-  VectorStatistics residuals;
-  std::size_t longest_name_offset = 0;  // in ResidualFile::longest_names, when there is a longest
-};
-
 // The points of all blocks in file order, the blocks, and the extent of the last block whose
 // header was read (0 by 0 when there was none).
 struct ResidualFile {
   RecordList<ResidualPoint> points;
   double width = 0.0;
   double height = 0.0;
-  RecordList<ImageBlock> blocks;  // one a header word read, in file order
+  RecordList<ImageBlock> blocks;  // one for each header read, in file order
   // Header words, each followed by a line feed (words hold no white space).
   RecordList<char> block_names;
-  // With gather_statistics, one BlockStatistics a block, and the name of each block's longest
-  // residual, followed by a line feed: the statistics then need no list of every name.
-  bool gather_statistics = false;
-  RecordList<BlockStatistics> block_statistics;
-  RecordList<char> longest_names;
+  // With -stats, where the readers hand each block's residuals.
+  std::optional<BlockStatisticsSink> statistics;
 };
 
 // The lengths of a file's lists, to go back to.
@@ -57,22 +48,12 @@ struct ResidualFileSizes {
   std::size_t points = 0;
   std::size_t blocks = 0;
   std::size_t block_names = 0;
-  std::size_t longest_names = 0;
+  BlockStatisticsSink::Sizes statistics;
 };
 ResidualFileSizes file_sizes(const ResidualFile& file);
 void truncate_file(ResidualFile& file, const ResidualFileSizes& sizes);
 // Appends the points, blocks and names of more (read on from where file ends) to file.
 void append_file(ResidualFile& file, const ResidualFile& more);
-
-// With gather_statistics: starts the statistics of the block just added, and adds the point
-// just added, named `name`, to those of its block (inline: it is done for every point).
-void start_block_statistics(ResidualFile& file);
-void name_longest(ResidualFile& file, std::string_view name);
-inline void gather_point_statistics(ResidualFile& file, const ResidualPoint& point, std::string_view name) {
-  BlockStatistics& block = file.block_statistics.back();
-  const std::size_t place = block.residuals.x.count();  // the points of the block before this one
-  if (block.residuals.add(point.vx, point.vy, place)) name_longest(file, name);
-}
 
 // The points of block `index`: [first, end).
 std::size_t block_end(const ResidualFile& file, std::size_t index);

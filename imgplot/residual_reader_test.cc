@@ -92,14 +92,14 @@ TEST(ResidualReaderTest, StopsAtAMalformedOrTruncatedRecord) {
 // point), " -" for a block without points.
 std::string describe_longest(const ResidualFile& file) {
   std::string description;
-  for (std::size_t block = 0; block < file.block_statistics.size(); ++block) {
-    const BlockStatistics& gathered = file.block_statistics[block];
+  if (!file.statistics) return description;
+  for (std::size_t block = 0; block < file.statistics->blocks().size(); ++block) {
+    const BlockStatistics& gathered = file.statistics->blocks()[block];
     if (!gathered.residuals.longest.any()) {
       description += " -";
       continue;
     }
-    const std::string_view names = as_text(file.longest_names).substr(gathered.longest_name_offset);
-    description.append(" ").append(names.substr(0, names.find('\n'))).append("@");
+    description.append(" ").append(file.statistics->longest_name(gathered)).append("@");
     description.append(std::to_string(gathered.residuals.longest.index()));
   }
   return description;
@@ -131,8 +131,7 @@ TEST(ResidualReaderTest, KeepsTheBlocksAndWhenAskedGathersTheirStatistics) {
     EXPECT_EQ(describe_longest(result.file), c.longest);
     TokenReader without_statistics(c.input);
     const ResidualReadResult plain = read_residual_file(without_statistics);
-    EXPECT_TRUE(plain.file.block_statistics.empty());
-    EXPECT_TRUE(plain.file.longest_names.empty());
+    EXPECT_FALSE(plain.file.statistics.has_value());
   }
 }
 

@@ -12,17 +12,16 @@ std::string micrometres_text(long double micrometres) {
 ResidualStatistics compute_residual_statistics(const ResidualFile& file) {
   ResidualStatistics statistics;
   statistics.images.resize(file.blocks.size());
-  if (file.block_statistics.size() != file.blocks.size()) return statistics;  // none were gathered
-  const PackedNames longest_names(file.longest_names);
+  if (!file.statistics || file.statistics->blocks().size() != file.blocks.size()) return statistics;  // none gathered
+  const BlockStatisticsSink& sink = *file.statistics;
   for (std::size_t block = 0; block < file.blocks.size(); ++block) {
-    const BlockStatistics& gathered = file.block_statistics[block];
+    const BlockStatistics& gathered = sink.blocks()[block];
     ImageStatistics& image = statistics.images[block];
     const std::size_t first = file.blocks[block].first_point;
     image.points = block_end(file, block) - first;
     image.vx = gathered.residuals.x;
     image.vy = gathered.residuals.y;
-    if (image.longest.merge(gathered.residuals.longest, first))
-      image.longest_point = longest_names.name_at(gathered.longest_name_offset);
+    if (image.longest.merge(gathered.residuals.longest, first)) image.longest_point = sink.longest_name(gathered);
     statistics.all.points += image.points;
     statistics.all.vx.merge(image.vx);
     statistics.all.vy.merge(image.vy);

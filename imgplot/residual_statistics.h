@@ -17,11 +17,11 @@ struct ImageStatistics {
   std::size_t points = 0;
   RootMeanSquare vx, vy;
   LongestVector longest;           // index: the point's place in the file's list
-  std::string_view longest_point;  // its name, in the file's longest_names
+  std::string_view longest_point;  // its name, among those the file's statistics sink keeps
 };
 
 struct ResidualStatistics {
-  std::vector<ImageStatistics> images;  // one a block
+  std::vector<ImageStatistics> images;  // one for each block
   ImageStatistics all;
 };
 

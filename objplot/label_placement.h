@@ -21,7 +21,7 @@ namespace plots {
 // The width of a name in character cells, as the boxes take it.
 double label_width_in_characters(std::string_view name);
 
-// One flag a point: true when its name is drawn on the frame, at the label offset of options.
+// One flag for each point: true when its name is drawn on the frame, at the label offset of options.
 std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& frame, const PlotOptions& options);
 
 }  // namespace plots

@@ -26,12 +26,12 @@ struct LabelBlockPlan {
 struct ObjectScriptPlan {
   PicturePlan picture;
   VectorScalePlan scale;
-  // A label line a point, with the points in a block drawn invisibly (the default); or the
+  // A label line for each point, with the points in a block drawn invisibly (the default); or the
   // names and symbols in blocks of their own (-labels).
   bool label_lines = true;
   std::vector<LabelBlockPlan> label_blocks;
   bool text_boxes = false;           // names on opaque boxes of their own
-  std::vector<bool> placed;          // with LabelRows::placed: the names drawn, one flag a point
+  std::vector<bool> placed;          // with LabelRows::placed: the names drawn, one flag for each point
   std::string label_offset;          // " offset X, Y": how every label ends
   std::vector<std::string> sources;  // the plot command's, in order
 };

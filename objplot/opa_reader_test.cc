@@ -8,7 +8,7 @@
 namespace plots {
 namespace {
 
-// One line a point: "name x y class", and " | u v w" for class-3 points.
+// One line for each point: "name x y class", and " | u v w" for class-3 points.
 std::string describe(const ObjectPointList& list) {
   std::string text;
   std::string_view names = as_text(list.names);

@@ -2,7 +2,7 @@
 """Runs one end-to-end case: the built program over a case folder, compared byte for byte.
 
 A case folder holds:
-  args            the arguments, one a line (no file: the program name alone), or
+  args            the arguments, one on each line (no file: the program name alone), or
   args.json       the arguments as a JSON list of strings, for arguments that hold line ends
   files/          copied into a fresh working folder, where the program runs
   stdout          the expected standard output (no file: empty)

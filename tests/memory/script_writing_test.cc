@@ -122,7 +122,7 @@ TEST(ScriptWritingTest, ImgplotAllocatesNothingOnceTheScriptHasBegun) {
     const ResidualReadResult read = read_residual_file(input, 0, true);
     const ResidualStatistics statistics = compute_residual_statistics(read.file);
     for (const bool every_option : {false, true}) {
-      SCOPED_TRACE(std::to_string(count) + (every_option ? " points, one picture an image" : " points"));
+      SCOPED_TRACE(std::to_string(count) + (every_option ? " points, one picture for each image" : " points"));
       PlotOptions options;
       options.input_name = "img.res";
       options.per_image = options.legend = options.automatic_scale = every_option;
