@@ -59,6 +59,13 @@ struct PendingBytes {
 // address-space limit (ulimit -v) that leaves the chunks' buffers no room beside the records.
 unsigned chunk_reading_workers(std::uint64_t size);
 
+// How a reading in chunks is asked for: chunks of about chunk_size bytes, on `workers` threads
+// (0 for as many as are worth it).
+struct ChunkShape {
+  std::size_t chunk_size = std::size_t{1} << 18;
+  unsigned workers = 0;
+};
+
 // How a file is cut: chunks of chunk_size bytes (at least 1), and workers (0 asks for
 // chunk_reading_workers) no more than there are chunks, and at least one.
 struct ChunkPlan {

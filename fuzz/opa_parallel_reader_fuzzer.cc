@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const OpaReadResult from_memory = read_object_points(memory);
 
   const int fd = fuzzing::descriptor_holding(text);
-  const OpaReadResult in_parallel = read_object_points_in_parallel(fd, text.size(), chunk_size, 1);
+  const OpaReadResult in_parallel = read_object_points_in_parallel(fd, text.size(), {chunk_size, 1});
   ::close(fd);
   if (!fuzzing::same_object_lists(from_memory.list, in_parallel.list))
     fuzzing::report_finding("parallel and sequential read differently");

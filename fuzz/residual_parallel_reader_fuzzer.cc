@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const int fd = fuzzing::descriptor_holding(text);
   const ResidualReadResult in_parallel =
-      read_residual_file_in_parallel(fd, text.size(), chunk_size, 1, gather_statistics);
+      read_residual_file_in_parallel(fd, text.size(), {chunk_size, 1}, gather_statistics);
   ::close(fd);
   if (!fuzzing::same_residual_files(from_memory.file, in_parallel.file))
     fuzzing::report_finding("parallel and sequential read differently");

@@ -7,7 +7,7 @@ namespace plots {
 
 ResidualReadResult read_residual_file(int fd, std::uint64_t size, bool gather_statistics) {
   if (const unsigned workers = chunk_reading_workers(size); workers >= 2)
-    return read_residual_file_in_parallel(fd, size, std::size_t{1} << 18, workers, gather_statistics);
+    return read_residual_file_in_parallel(fd, size, {std::size_t{1} << 18, workers}, gather_statistics);
   TokenReader input(fd);
   input.skip_byte_order_mark();
   return read_residual_file(input, size, gather_statistics);

@@ -220,10 +220,9 @@ class ResidualChunkReading {
 
 }  // namespace
 
-ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_size, std::size_t chunk_size,
-                                                  unsigned workers, bool gather_statistics,
-                                                  bool* read_on_sequentially) {
-  const ChunkPlan plan = plan_chunks(file_size, chunk_size, workers);
+ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_size, ChunkShape shape,
+                                                  bool gather_statistics, bool* read_on_sequentially) {
+  const ChunkPlan plan = plan_chunks(file_size, shape.chunk_size, shape.workers);
   ResidualReadResult result;
   if (gather_statistics) result.file.statistics.emplace();
   result.file.points.reserve(

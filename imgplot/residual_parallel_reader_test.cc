@@ -96,7 +96,7 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
         SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk_size) + ", " +
                      std::to_string(workers) + " workers");
         bool read_on_sequentially = false;
-        EXPECT_EQ(describe(read_residual_file_in_parallel(fd, c.text.size(), chunk_size, workers, true,
+        EXPECT_EQ(describe(read_residual_file_in_parallel(fd, c.text.size(), {chunk_size, workers}, true,
                                                           &read_on_sequentially)),
                   expected);
         // Well-formed files are read in chunks to their end, never by the sequential reader.
@@ -125,7 +125,7 @@ TEST(ResidualParallelReaderTest, AFileThatShrankIsReadToWhereItNowEnds) {
         SCOPED_TRACE("cut at " + std::to_string(cut) + ", chunks of " + std::to_string(chunk_size) + ", " +
                      std::to_string(workers) + " workers");
         bool read_on_sequentially = false;
-        EXPECT_EQ(describe(read_residual_file_in_parallel(fd, whole.size(), chunk_size, workers, true,
+        EXPECT_EQ(describe(read_residual_file_in_parallel(fd, whole.size(), {chunk_size, workers}, true,
                                                           &read_on_sequentially)),
                   expected);
         EXPECT_TRUE(read_on_sequentially);
@@ -152,7 +152,7 @@ TEST(ResidualParallelReaderTest, LongRunsOfWhiteSpaceAreReadOnSequentially) {
     for (const std::size_t chunk_size : {std::size_t{4096}, std::size_t{1} << 18}) {
       SCOPED_TRACE("chunks of " + std::to_string(chunk_size));
       bool read_on_sequentially = false;
-      EXPECT_EQ(describe(read_residual_file_in_parallel(fd, text.size(), chunk_size, 3, true, &read_on_sequentially)),
+      EXPECT_EQ(describe(read_residual_file_in_parallel(fd, text.size(), {chunk_size, 3}, true, &read_on_sequentially)),
                 expected);
       EXPECT_EQ(read_on_sequentially, inside_a_unit);
     }

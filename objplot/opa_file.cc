@@ -7,7 +7,7 @@ namespace plots {
 
 OpaReadResult read_opa_file(int fd, std::uint64_t size) {
   if (const unsigned workers = chunk_reading_workers(size); workers >= 2)
-    return read_object_points_in_parallel(fd, size, std::size_t{1} << 18, workers);
+    return read_object_points_in_parallel(fd, size, {std::size_t{1} << 18, workers});
   TokenReader input(fd);
   input.skip_byte_order_mark();
   return read_object_points(input, size);

@@ -142,9 +142,9 @@ class OpaChunkReading {
 
 }  // namespace
 
-OpaReadResult read_object_points_in_parallel(int fd, std::uint64_t file_size, std::size_t chunk_size, unsigned workers,
+OpaReadResult read_object_points_in_parallel(int fd, std::uint64_t file_size, ChunkShape shape,
                                              bool* read_on_sequentially) {
-  const ChunkPlan plan = plan_chunks(file_size, chunk_size, workers);
+  const ChunkPlan plan = plan_chunks(file_size, shape.chunk_size, shape.workers);
   OpaReadResult result;
   reserve_for_input(result.list, file_size);
   OpaChunkReading reading(fd, file_size, plan.chunk_size, result);

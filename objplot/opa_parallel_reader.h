@@ -3,22 +3,22 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/chunked_reading.h"
 #include "objplot/opa_reader.h"
 
 namespace plots {
 
 // Reads an OPA file that is a regular file of file_size bytes on several threads, with exactly
-// the result of read_object_points. The file is cut into chunks at white space; the tokens of
-// each chunk are counted, which tells where in it the first record starts (every record is 16
-// tokens in a well-formed file); then the chunks' records are read at once. At the first
-// record that does not read as 16 whole tokens (a malformed or cut record, "stop-dep"), the
-// file is read on from that record by read_more_object_points, which gives it its usual
-// meaning; so it is where the chunks cannot be trusted (the file shrank while being read) or
-// where white space or a long token would keep too much of the file waiting. workers 0 means
-// as many as are worth it; read_on_sequentially, when given, tells whether the sequential
-// reader had to take over.
-OpaReadResult read_object_points_in_parallel(int fd, std::uint64_t file_size,
-                                             std::size_t chunk_size = std::size_t{1} << 18, unsigned workers = 0,
+// the result of read_object_points.
+//
+// The file is cut into chunks at white space. Counting each chunk's tokens tells where its first
+// record starts, since a record is 16 tokens; then the chunks' records are read at once. The
+// sequential reader reads on from the first record that is not 16 whole tokens (a malformed or
+// cut record, "stop-dep"), which gives it its usual meaning. It also takes over where the chunks
+// cannot be trusted (the file shrank while it was read) or where white space or a long token
+// would keep too much of the file waiting. read_on_sequentially, when given, tells whether it
+// took over.
+OpaReadResult read_object_points_in_parallel(int fd, std::uint64_t file_size, ChunkShape shape = {},
                                              bool* read_on_sequentially = nullptr);
 
 }  // namespace plots

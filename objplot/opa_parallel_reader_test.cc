@@ -85,7 +85,7 @@ TEST(OpaParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
                      std::to_string(workers) + " workers");
         bool read_on_sequentially = false;
         EXPECT_EQ(
-            describe(read_object_points_in_parallel(fd, c.text.size(), chunk_size, workers, &read_on_sequentially)),
+            describe(read_object_points_in_parallel(fd, c.text.size(), {chunk_size, workers}, &read_on_sequentially)),
             expected);
         // Well-formed files are read in chunks to their end, never by the sequential reader.
         if (c.well_formed) {
@@ -114,7 +114,7 @@ TEST(OpaParallelReaderTest, AFileThatShrankIsReadToWhereItNowEnds) {
                      std::to_string(workers) + " workers");
         bool read_on_sequentially = false;
         EXPECT_EQ(
-            describe(read_object_points_in_parallel(fd, whole.size(), chunk_size, workers, &read_on_sequentially)),
+            describe(read_object_points_in_parallel(fd, whole.size(), {chunk_size, workers}, &read_on_sequentially)),
             expected);
         EXPECT_TRUE(read_on_sequentially);
       }
@@ -135,7 +135,7 @@ TEST(OpaParallelReaderTest, LongRunsOfWhiteSpaceAreReadOnSequentially) {
     for (const std::size_t chunk_size : {std::size_t{4096}, std::size_t{1} << 18}) {
       SCOPED_TRACE("chunks of " + std::to_string(chunk_size));
       bool read_on_sequentially = false;
-      EXPECT_EQ(describe(read_object_points_in_parallel(fd, text.size(), chunk_size, 3, &read_on_sequentially)),
+      EXPECT_EQ(describe(read_object_points_in_parallel(fd, text.size(), {chunk_size, 3}, &read_on_sequentially)),
                 expected);
       EXPECT_TRUE(read_on_sequentially);
     }
