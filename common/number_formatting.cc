@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -22,6 +23,35 @@ constexpr auto kPointAndThousandths = [] {
   return texts;
 }();
 
+constexpr std::uint64_t kPowersOfTen[] = {1,
+                                          10,
+                                          100,
+                                          1000,
+                                          10000,
+                                          100000,
+                                          1000000,
+                                          10000000,
+                                          100000000,
+                                          1000000000,
+                                          10000000000,
+                                          100000000000,
+                                          1000000000000,
+                                          10000000000000,
+                                          100000000000000,
+                                          1000000000000000,
+                                          10000000000000000,
+                                          100000000000000000,
+                                          1000000000000000000,
+                                          10000000000000000000U};
+
+// The decimal digits of value (1 for 0), from its binary length: 1233 / 4096 is just above
+// log10(2), and one comparison corrects the guess.
+std::size_t decimal_digits(std::uint64_t value) {
+  value |= 1;
+  const auto guess = static_cast<std::size_t>((static_cast<unsigned>(std::bit_width(value)) * 1233U) >> 12);
+  return guess + (value >= kPowersOfTen[guess] ? 1U : 0U);
+}
+
 // Splits a double into two halves of at most 26 significant bits each (Veltkamp), so that
 // products of a half with a short integer are exact.
 void split(double value, double& high, double& low) {
@@ -34,8 +64,8 @@ void split(double value, double& high, double& low) {
 // scaled magnitude lies well inside a double's integers, padded with spaces in front to `width`. Where the rounding of
 // the product to a whole number of units could go either way, it is decided on the exact product: the product's
 // rounding error is recovered exactly (Dekker's two-product, the scale being a short integer), so ties are found as
-// ties and broken to even, as the exact routine does. Returns 0 for values it leaves to the exact routine. May write up
-// to 24 bytes past the returned length.
+// ties and broken to even, as the exact routine does. Returns 0 for values it leaves to the exact routine. Writes
+// 24 bytes from out, the result first.
 template <int Decimals>
 [[gnu::always_inline]] inline std::size_t format_fixed_quickly(char* out, double value, std::size_t width) {
   static_assert(Decimals == 2 || Decimals == 3);
@@ -59,44 +89,45 @@ template <int Decimals>
     units += static_cast<std::int64_t>((above_half > -error) | ((above_half == -error) & ((units & 1) != 0)));
   }
 
-  // The digits from the last one backwards, the point among them, at the end of a window of
-  // spaces whose last max(length, width) bytes are the result. The whole part goes in groups
-  // of four digits, whose halves are worked out independently of each other.
-  char text[2 * kWindow];
-  std::memset(text, ' ', kWindow);
-  char* first = text + kWindow;
-  auto rest = static_cast<std::uint64_t>(units);
+  // The digits are counted first, so that each byte is stored once, straight into its place,
+  // from the last digit backwards; the spaces in front go first. (A copy out of a buffer just
+  // written waits for those small stores to land.)
+  constexpr std::uint64_t kUnits = Decimals == 3 ? 1000 : 100;
+  auto whole = static_cast<std::uint64_t>(units) / kUnits;
+  const auto fraction_digits = static_cast<std::size_t>(static_cast<std::uint64_t>(units) % kUnits);
+  const bool negative = std::signbit(value);  // also -0.000, as the exact routine writes it
+  const std::size_t digits = decimal_digits(whole);
+  const std::size_t unpadded = (negative ? 1 : 0) + digits + 1 + Decimals;
+  const std::size_t length = std::max(unpadded, width);
+  std::memset(out, ' ', kWindow);  // a fixed size: one or two wide stores
+  char* at = out + length;
   if constexpr (Decimals == 3) {
-    first -= 4;
-    std::memcpy(first, kPointAndThousandths[rest % 1000].data(), 4);
-    rest /= 1000;
+    at -= 4;
+    std::memcpy(at, kPointAndThousandths[fraction_digits].data(), 4);
   } else {
-    first -= 3;
-    first[0] = '.';
-    std::memcpy(first + 1, kDigitPairs + 2 * (rest % 100), 2);
-    rest /= 100;
+    at -= 3;
+    at[0] = '.';
+    std::memcpy(at + 1, kDigitPairs + 2 * fraction_digits, 2);
   }
-  while (rest >= 10000) {
-    const std::uint64_t group = rest % 10000;
-    rest /= 10000;
-    first -= 4;
-    std::memcpy(first, kDigitPairs + 2 * (group / 100), 2);
-    std::memcpy(first + 2, kDigitPairs + 2 * (group % 100), 2);
+  while (whole >= 10000) {
+    const std::uint64_t group = whole % 10000;
+    whole /= 10000;
+    at -= 4;
+    std::memcpy(at, kDigitPairs + 2 * (group / 100), 2);
+    std::memcpy(at + 2, kDigitPairs + 2 * (group % 100), 2);
   }
-  if (rest >= 100) {
-    first -= 2;
-    std::memcpy(first, kDigitPairs + 2 * (rest % 100), 2);
-    rest /= 100;
+  if (whole >= 100) {
+    at -= 2;
+    std::memcpy(at, kDigitPairs + 2 * (whole % 100), 2);
+    whole /= 100;
   }
-  if (rest >= 10) {
-    first -= 2;
-    std::memcpy(first, kDigitPairs + 2 * rest, 2);
+  if (whole >= 10) {
+    at -= 2;
+    std::memcpy(at, kDigitPairs + 2 * whole, 2);
   } else {
-    *--first = static_cast<char>('0' + rest);
+    *--at = static_cast<char>('0' + whole);
   }
-  if (std::signbit(value)) *--first = '-';  // also -0.000, as the exact routine writes it
-  const std::size_t length = std::max(static_cast<std::size_t>(text + kWindow - first), width);
-  std::memcpy(out, text + kWindow - length, kWindow);
+  if (negative) *--at = '-';
   return length;
 }
 
