@@ -157,6 +157,11 @@ std::size_t format_number(char* out, FormattedNumber number) {
   return width;
 }
 
+std::size_t format_fixed_9_3(char* out, double value) {
+  const std::size_t length = format_fixed_quickly<3>(out, value, 9);
+  return length != 0 ? length : format_number(out, FormattedNumber{fixed_9_3, value});
+}
+
 std::size_t format_number(char* out, GeneralNumber number) {
   const auto result = std::to_chars(out, out + kMaxNumberChars, number.value, std::chars_format::general,
                                     std::max(number.significant_digits, 1));

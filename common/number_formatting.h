@@ -37,6 +37,10 @@ inline constexpr std::size_t kMaxNumberChars = 400;
 // Writes the text of number into out, which holds kMaxNumberChars; returns its length.
 std::size_t format_number(char* out, FormattedNumber number);
 
+// The same for fixed_9_3, the format of nearly every number of a script, without looking at
+// the format first.
+std::size_t format_fixed_9_3(char* out, double value);
+
 // The same digits without padding, always through std::to_chars, which the quick path of
 // format_number must match.
 std::size_t format_number_exactly(char* out, FormattedNumber number);

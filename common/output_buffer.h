@@ -92,7 +92,10 @@ inline OutputBuffer& operator<<(OutputBuffer& out, char c) {
   return out;
 }
 inline OutputBuffer& operator<<(OutputBuffer& out, FormattedNumber number) {
-  out.commit(format_number(out.reserve(kMaxNumberChars), number));
+  char* const at = out.reserve(kMaxNumberChars);
+  // The script's coordinates go straight to their own path; the comparison folds away where
+  // the format is named at the call.
+  out.commit(&number.format == &fixed_9_3 ? format_fixed_9_3(at, number.value) : format_number(at, number));
   return out;
 }
 inline OutputBuffer& operator<<(OutputBuffer& out, GeneralNumber number) {
