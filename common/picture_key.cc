@@ -82,6 +82,13 @@ void CornerCounts::add(double x, double y, std::size_t label_characters, double 
   }
 }
 
+void CornerCounts::merge(const CornerCounts& other) {
+  for (std::size_t corner = 0; corner < 4; ++corner) {
+    in_key_box_[corner] += other.in_key_box_[corner];
+    in_reference_box_[corner] += other.in_reference_box_[corner];
+  }
+}
+
 void CornerCounts::place(PictureKey& key) const {
   const auto key_corner = std::min_element(in_key_box_.begin(), in_key_box_.end()) - in_key_box_.begin();
   std::size_t reference_corner = key_corner == 3 ? 2 : 3;  // bottom right, unless the key is there

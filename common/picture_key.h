@@ -50,6 +50,8 @@ class CornerCounts {
   CornerCounts(const PictureGeometry& geometry, const PictureKey& key);
   // A point, with a label of label_characters at offset (in characters) from it.
   void add(double x, double y, std::size_t label_characters = 0, double offset_x = 0, double offset_y = 0);
+  // Takes in the counts of other, made for the same key and geometry.
+  void merge(const CornerCounts& other);
   // The emptiest corner for the key (the first of equals in the order of Corner), and the
   // emptiest of the other three for the reference vector.
   void place(PictureKey& key) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -13,6 +14,8 @@
 #include "common/picture_key.h"
 #include "common/plot_range.h"
 #include "common/tool_profile.h"
+#include "common/usable_cores.h"
+#include "common/worker_threads.h"
 
 namespace plots {
 
@@ -49,6 +52,18 @@ struct VectorScalePlan {
 // on a plot whose larger side is larger_side. lengths are the vectors' lengths (reordered).
 // The typical length is found when the scale is chosen or a key is drawn.
 VectorScalePlan plan_vector_scale(const PlotOptions& options, std::span<double> lengths, double larger_side);
+
+// The lengths of count vectors, length_of(i) each, worked out on every core in parts.
+template <typename LengthOf>
+std::vector<double> vector_lengths(std::size_t count, LengthOf length_of) {
+  constexpr std::size_t kPart = std::size_t{1} << 16;
+  std::vector<double> lengths(count);
+  run_tasks((count + kPart - 1) / kPart, worker_count(), [&](std::size_t part) {
+    const std::size_t end = std::min(count, (part + 1) * kPart);
+    for (std::size_t index = part * kPart; index < end; ++index) lengths[index] = length_of(index);
+  });
+  return lengths;
+}
 
 // The pictures' names: one, or with `numbered` pictures (one of each image) that many, numbered.
 std::vector<std::string> plan_picture_names(const PlotOptions& options, std::string_view base_name,

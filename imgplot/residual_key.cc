@@ -1,8 +1,12 @@
 #include "residual_key.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "common/usable_cores.h"
 #include "common/vector_scale.h"
+#include "common/worker_threads.h"
 
 namespace plots {
 
@@ -19,9 +23,16 @@ PictureKey residual_key(std::span<const ResidualPoint> points, const PictureFram
   const double length = reference_vector_length(scale.typical_length, scale.scale, frame.x.high - frame.x.low);
   if (length > 0) key.reference = {length * scale.scale, length_label(length, "um"), "arrowstyle 1"};
 
-  CornerCounts corners(frame.geometry, key);
-  for (const ResidualPoint& point : points) corners.add(point.x, point.y);
-  corners.place(key);
+  // Counted in parts on every core; sums of counts come out alike in any order.
+  constexpr std::size_t kPart = std::size_t{1} << 16;
+  const std::size_t parts = (points.size() + kPart - 1) / kPart;
+  std::vector<CornerCounts> counts(std::max<std::size_t>(parts, 1), CornerCounts(frame.geometry, key));
+  run_tasks(parts, worker_count(), [&](std::size_t part) {
+    const std::size_t end = std::min(points.size(), (part + 1) * kPart);
+    for (std::size_t index = part * kPart; index < end; ++index) counts[part].add(points[index].x, points[index].y);
+  });
+  for (std::size_t part = 1; part < counts.size(); ++part) counts[0].merge(counts[part]);
+  counts[0].place(key);
   return key;
 }
 

@@ -49,10 +49,10 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     larger_side = std::max({larger_side, std::fabs(frame.x.high - frame.x.low), std::fabs(frame.y.high - frame.y.low)});
   }
   std::vector<double> lengths;
-  if (options.automatic_scale || options.legend) {
-    lengths.reserve(file.points.size());
-    for (const ResidualPoint& point : file.points) lengths.push_back(std::hypot(point.vx, point.vy));
-  }
+  if (options.automatic_scale || options.legend)
+    lengths = vector_lengths(file.points.size(), [&](std::size_t index) {
+      return std::hypot(file.points[index].vx, file.points[index].vy);
+    });
   plan.scale = plan_vector_scale(options, lengths, larger_side);
 
   if (options.legend) {

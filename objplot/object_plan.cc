@@ -74,11 +74,10 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   const PictureFrame frame = plan_frame(inputs, ranges.x, ranges.y);
 
   std::vector<double> lengths;
-  if (options.automatic_scale || options.legend) {
-    lengths.reserve(list.corrections.size());
-    for (const CorrectionVector& correction : list.corrections)
-      lengths.push_back(std::hypot(correction.u, correction.v));
-  }
+  if (options.automatic_scale || options.legend)
+    lengths = vector_lengths(list.corrections.size(), [&](std::size_t index) {
+      return std::hypot(list.corrections[index].u, list.corrections[index].v);
+    });
   plan.scale = plan_vector_scale(options, lengths, std::max(frame.x.high - frame.x.low, frame.y.high - frame.y.low));
   if (options.legend) plan.picture.key = object_key(list, frame, options, plan.scale, statistics);
 
