@@ -80,7 +80,7 @@ using OptionValues = std::span<const std::string_view>;
 
 // One option: its name, the values it takes, the programs that take it, and how it stores and
 // checks them (applied with the values that follow it, each taken whatever it looks like).
-struct OptionSpec {
+struct OptionRow {
   std::string_view name;
   int values;
   unsigned programs;  // ProgramOptions bits
@@ -96,7 +96,7 @@ std::optional<LabelMode> label_mode_named(std::string_view name) {
 
 constexpr unsigned kBoth = kObjplotOptions | kImgplotOptions;
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {"-help", 0, kBoth, [](ArgumentWalk& walk, ParseState&, OptionValues) { fail_usage(walk.profile, 0); }},
     {"-offset", 2, kBoth,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
@@ -163,9 +163,9 @@ PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProf
       state.have_input = true;
       continue;
     }
-    const OptionSpec* option = nullptr;
-    for (const OptionSpec& spec : kOptions)
-      if (spec.name == argument && (spec.programs & profile.option_set) != 0) option = &spec;
+    const OptionRow* option = nullptr;
+    for (const OptionRow& row : kOptions)
+      if (row.name == argument && (row.programs & profile.option_set) != 0) option = &row;
     if (option == nullptr) fail_with(profile, messages::kIllegalOption, argument);
     walk.require_values(argument, option->values);
     std::string_view values[kMostValues];

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace plots {
 namespace {
@@ -166,6 +168,24 @@ std::size_t format_number(char* out, GeneralNumber number) {
   const auto result = std::to_chars(out, out + kMaxNumberChars, number.value, std::chars_format::general,
                                     std::max(number.significant_digits, 1));
   return static_cast<std::size_t>(result.ptr - out);
+}
+
+std::string shortest_general_text(double value) {
+  char text[kMaxNumberChars];
+  if (!std::isfinite(value) || value == 0) return {text, format_number(text, GeneralNumber{value, 12})};
+  // The fewest digits that read back, and the decimal exponent, from the shortest scientific
+  // form ("5e-320", "2.5e+01").
+  const char* const end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+  const std::string_view shortest(text, static_cast<std::size_t>(end - text));
+  const std::size_t e = shortest.find('e');
+  const std::string_view mantissa = shortest.substr(0, e);
+  const auto digits =
+      static_cast<int>(std::count_if(mantissa.begin(), mantissa.end(), [](char c) { return c >= '0' && c <= '9'; }));
+  int exponent = 0;
+  std::from_chars(shortest.data() + e + (shortest[e + 1] == '+' ? 2 : 1), end, exponent);
+  // As %.12g writes it, fixed or with an exponent, with just those digits.
+  const int precision = exponent >= -4 && exponent < 12 ? std::max(digits, exponent + 1) : digits;
+  return {text, format_number(text, GeneralNumber{value, precision})};
 }
 
 }  // namespace plots

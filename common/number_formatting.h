@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace plots {
 
@@ -45,5 +46,9 @@ std::size_t format_fixed_9_3(char* out, double value);
 // format_number must match.
 std::size_t format_number_exactly(char* out, FormattedNumber number);
 std::size_t format_number(char* out, GeneralNumber number);
+
+// A value in general notation ("%g") with the fewest digits that read back as it: 5e-06, and
+// 5e-320 for the subnormal nearest to that.
+std::string shortest_general_text(double value);
 
 }  // namespace plots

@@ -124,5 +124,20 @@ TEST(NumberFormatTest, MatchesStreamFormatting) {
   }
 }
 
+TEST(NumberFormattingTest, ShortestGeneralTextReadsBack) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {20, "20"},         {5e-6, "5e-06"},
+      {0.0005, "0.0005"}, {2.5, "2.5"},
+      {5e-320, "5e-320"}, {1e300, "1e+300"},
+      {1e12, "1e+12"},    {123456789012, "123456789012"},
+      {-0.002, "-0.002"}, {0.1 + 0.2, "0.30000000000000004"},
+      {0, "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shortest_general_text(c.value), c.text) << c.value;
+}
+
 }  // namespace
 }  // namespace plots

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/gnuplot_text.h"
-#include "common/vector_scale.h"
+#include "common/number_formatting.h"
 
 namespace plots {
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -14,7 +13,6 @@
 #include "common/picture_key.h"
 #include "common/plot_range.h"
 #include "common/tool_profile.h"
-#include "common/usable_cores.h"
 #include "common/worker_threads.h"
 
 namespace plots {
@@ -53,14 +51,15 @@ struct VectorScalePlan {
 // The typical length is found when the scale is chosen or a key is drawn.
 VectorScalePlan plan_vector_scale(const PlotOptions& options, std::span<double> lengths, double larger_side);
 
+// How many records a part of the passes planning takes on every core holds.
+inline constexpr std::size_t kPlanPartSize = std::size_t{1} << 16;
+
 // The lengths of count vectors, length_of(i) each, worked out on every core in parts.
 template <typename LengthOf>
 std::vector<double> vector_lengths(std::size_t count, LengthOf length_of) {
-  constexpr std::size_t kPart = std::size_t{1} << 16;
   std::vector<double> lengths(count);
-  run_tasks((count + kPart - 1) / kPart, worker_count(), [&](std::size_t part) {
-    const std::size_t end = std::min(count, (part + 1) * kPart);
-    for (std::size_t index = part * kPart; index < end; ++index) lengths[index] = length_of(index);
+  run_in_parts(count, kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+    for (std::size_t index = begin; index < end; ++index) lengths[index] = length_of(index);
   });
   return lengths;
 }

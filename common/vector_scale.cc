@@ -94,24 +94,6 @@ double reference_vector_length(double typical_length, double scale, double side)
   return length * std::fabs(scale) <= side / 4 && length > 0 ? length : 0.0;
 }
 
-std::string shortest_general_text(double value) {
-  char text[kMaxNumberChars];
-  if (!std::isfinite(value) || value == 0) return {text, format_number(text, GeneralNumber{value, 12})};
-  // The fewest digits that read back, and the decimal exponent, from the shortest scientific
-  // form ("5e-320", "2.5e+01").
-  const char* const end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
-  const std::string_view shortest(text, static_cast<std::size_t>(end - text));
-  const std::size_t e = shortest.find('e');
-  const std::string_view mantissa = shortest.substr(0, e);
-  const auto digits =
-      static_cast<int>(std::count_if(mantissa.begin(), mantissa.end(), [](char c) { return c >= '0' && c <= '9'; }));
-  int exponent = 0;
-  std::from_chars(shortest.data() + e + (shortest[e + 1] == '+' ? 2 : 1), end, exponent);
-  // As %.12g writes it, fixed or with an exponent, with just those digits.
-  const int precision = exponent >= -4 && exponent < 12 ? std::max(digits, exponent + 1) : digits;
-  return {text, format_number(text, GeneralNumber{value, precision})};
-}
-
 void write_vector_scale_comment(OutputBuffer& out, double scale) {
   out << "# vector scale: " << shortest_general_text(scale) << '\n';
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 
 #include "common/output_buffer.h"
 
@@ -34,10 +33,6 @@ double automatic_vector_scale(double typical_length, double larger_side);
 // shorter until it is drawn at scale no longer than a quarter of side; 0 when there is no
 // vector to go by or none can be drawn.
 double reference_vector_length(double typical_length, double scale, double side);
-
-// A value in general notation ("%g") with the fewest digits that read back as it: 5e-06, and
-// 5e-320 for the subnormal nearest to that.
-std::string shortest_general_text(double value);
 
 // The comment line that tells how a script with a chosen scale was drawn: "# vector scale: 5000".
 void write_vector_scale_comment(OutputBuffer& out, double scale);

@@ -56,21 +56,6 @@ TEST(VectorScaleTest, RoundNumbersAreTheDoublesNearestToThem) {
   EXPECT_EQ(automatic_vector_scale(2e-9, 1.0), 2e7);  // 1 / 20 / 2e-9 = 2.5e7, rounded down
 }
 
-TEST(VectorScaleTest, ShortestTextReadsBack) {
-  const struct {
-    double value;
-    const char* text;
-  } cases[] = {
-      {20, "20"},         {5e-6, "5e-06"},
-      {0.0005, "0.0005"}, {2.5, "2.5"},
-      {5e-320, "5e-320"}, {1e300, "1e+300"},
-      {1e12, "1e+12"},    {123456789012, "123456789012"},
-      {-0.002, "-0.002"}, {0.1 + 0.2, "0.30000000000000004"},
-      {0, "0"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(shortest_general_text(c.value), c.text) << c.value;
-}
-
 TEST(VectorScaleTest, TheTypicalLongVectorIsThe95thPercentileOfThoseDrawn) {
   std::vector<double> hundred;
   for (int i = 1; i <= 100; ++i) hundred.push_back(i);

@@ -82,16 +82,10 @@ void run_tasks(std::size_t count, unsigned workers, FunctionRef<void(std::size_t
   take_tasks();
 }  // the helpers are joined here
 
-void run_beside(FunctionRef<void()> side_work, FunctionRef<void()> work) {
-  {
-    const WorkerThreads side(1, side_work);
-    if (side.started() == 1) {
-      work();
-      return;  // the side thread is joined here
-    }
-  }
-  side_work();
-  work();
+void run_in_parts(std::size_t count, std::size_t part_size,
+                  FunctionRef<void(std::size_t index, std::size_t begin, std::size_t end)> part) {
+  run_tasks((count + part_size - 1) / part_size, worker_count(),
+            [&](std::size_t index) { part(index, index * part_size, std::min(count, (index + 1) * part_size)); });
 }
 
 WorkerThreads::~WorkerThreads() {

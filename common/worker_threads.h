@@ -36,8 +36,9 @@ class WorkerThreads {
 // allocated for it.
 void run_tasks(std::size_t count, unsigned workers, FunctionRef<void(std::size_t)> task);
 
-// Runs side_work on a thread of its own while this one runs work, and returns when both have
-// ended; both in turn on this thread when no thread can be had. Nothing is allocated for it.
-void run_beside(FunctionRef<void()> side_work, FunctionRef<void()> work);
+// Cuts [0, count) into parts of part_size and runs part(index, begin, end) for each, as
+// run_tasks does, on up to worker_count() threads.
+void run_in_parts(std::size_t count, std::size_t part_size,
+                  FunctionRef<void(std::size_t index, std::size_t begin, std::size_t end)> part);
 
 }  // namespace plots

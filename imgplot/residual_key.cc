@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "common/usable_cores.h"
 #include "common/vector_scale.h"
 #include "common/worker_threads.h"
 
@@ -24,12 +23,10 @@ PictureKey residual_key(std::span<const ResidualPoint> points, const PictureFram
   if (length > 0) key.reference = {length * scale.scale, length_label(length, "um"), "arrowstyle 1"};
 
   // Counted in parts on every core; sums of counts come out alike in any order.
-  constexpr std::size_t kPart = std::size_t{1} << 16;
-  const std::size_t parts = (points.size() + kPart - 1) / kPart;
+  const std::size_t parts = (points.size() + kPlanPartSize - 1) / kPlanPartSize;
   std::vector<CornerCounts> counts(std::max<std::size_t>(parts, 1), CornerCounts(frame.geometry, key));
-  run_tasks(parts, worker_count(), [&](std::size_t part) {
-    const std::size_t end = std::min(points.size(), (part + 1) * kPart);
-    for (std::size_t index = part * kPart; index < end; ++index) counts[part].add(points[index].x, points[index].y);
+  run_in_parts(points.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    for (std::size_t index = begin; index < end; ++index) counts[part].add(points[index].x, points[index].y);
   });
   for (std::size_t part = 1; part < counts.size(); ++part) counts[0].merge(counts[part]);
   counts[0].place(key);
