@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -48,6 +49,24 @@ struct ArgumentWalk {
     return value;
   }
 
+  // A value of the options that came later is read whole: a text that is not one finite
+  // number ("5mm", "") is refused rather than read in part.
+  double exact_value(std::string_view text) {
+    double value = 0;
+    const std::size_t start = text.find_first_not_of(kWhiteSpaceCharacters);
+    if (start == std::string_view::npos) fail_with(profile, messages::kIllegalArgument, text);
+    const NumberParse parsed = parse_real(text.substr(start), value);
+    if (parsed.status != NumberStatus::ok || start + parsed.length != text.size() || !std::isfinite(value))
+      fail_with(profile, messages::kIllegalArgument, text);
+    return value;
+  }
+
+  double positive_value(std::string_view text) {
+    const double value = exact_value(text);
+    if (!(value > 0)) fail_with(profile, messages::kIllegalArgument, text);
+    return value;
+  }
+
   float single_value(std::string_view text) {
     const double value = real_value(text);
     if (std::fabs(value) >= kFloatOverflowThreshold) fail_with(profile, messages::kIllegalArgument, text);
@@ -86,6 +105,9 @@ struct OptionRow {
   unsigned programs;  // ProgramOptions bits
   void (*apply)(ArgumentWalk& walk, ParseState& state, OptionValues values);
 };
+
+// The most vectors -worst flags: more than any list holds.
+constexpr double kMostFlagged = 1e15;
 
 std::optional<LabelMode> label_mode_named(std::string_view name) {
   if (name == "all") return LabelMode::all;
@@ -141,11 +163,43 @@ constexpr OptionRow kOptions[] = {
        if (!mode) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
        state.options.labels = *mode;
      }},
+    {"-worst", 1, kBoth,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       const double count = walk.positive_value(values[0]);
+       if (count < 1 || count != std::floor(count)) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
+       state.options.worst = static_cast<std::size_t>(std::min(count, kMostFlagged));
+     }},
+    {"-threshold", 1, kBoth,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       state.options.threshold = walk.positive_value(values[0]);
+     }},
+    {"-color", 1, kBoth,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       if (values[0] != "length") fail_with(walk.profile, messages::kIllegalArgument, values[0]);
+       state.options.color = ColorMode::length;
+     }},
+    {"-window", 4, kBoth,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       double corner[4];
+       for (std::size_t at = 0; at < 4; ++at) corner[at] = walk.exact_value(values[at]);
+       // A window without width or height shows nothing.
+       if (corner[0] == corner[2]) fail_with(walk.profile, messages::kIllegalArgument, values[2]);
+       if (corner[1] == corner[3]) fail_with(walk.profile, messages::kIllegalArgument, values[3]);
+       state.options.window = PlotWindow{std::min(corner[0], corner[2]), std::min(corner[1], corner[3]),
+                                         std::max(corner[0], corner[2]), std::max(corner[1], corner[3])};
+       state.options.around_name = {};  // the later of the two wins
+     }},
+    {"-around", 2, kObjplotOptions,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       state.options.around_name = values[0];
+       state.options.around_radius = walk.positive_value(values[1]);
+       state.options.window.reset();
+     }},
     {"-strict", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.strict = true; }},
     {"-version", 0, kBoth, [](ArgumentWalk& walk, ParseState&, OptionValues) { print_version(walk.profile); }},
 };
 
-constexpr int kMostValues = 2;
+constexpr int kMostValues = 4;
 
 }  // namespace
 

@@ -12,6 +12,18 @@ namespace plots {
 // -labels all names as one data block, none, or those that do not overlap one placed before.
 enum class LabelMode { label_lines, all, none, automatic };
 
+// How the vectors are coloured: all alike (the default), or with -color length by their length.
+enum class ColorMode { none, length };
+
+// A part of the plane to show alone (-window, -around): low ends below high ends.
+struct PlotWindow {
+  double x_low = 0;
+  double y_low = 0;
+  double x_high = 0;
+  double y_high = 0;
+  bool holds(double x, double y) const { return x >= x_low && x <= x_high && y >= y_low && y <= y_high; }
+};
+
 // The parsed command line.
 struct PlotOptions {
   float point_size = 1.0F;
@@ -27,7 +39,15 @@ struct PlotOptions {
   std::string_view output_name;     // the picture's name; derived from the input when empty
   bool per_image = false;           // imgplot: a picture of each image block
   LabelMode labels = LabelMode::label_lines;
+  std::size_t worst = 0;  // -worst: the longest vectors of each picture flagged; 0 for none
+  double threshold = 0;   // -threshold: every vector longer flagged; 0 for none
+  ColorMode color = ColorMode::none;
+  std::optional<PlotWindow> window;  // -window, or -around once its point is found
+  std::string_view around_name;      // -around: the point whose surroundings are shown
+  double around_radius = 0;
   std::string_view input_name;  // points into the argument vector
+
+  bool flags_vectors() const { return worst > 0 || threshold > 0; }
 };
 
 // The picture sizes -size takes: a side in pixels (png, pngcairo, svg) or in inches (eps, pdf).

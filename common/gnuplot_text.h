@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "common/function_ref.h"
@@ -8,6 +10,13 @@
 #include "common/terminals.h"
 
 namespace plots {
+
+// gnuplot 5.4 crashes drawing a text box at a coordinate beyond half the largest double (it
+// doubles one on the way): names beyond a quarter of it are never drawn boxed.
+inline bool can_draw_boxed_text_at(double x, double y) {
+  constexpr double kLargestBoxedCoordinate = std::numeric_limits<double>::max() / 4;
+  return std::fabs(x) <= kLargestBoxedCoordinate && std::fabs(y) <= kLargestBoxedCoordinate;
+}
 
 // How names from the command line and the input files are written into gnuplot strings so
 // that gnuplot shows them as they are.

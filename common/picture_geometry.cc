@@ -12,7 +12,8 @@ int tic_label_characters(double value) {
   return static_cast<int>(result.ptr - text);
 }
 
-PictureGeometry estimate_picture_geometry(TerminalKind terminal, PictureSize picture, PlotRange x, PlotRange y) {
+PictureGeometry estimate_picture_geometry(TerminalKind terminal, PictureSize picture, PlotRange x, PlotRange y,
+                                          double right_characters) {
   PictureGeometry geometry;
   geometry.picture = picture;
   geometry.character = terminal_info(terminal).character;
@@ -20,7 +21,7 @@ PictureGeometry estimate_picture_geometry(TerminalKind terminal, PictureSize pic
   const double char_height = geometry.character.height;
   const int y_tic_characters = std::max(tic_label_characters(y.low), tic_label_characters(y.high));
   const double left = (y_tic_characters + 4) * char_width;
-  const double right = 3 * char_width;
+  const double right = right_characters * char_width;
   const double bottom = 3.2 * char_height;
   const double top = 3.0 * char_height;
   const double available_width = std::max(picture.width - left - right, char_width);

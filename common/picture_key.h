@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,11 +11,17 @@
 
 namespace plots {
 
-// The key of a picture (what each symbol and vector stands for) and its reference vector (how
-// long a millimetre or a micrometre is drawn), placed in corners of the graph where they hide
-// the fewest points.
+// The panel right of the graph that holds the key (what each symbol and vector stands for), the
+// reference vector (how long a millimetre or a micrometre is drawn) and the colour box of
+// -color: outside the graph, so that none of them hides a point, and at the same place on
+// every picture of a run. Everything in it is placed in fractions of the picture (screen
+// coordinates), from its top right corner.
 
-enum class Corner { top_left, top_right, bottom_left, bottom_right };
+// A place on the picture, in fractions of its width and height from its bottom left corner.
+struct ScreenPoint {
+  double x = 0;
+  double y = 0;
+};
 
 // One entry of the key: how its sample is drawn ("with points pt 9 lc black") and its text.
 struct KeyEntry {
@@ -25,50 +29,49 @@ struct KeyEntry {
   std::string title;
 };
 
-// A vector of a round length drawn at the scale in use, with its length as a label.
+// A vector of a round length drawn at the scale in use, with its length as a label beside it.
 struct ReferenceVector {
   double drawn_length = 0.0;  // in plot units, negative where the scale reverses vectors; 0 when there is none
   std::string label;          // "5 mm"
-  std::string_view style;     // "arrowstyle 1"
+  ScreenPoint tail;           // where it starts (its left end)
+  ScreenPoint label_at;       // where its label starts
 };
 
 struct PictureKey {
   std::vector<KeyEntry> entries;
   ReferenceVector reference;
-  Corner key_corner = Corner::top_right;
-  Corner reference_corner = Corner::bottom_right;
-  PlotRange x{0, 1};  // the graph's ranges, as drawn
-  PlotRange y{0, 1};
-  PictureSize character{0.01, 0.02};  // a character cell, as a fraction of the graph
+  ScreenPoint key_at;  // the key's top right corner
 };
 
-// Counts the points, and the labels beside them, that fall into the corners of the graph: in
-// boxes as large as the key and the reference vector take there.
-class CornerCounts {
- public:
-  // Takes the ranges, the entries and the reference vector from key, which place() completes.
-  CornerCounts(const PictureGeometry& geometry, const PictureKey& key);
-  // A point, with a label of label_characters at offset (in characters) from it.
-  void add(double x, double y, std::size_t label_characters = 0, double offset_x = 0, double offset_y = 0);
-  // Takes in the counts of other, made for the same key and geometry.
-  void merge(const CornerCounts& other);
-  // The emptiest corner for the key (the first of equals in the order of Corner), and the
-  // emptiest of the other three for the reference vector.
-  void place(PictureKey& key) const;
-
- private:
-  PlotRange x_;
-  PlotRange y_;
-  PictureSize character_;  // as a fraction of the graph
-  PictureSize key_box_;
-  PictureSize reference_box_;
-  std::array<std::size_t, 4> in_key_box_{};
-  std::array<std::size_t, 4> in_reference_box_{};
+// The colour scale of -color length: its range, its label and its place.
+struct ColorBox {
+  double high = 1.0;   // lengths from 0 to high take the palette; longer ones its top colour
+  std::string label;   // "correction length (mm)"
+  ScreenPoint origin;  // its bottom left corner
+  ScreenPoint size;
 };
 
-// The lines that set the key and draw the reference vector; written before the plot command
-// and after any numbered label, whose numbers an unnumbered label would otherwise take.
+// How wide the panel is, in character widths: as its widest part needs. 0 when it holds
+// nothing (gnuplot's own margin then).
+double side_panel_characters(std::span<const KeyEntry> entries, bool color_box);
+
+// Where the parts of the panel go on a picture of this geometry, laid out with the panel
+// `characters` wide: the key at its top, level with the graph's top (`top`, a fraction of the
+// picture's height), the reference vector below, the colour box below that. The reference
+// vector's longest drawn length (in the picture's unit) comes back, for its length to be
+// chosen to fit.
+double lay_out_key(PictureKey& key, const PictureGeometry& geometry, double characters, double top);
+
+// Where the top of a picture's graph lies, as a fraction of the picture's height.
+double graph_top(const PictureGeometry& geometry);
+void lay_out_color_box(ColorBox& box, const PictureKey* key, const PictureGeometry& geometry, double characters);
+
+// The lines that reserve the panel and set the key and the reference vector; written before
+// the plot command and after any numbered label, whose numbers an unnumbered label would
+// otherwise take.
+void write_side_panel_margin(OutputBuffer& out, double characters);
 void write_key_settings(OutputBuffer& out, const PictureKey& key);
+void write_color_box_settings(OutputBuffer& out, const ColorBox& box);
 
 // The plot command of the given sources; with a key, each source goes without an entry of its
 // own and the key's entries follow as sources of their own.

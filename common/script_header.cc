@@ -84,8 +84,10 @@ void write_terminal_line(OutputBuffer& out, const ToolProfile& profile, const Pl
     out << profile.png_terminal_line << '\n';
     return;
   }
+  // postscript draws in grey unless told to draw in colour.
+  const std::string_view color = draws_in_color(options) ? " color" : "";
   if (!options.size && options.terminal == TerminalKind::eps) {
-    out << "set term postscript eps\n";
+    out << "set term postscript eps" << color << '\n';
     return;
   }
   const TerminalInfo& terminal = terminal_info(options.terminal);
@@ -94,7 +96,9 @@ void write_terminal_line(OutputBuffer& out, const ToolProfile& profile, const Pl
   if (terminal.size_in_pixels) {
     out << GeneralNumber{std::round(size.width), 12} << ", " << GeneralNumber{std::round(size.height), 12} << '\n';
   } else {
-    out << GeneralNumber{size.width, 6} << "in, " << GeneralNumber{size.height, 6} << "in\n";
+    out << GeneralNumber{size.width, 6} << "in, " << GeneralNumber{size.height, 6} << "in";
+    if (options.terminal == TerminalKind::eps) out << color;
+    out << '\n';
   }
 }
 
@@ -145,6 +149,7 @@ void write_script_header(ScriptWriter& script, const PicturePlan& picture) {
          "set datafile missing '?'\n"
          "set style line 1 lt 1 lw 1\n";
   for (const std::string_view line : profile.arrow_style_lines) out << line << '\n';
+  for (const std::string& line : picture.style_lines) out << line << '\n';
   out << "set size ratio -1\n";
   write_range_line(out, "set xr [", picture.x_range);
   write_range_line(out, "set yr [", picture.y_range);

@@ -1,23 +1,35 @@
 #include "script_plan.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "common/number_formatting.h"
 #include "common/script_header.h"
 #include "common/vector_scale.h"
 
 namespace plots {
 
-VectorScalePlan plan_vector_scale(const PlotOptions& options, std::span<double> lengths, double larger_side) {
+VectorScalePlan plan_vector_scale(const PlotOptions& options, std::span<double> lengths, double larger_side,
+                                  double neighbour_distance) {
   VectorScalePlan plan;
   plan.scale = options.vector_scale;
   if (!options.automatic_scale && !options.legend) return plan;
   plan.typical_length = typical_long_length(lengths);
   if (options.automatic_scale) {
-    plan.scale = automatic_vector_scale(plan.typical_length, larger_side);
+    plan.scale = automatic_vector_scale(plan.typical_length, larger_side, neighbour_distance);
     plan.chosen = true;
   }
   return plan;
+}
+
+double larger_side(const PictureFrame& frame) {
+  return std::max(std::fabs(frame.x.high - frame.x.low), std::fabs(frame.y.high - frame.y.low));
+}
+
+double frame_neighbour_distance(std::span<const PlanePoint> points, const PictureFrame& frame) {
+  const double side = larger_side(frame);
+  return typical_neighbour_distance(points, frame.x, frame.y, side / 40.0, side / 10.0);
 }
 
 std::vector<std::string> plan_picture_names(const PlotOptions& options, std::string_view base_name,
@@ -31,12 +43,57 @@ std::vector<std::string> plan_picture_names(const PlotOptions& options, std::str
   return names;
 }
 
-PictureFrame plan_frame(const ScriptInputs& inputs, PlotRange x, PlotRange y) {
+PictureFrame plan_frame(const ScriptInputs& inputs, PlotRange x, PlotRange y, double panel_characters) {
   const PlotRange shown_x = range_as_drawn(x);
   const PlotRange shown_y = range_as_drawn(y);
   return {shown_x, shown_y,
           estimate_picture_geometry(inputs.options.terminal, picture_size(inputs.profile, inputs.options), shown_x,
-                                    shown_y)};
+                                    shown_y, panel_characters > 0 ? panel_characters : kDefaultRightCharacters)};
+}
+
+void plan_reference_vector(PictureKey& key, const PictureFrame& frame, const VectorScalePlan& scale,
+                           double panel_characters, double key_top, std::string_view unit, double to_unit) {
+  const PictureGeometry& geometry = frame.geometry;
+  const double longest_drawn = lay_out_key(key, geometry, panel_characters, key_top);
+  // The panel's room in plot units; a reference vector is at most a quarter of the side given.
+  const double units_per_drawn = (frame.x.high - frame.x.low) / geometry.graph_width;
+  const double length = reference_vector_length(scale.typical_length, scale.scale, 4 * longest_drawn * units_per_drawn);
+  // A round length in the unit shown: rounding again takes off the product's last bit, which
+  // the shortest text would show. Beyond the largest double it is no number.
+  if (!(length > 0) || !std::isfinite(length * to_unit)) return;
+  key.reference.drawn_length = length * scale.scale;
+  key.reference.label = length_label(to_unit == 1 ? length : round_to_1_2_5(length * to_unit), unit);
+  const double drawn_fraction = std::fabs(key.reference.drawn_length) / units_per_drawn / geometry.picture.width;
+  key.reference.label_at = {key.reference.tail.x + drawn_fraction + geometry.character.width / geometry.picture.width,
+                            key.reference.tail.y};
+}
+
+std::vector<std::string> extra_style_lines(const ToolProfile& profile, ExtraMarks marks) {
+  std::vector<std::string> lines;
+  const std::string head(profile.arrow_head);
+  if (marks.flagged) {
+    lines.push_back("set style arrow 3 " + head + " lw 3 lc rgb '" + std::string(kFlagColor) + "'");
+    lines.push_back("set style textbox 2 opaque border lc rgb '" + std::string(kFlagColor) + "' margins 1, 1");
+  }
+  if (marks.colored_vectors) lines.push_back("set style arrow 4 " + head + " lw 1 lc palette");
+  if (marks.reference_vector) lines.push_back("set style arrow 5 " + head + " lw 2 lc rgb 'black'");
+  return lines;
+}
+
+std::string label_offset_text(const PlotOptions& options) {
+  std::string text;
+  OutputBuffer out(text);
+  out << " offset " << GeneralNumber{options.label_offset_x} << ", " << GeneralNumber{options.label_offset_y};
+  out.flush();
+  return text;
+}
+
+std::string colored_vector_sample(const ToolProfile& profile) {
+  return "with vectors " + std::string(profile.arrow_head) + " lc rgb '#21918C'";
+}
+
+bool draws_in_color(const PlotOptions& options) {
+  return options.color != ColorMode::none || options.flags_vectors() || !options.around_name.empty();
 }
 
 }  // namespace plots

@@ -13,6 +13,7 @@
 #include "common/picture_key.h"
 #include "common/plot_range.h"
 #include "common/tool_profile.h"
+#include "common/vector_scale.h"
 #include "common/worker_threads.h"
 
 namespace plots {
@@ -36,8 +37,36 @@ struct PicturePlan {
   std::size_t first = 0;  // the records it draws: [first, end)
   std::size_t end = 0;
   std::optional<PictureKey> key;
+  std::optional<ColorBox> color_box;
+  double panel_characters = 0;     // the panel right of the graph; 0 for none
   bool clears_key_before = false;  // the picture before drew a reference vector and its label
+  // The styles the picture draws with besides every script's: of flagged vectors and names, of
+  // vectors coloured by length, of the reference vector.
+  std::vector<std::string> style_lines;
 };
+
+// The marks a picture draws besides the points and vectors of every picture.
+struct ExtraMarks {
+  bool flagged = false;
+  bool colored_vectors = false;
+  bool reference_vector = false;
+};
+
+// The style lines of those marks, from the head this program's vectors have.
+std::vector<std::string> extra_style_lines(const ToolProfile& profile, ExtraMarks marks);
+
+// The colour of flagged vectors and names: vermilion, which no other mark takes and which
+// stands out from the palette and the class colours for the colour blind too.
+inline constexpr std::string_view kFlagColor = "#D55E00";
+
+// " offset X, Y": how every label of a name ends.
+std::string label_offset_text(const PlotOptions& options);
+
+// How the key shows a vector coloured by its length: in the palette's middle colour.
+std::string colored_vector_sample(const ToolProfile& profile);
+
+// True when the picture needs a terminal that draws in colour (eps draws in grey otherwise).
+bool draws_in_color(const PlotOptions& options);
 
 // The scale the vectors are drawn at.
 struct VectorScalePlan {
@@ -46,10 +75,18 @@ struct VectorScalePlan {
   double typical_length = 0.0;  // of the vectors, for the reference vector; 0 when none
 };
 
-// The scale: -vscale's, or with -autoscale the one that draws the typical long vector readably
-// on a plot whose larger side is larger_side. lengths are the vectors' lengths (reordered).
-// The typical length is found when the scale is chosen or a key is drawn.
-VectorScalePlan plan_vector_scale(const PlotOptions& options, std::span<double> lengths, double larger_side);
+// The scale: -vscale's, or with -autoscale the one that draws the typical long vector as long
+// as neighbouring points lie apart (neighbour_distance, 0 when not known) on a plot whose larger
+// side is larger_side. lengths are the vectors' lengths (reordered). The typical length is
+// found when the scale is chosen or a key is drawn.
+VectorScalePlan plan_vector_scale(const PlotOptions& options, std::span<double> lengths, double larger_side,
+                                  double neighbour_distance = 0);
+
+// The larger side of a frame's ranges.
+double larger_side(const PictureFrame& frame);
+
+// The typical distance between neighbouring points of a frame, as -autoscale takes it.
+double frame_neighbour_distance(std::span<const PlanePoint> points, const PictureFrame& frame);
 
 // How many records a part of the passes planning takes on every core holds.
 inline constexpr std::size_t kPlanPartSize = std::size_t{1} << 16;
@@ -68,8 +105,16 @@ std::vector<double> vector_lengths(std::size_t count, LengthOf length_of) {
 std::vector<std::string> plan_picture_names(const PlotOptions& options, std::string_view base_name,
                                             std::size_t numbered = 0);
 
-// The ranges of a picture as gnuplot draws them and the graph they leave on the picture.
-PictureFrame plan_frame(const ScriptInputs& inputs, PlotRange x, PlotRange y);
+// The ranges of a picture as gnuplot draws them and the graph they leave on the picture, with
+// a panel right of the graph panel_characters wide (none when 0).
+PictureFrame plan_frame(const ScriptInputs& inputs, PlotRange x, PlotRange y, double panel_characters = 0);
+
+// Completes a key's reference vector for a frame: of the round length nearest the typical
+// length that fits its place in the panel, drawn at the scale; `unit` the label's, `to_unit`
+// what a length times gives it in that unit. None when no length fits.
+// The key's top is level with key_top (a fraction of the picture's height).
+void plan_reference_vector(PictureKey& key, const PictureFrame& frame, const VectorScalePlan& scale,
+                           double panel_characters, double key_top, std::string_view unit, double to_unit);
 
 // What a writer writes through.
 struct ScriptWriter {

@@ -29,6 +29,7 @@ struct ToolProfile {
   std::string_view x_label_line;
   std::string_view y_label_line;
   std::span<const std::string_view> arrow_style_lines;
+  std::string_view arrow_head;  // how the vectors end, for the styles that draw them otherwise
   // The picture's size on the terminals other than png and eps, which keep the lines above.
   PictureSize default_pixels;
   PictureSize default_inches;

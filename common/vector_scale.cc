@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "common/number_parsing.h"
 
@@ -64,23 +66,122 @@ double next_smaller_1_2_5(double round) {
   return smaller(round_down(round)).value();
 }
 
-double typical_long_length(std::span<double> lengths) {
+double length_percentile(std::span<double> lengths, std::size_t percent) {
   const auto end =
       std::partition(lengths.begin(), lengths.end(), [](double length) { return std::isfinite(length) && length > 0; });
   const auto count = static_cast<std::size_t>(end - lengths.begin());
   if (count == 0) return 0.0;
-  // The nearest rank of the 95th percentile: the smallest length at least 95 % of them reach.
-  const std::size_t rank = (95 * count + 99) / 100;
+  const std::size_t rank = (percent * count + 99) / 100;
   const auto at = lengths.begin() + static_cast<std::ptrdiff_t>(rank - 1);
   std::nth_element(lengths.begin(), at, end);
   return *at;
 }
 
-double automatic_vector_scale(double typical_length, double larger_side) {
+double typical_long_length(std::span<double> lengths) {
+  return length_percentile(lengths, 95);
+}
+
+namespace {
+
+// How many points the neighbour distance is taken at: enough for a steady median.
+constexpr std::size_t kNeighbourSamples = 1001;
+
+// The points inside the ranges, sorted into square cells.
+class CellGrid {
+ public:
+  CellGrid(std::span<const PlanePoint> points, PlotRange x, PlotRange y, double cell) : x_(x), y_(y), cell_(cell) {
+    columns_ = cells_along(x);
+    rows_ = cells_along(y);
+    std::vector<std::size_t> cell_of(points.size(), kOutside);
+    starts_.assign(columns_ * rows_ + 1, 0);
+    for (std::size_t index = 0; index < points.size(); ++index) {
+      if (!inside(points[index])) continue;
+      cell_of[index] = column(points[index].x) + row(points[index].y) * columns_;
+      ++starts_[cell_of[index] + 1];
+    }
+    for (std::size_t at = 1; at < starts_.size(); ++at) starts_[at] += starts_[at - 1];
+    members_.resize(starts_.back());
+    std::vector<std::size_t> filled(starts_.begin(), starts_.end() - 1);
+    for (std::size_t index = 0; index < points.size(); ++index)
+      if (cell_of[index] != kOutside) members_[filled[cell_of[index]]++] = points[index];
+  }
+
+  std::size_t size() const { return members_.size(); }
+  const PlanePoint& member(std::size_t at) const { return members_[at]; }
+
+  // The nearest distance from the member at `at` to another within longest, held within
+  // [shortest, longest].
+  double nearest(std::size_t at, double shortest, double longest) const {
+    const PlanePoint p = members_[at];
+    const auto reach = static_cast<std::ptrdiff_t>(std::ceil(longest / cell_));
+    const auto c0 = static_cast<std::ptrdiff_t>(column(p.x));
+    const auto r0 = static_cast<std::ptrdiff_t>(row(p.y));
+    double best = longest;
+    for (std::ptrdiff_t r = std::max<std::ptrdiff_t>(r0 - reach, 0);
+         r <= std::min(r0 + reach, static_cast<std::ptrdiff_t>(rows_) - 1); ++r) {
+      for (std::ptrdiff_t c = std::max<std::ptrdiff_t>(c0 - reach, 0);
+           c <= std::min(c0 + reach, static_cast<std::ptrdiff_t>(columns_) - 1); ++c) {
+        const auto cell = static_cast<std::size_t>(c) + static_cast<std::size_t>(r) * columns_;
+        for (std::size_t other = starts_[cell]; other < starts_[cell + 1]; ++other) {
+          if (other == at) continue;
+          const double distance = std::hypot(members_[other].x - p.x, members_[other].y - p.y);
+          if (distance <= shortest) return shortest;
+          best = std::min(best, distance);
+        }
+      }
+    }
+    return best;
+  }
+
+ private:
+  static constexpr std::size_t kOutside = SIZE_MAX;
+
+  std::size_t cells_along(PlotRange range) const {
+    return static_cast<std::size_t>(std::ceil((range.high - range.low) / cell_)) + 1;
+  }
+  bool inside(const PlanePoint& p) const { return p.x >= x_.low && p.x <= x_.high && p.y >= y_.low && p.y <= y_.high; }
+  std::size_t column(double at) const {
+    return std::min(static_cast<std::size_t>((at - x_.low) / cell_), columns_ - 1);
+  }
+  std::size_t row(double at) const { return std::min(static_cast<std::size_t>((at - y_.low) / cell_), rows_ - 1); }
+
+  PlotRange x_;
+  PlotRange y_;
+  double cell_;
+  std::size_t columns_ = 1;
+  std::size_t rows_ = 1;
+  std::vector<std::size_t> starts_;  // where each cell's members start, and the end
+  std::vector<PlanePoint> members_;  // cell by cell
+};
+
+}  // namespace
+
+double typical_neighbour_distance(std::span<const PlanePoint> points, PlotRange x, PlotRange y, double shortest,
+                                  double longest) {
+  const double width = x.high - x.low;
+  const double height = y.high - y.low;
+  // A grid of a few thousand cells at most: the cells are a 40th of the larger side.
+  if (!(shortest > 0) || !(longest >= shortest) || !std::isfinite(width) || !std::isfinite(height) || !(width > 0) ||
+      !(height > 0) || width / shortest > 1000 || height / shortest > 1000)
+    return 0.0;
+  const CellGrid grid(points, x, y, shortest);
+  if (grid.size() < 2) return 0.0;
+  const std::size_t samples = std::min(grid.size(), kNeighbourSamples);
+  std::vector<double> distances(samples);
+  for (std::size_t sample = 0; sample < samples; ++sample)
+    distances[sample] = grid.nearest(sample * grid.size() / samples, shortest, longest);
+  const auto middle = distances.begin() + static_cast<std::ptrdiff_t>(samples / 2);
+  std::nth_element(distances.begin(), middle, distances.end());
+  return *middle;
+}
+
+double automatic_vector_scale(double typical_length, double larger_side, double neighbour_distance) {
   if (!(typical_length > 0)) return kDefaultVectorScale;
-  const double scale = larger_side / 20.0 / typical_length;
+  const double drawn = neighbour_distance > 0 ? std::clamp(neighbour_distance, larger_side / 40.0, larger_side / 10.0)
+                                              : larger_side / 20.0;
+  const double scale = drawn / typical_length;
   if (!std::isfinite(scale) || !(scale > 0)) return kDefaultVectorScale;
-  return round_down_to_1_2_5(scale);
+  return round_to_1_2_5(scale);
 }
 
 double reference_vector_length(double typical_length, double scale, double side) {

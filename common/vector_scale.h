@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 #include "common/output_buffer.h"
+#include "common/plot_range.h"
 
 namespace plots {
 
@@ -19,15 +21,34 @@ double round_to_1_2_5(double value);
 // The round number below round (itself round): 5 gives 2, 2 gives 1, 1 gives 0.5.
 double next_smaller_1_2_5(double round);
 
-// The length of a typical long vector: the 95th percentile (nearest rank) of the lengths that
-// are finite and not zero, so that one blunder does not set the scale for all; 0 when there is
-// none. Reorders lengths.
+// The nearest-rank percentile (1 to 100) of the lengths that are finite and above zero: the
+// smallest length that percent of them reach; 0 when there is none. Reorders lengths.
+double length_percentile(std::span<double> lengths, std::size_t percent);
+
+// The length of a typical long vector: the 95th percentile, so that one blunder does not set
+// the scale for all.
 double typical_long_length(std::span<double> lengths);
 
-// The scale that draws a vector of typical_length a twentieth of larger_side (the larger side
-// of the plot range) long, rounded down to a round number; kDefaultVectorScale when there is
-// no vector to go by (typical_length 0) or the result would not be a finite number.
-double automatic_vector_scale(double typical_length, double larger_side);
+// A point of the plane, as the neighbour distances take it.
+struct PlanePoint {
+  double x;
+  double y;
+};
+
+// The median over a sample of the points inside the ranges of the distance from each to its
+// nearest neighbour there, held within [shortest, longest] (a distance below is counted as
+// shortest, one above or none as longest): the room between neighbouring points, found in a
+// grid of cells `shortest` wide, at a cost linear in the points. 0 when fewer than two points
+// lie inside or the ranges are too large for a grid.
+double typical_neighbour_distance(std::span<const PlanePoint> points, PlotRange x, PlotRange y, double shortest,
+                                  double longest);
+
+// The scale that draws a vector of typical_length as long as the typical distance between
+// neighbouring points (neighbour_distance), held within a 40th and a 10th of larger_side (the
+// larger side of the plot range), a 20th of it when there is no distance to go by (0); rounded
+// to the nearest round number. kDefaultVectorScale when there is no vector to go by
+// (typical_length 0) or the result would not be a finite number.
+double automatic_vector_scale(double typical_length, double larger_side, double neighbour_distance = 0);
 
 // The length of the reference vector: the round length nearest to typical_length, made
 // shorter until it is drawn at scale no longer than a quarter of side; 0 when there is no

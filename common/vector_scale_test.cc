@@ -53,7 +53,7 @@ TEST(VectorScaleTest, RoundNumbersAreTheDoublesNearestToThem) {
   EXPECT_EQ(round_down_to_1_2_5(7e-6), 5e-6);
   EXPECT_EQ(round_to_1_2_5(4.2e-292), 5e-292);
   EXPECT_EQ(next_smaller_1_2_5(1e-5), 5e-6);
-  EXPECT_EQ(automatic_vector_scale(2e-9, 1.0), 2e7);  // 1 / 20 / 2e-9 = 2.5e7, rounded down
+  EXPECT_EQ(automatic_vector_scale(2e-9, 1.0), 2e7);  // 1 / 20 / 2e-9 = 2.5e7, nearest to 2e7
 }
 
 TEST(VectorScaleTest, TheTypicalLongVectorIsThe95thPercentileOfThoseDrawn) {
@@ -73,16 +73,60 @@ TEST(VectorScaleTest, TheTypicalLongVectorIsThe95thPercentileOfThoseDrawn) {
   EXPECT_EQ(typical_long_length({}), 0);
 }
 
-TEST(VectorScaleTest, ATypicalVectorIsDrawnATwentiethOfTheLargerSide) {
-  // Millimetre corrections in a net 300 m wide: 0.004 m drawn 15 m long wants 3750, rounded down.
-  EXPECT_EQ(automatic_vector_scale(0.004, 300), 2000);
-  EXPECT_EQ(automatic_vector_scale(0.003, 300), 5000);
-  // Micrometre residuals in an image 36 mm wide.
-  EXPECT_EQ(automatic_vector_scale(2.5, 36000), 500);
+TEST(VectorScaleTest, ATypicalVectorIsDrawnAsLongAsNeighboursLieApart) {
+  const struct {
+    double typical_length;
+    double larger_side;
+    double neighbour_distance;
+    double scale;
+  } cases[] = {
+      // Millimetre corrections in a net 300 m wide, points 20 m apart: 20 / 0.004 = 5000.
+      {0.004, 300, 20, 5000},
+      // 12 / 0.004 = 3000: nearer 2000 than 5000 on a logarithmic scale (the mean is 3162).
+      {0.004, 300, 12, 2000},
+      {0.004, 300, 13, 5000},
+      // Neighbours closer than a 40th of the side: drawn a 40th long, 7.5 / 0.004 = 1875.
+      {0.004, 300, 0.5, 2000},
+      // Neighbours farther than a tenth: drawn a tenth long, 30 / 0.004 = 7500, nearest 10000.
+      {0.004, 300, 200, 10000},
+      // No distance to go by: a 20th of the side, 15 / 0.003 = 5000.
+      {0.003, 300, 0, 5000},
+      // Micrometre residuals in an image 36 mm wide, points 1.5 mm apart: 600, nearest 500.
+      {2.5, 36000, 1500, 500},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.neighbour_distance);
+    EXPECT_EQ(automatic_vector_scale(c.typical_length, c.larger_side, c.neighbour_distance), c.scale);
+  }
   // Nothing to go by: the default.
   EXPECT_EQ(automatic_vector_scale(0, 300), kDefaultVectorScale);
   EXPECT_EQ(automatic_vector_scale(1e-310, 1e300), kDefaultVectorScale);  // would be infinite
   EXPECT_EQ(automatic_vector_scale(1, 0), kDefaultVectorScale);
+}
+
+TEST(VectorScaleTest, TheNeighbourDistanceIsTheMedianOfTheNearestHeldWithinItsBounds) {
+  const PlotRange range{0, 1000};
+  // A square grid of points 10 apart: every nearest neighbour is 10 away.
+  std::vector<PlanePoint> grid;
+  for (int row = 0; row < 100; ++row)
+    for (int column = 0; column < 100; ++column) grid.push_back({column * 10.0 + 0.5, row * 10.0 + 0.5});
+  EXPECT_DOUBLE_EQ(typical_neighbour_distance(grid, range, range, 2, 20), 10);
+  // Closer than the shortest counts as the shortest, farther than the longest as the longest.
+  EXPECT_DOUBLE_EQ(typical_neighbour_distance(grid, range, range, 25, 100), 25);
+  EXPECT_DOUBLE_EQ(typical_neighbour_distance(grid, range, range, 2, 5), 5);
+  // Pairs 3 apart, the pairs far from each other: the median is the pairs' distance.
+  std::vector<PlanePoint> pairs;
+  for (int pair = 0; pair < 50; ++pair) {
+    pairs.push_back({pair * 20.0, 500});
+    pairs.push_back({pair * 20.0 + 3, 500});
+  }
+  EXPECT_DOUBLE_EQ(typical_neighbour_distance(pairs, range, range, 1, 100), 3);
+  // Points outside the ranges do not count; one point alone has no neighbour.
+  const std::vector<PlanePoint> outside = {{500, 500}, {5000, 500}, {500, -1}};
+  EXPECT_EQ(typical_neighbour_distance(outside, range, range, 1, 100), 0);
+  // Ranges too wide for a grid of the shortest cells.
+  EXPECT_EQ(typical_neighbour_distance(grid, {-1e308, 1e308}, range, 1, 100), 0);
+  EXPECT_EQ(typical_neighbour_distance(grid, range, range, 0.001, 100), 0);
 }
 
 TEST(VectorScaleTest, TheReferenceVectorIsRoundNearTheTypicalLengthAndFits) {

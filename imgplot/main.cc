@@ -16,6 +16,7 @@
 #include "imgplot/residual_file.h"
 #include "imgplot/residual_plot.h"
 #include "imgplot/residual_statistics.h"
+#include "imgplot/residual_window.h"
 
 int main(int argc, char** argv) {
   using namespace plots;
@@ -26,24 +27,42 @@ int main(int argc, char** argv) {
   const std::string base_name = derive_image_name(options.input_name);
   if (!options.output_name.empty()) check_picture_folder_or_fail(profile, options.output_name);
 
-  const ResidualReadResult read = read_residual_file(fd, input_size(fd), options.statistics);
+  // Points are named only where they are flagged, or where a window takes their statistics anew.
+  const ResidualReadResult read =
+      read_residual_file(fd, input_size(fd), options.statistics, options.flags_vectors() || options.window.has_value());
   note_reading_done();
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);
+
+  // A window shows what lies inside it alone: everything after works on those points.
+  std::optional<ResidualFile> inside;
+  if (options.window) {
+    inside.emplace(residuals_in_window(read.file, *options.window));
+    if (inside->points.empty()) fail_with(profile, messages::kNoPointsInWindow, options.input_name);
+  }
+  const ResidualFile& file = inside ? *inside : read.file;
 
   // Gathered while reading, so the key can show them. The table follows the script but is
   // rendered before it: running out of memory for it must come before the first script byte.
   std::optional<ResidualStatistics> statistics;
   std::string table;
   if (options.statistics) {
-    statistics = compute_residual_statistics(read.file);
-    table = residual_statistics_table(*statistics, read.file, options.input_name);
+    statistics = compute_residual_statistics(file);
+    table = residual_statistics_table(*statistics, file, options.input_name);
   }
   const ResidualScriptPlan plan =
-      plan_residual_script(read.file, {profile, options, base_name}, statistics ? &*statistics : nullptr);
+      plan_residual_script(file, {profile, options, base_name}, statistics ? &*statistics : nullptr);
+  if (options.statistics) {
+    table += flagged_residuals_table(plan.flagged, file);
+    std::size_t outside = read.file.points.size() - file.points.size();
+    if (!options.window)
+      for (const PicturePlan& picture : plan.pictures)
+        outside += points_outside(file, picture.first, picture.end, picture.x_range, picture.y_range);
+    table += points_outside_line(outside, options.window.has_value());
+  }
   for (const PicturePlan& picture : plan.pictures) check_picture_spares_input_or_fail(profile, fd, picture.name);
   OutputBuffer out(STDOUT_FILENO);
   ScriptWriter script{out, profile, options};
-  write_residual_script(script, plan, read.file);
+  write_residual_script(script, plan, file);
   finish_output_or_fail(profile, out);
   write_to_standard_error(table);
   return 0;

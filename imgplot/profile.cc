@@ -23,6 +23,7 @@ const ToolProfile kImgplotProfile{
     .x_label_line = "set xlabel 'x (um)'",
     .y_label_line = "set ylabel 'y (um)'",
     .arrow_style_lines = kArrowStyleLines,
+    .arrow_head = "nohead",
     .default_pixels = {900, 900},
     .default_inches = {6, 6},
     .option_set = kImgplotOptions,

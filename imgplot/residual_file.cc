@@ -5,12 +5,13 @@
 
 namespace plots {
 
-ResidualReadResult read_residual_file(int fd, std::uint64_t size, bool gather_statistics) {
+ResidualReadResult read_residual_file(int fd, std::uint64_t size, bool gather_statistics, bool keep_point_names) {
   if (const unsigned workers = chunk_reading_workers(size); workers >= 2)
-    return read_residual_file_in_parallel(fd, size, {std::size_t{1} << 18, workers}, gather_statistics);
+    return read_residual_file_in_parallel(fd, size, {std::size_t{1} << 18, workers}, gather_statistics, nullptr,
+                                          keep_point_names);
   TokenReader input(fd);
   input.skip_byte_order_mark();
-  return read_residual_file(input, size, gather_statistics);
+  return read_residual_file(input, size, gather_statistics, keep_point_names);
 }
 
 }  // namespace plots

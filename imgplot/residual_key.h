@@ -1,19 +1,16 @@
 #pragma once
 
-#include <cstddef>
-#include <span>
+#include <vector>
 
-#include "common/script_plan.h"
-#include "imgplot/residual_reader.h"
+#include "common/cmdline.h"
+#include "common/picture_key.h"
 #include "imgplot/residual_statistics.h"
 
 namespace plots {
 
-// The key of an imgplot picture of points: the point mark and the residual line (with its RMS
-// when the statistics of those points are at hand), and a reference vector near the typical
-// length (micrometres) drawn at the planned scale; placed in the corners of the frame that the
-// points leave most room in.
-PictureKey residual_key(std::span<const ResidualPoint> points, const PictureFrame& frame, const VectorScalePlan& scale,
-                        const ImageStatistics* statistics);
+// The entries of the key of an imgplot picture: the point mark and the residual line (with its
+// RMS when the statistics of its points are at hand), and the flagged residuals when there are
+// any.
+std::vector<KeyEntry> residual_key_entries(const PlotOptions& options, const ImageStatistics* statistics, bool flagged);
 
 }  // namespace plots

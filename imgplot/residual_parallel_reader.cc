@@ -81,6 +81,7 @@ SegmentRead read_segment(std::string_view text, Place& place, ResidualFile& file
       }
       file.points.push_back(point);
       if (file.statistics) file.statistics->add(point.vx, point.vy, name);
+      if (file.point_names) append_name(*file.point_names, name);
     }
   }
 }
@@ -123,6 +124,12 @@ class ResidualChunkReading {
         held.read_file.statistics.emplace();
       else
         held.read_file.statistics.reset();
+    }
+    if (file_.point_names.has_value() != held.read_file.point_names.has_value()) {
+      if (file_.point_names)
+        held.read_file.point_names.emplace();
+      else
+        held.read_file.point_names.reset();
     }
     held.anchor = index == 0 ? 0 : end_of_first_stop_dep(bytes);
     if (held.anchor == std::string_view::npos) return;
@@ -187,7 +194,8 @@ class ResidualChunkReading {
                          before.blocks + boundary.read.blocks,
                          before.block_names + boundary.read.block_names,
                          {before.statistics.blocks + boundary.read.statistics.blocks,
-                          before.statistics.longest_names + boundary.read.statistics.longest_names}},
+                          before.statistics.longest_names + boundary.read.statistics.longest_names},
+                         before.point_names + boundary.read.point_names},
                         boundary.place};
     }
     append_file(file_, held.read_file);
@@ -221,10 +229,12 @@ class ResidualChunkReading {
 }  // namespace
 
 ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_size, ChunkShape shape,
-                                                  bool gather_statistics, bool* read_on_sequentially) {
+                                                  bool gather_statistics, bool* read_on_sequentially,
+                                                  bool keep_point_names) {
   const ChunkPlan plan = plan_chunks(file_size, shape.chunk_size, shape.workers);
   ResidualReadResult result;
   if (gather_statistics) result.file.statistics.emplace();
+  if (keep_point_names) result.file.point_names.emplace();
   result.file.points.reserve(
       static_cast<std::size_t>(std::min<std::uint64_t>(file_size / kTypicalPointBytes, SIZE_MAX)));
   ResidualChunkReading reading(fd, file_size, plan.chunk_size, result);

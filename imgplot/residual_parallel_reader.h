@@ -18,8 +18,9 @@ namespace plots {
 // malformed, a "stop-dep" that ends the data), which gives it its usual meaning. It also takes
 // over where the chunks cannot be trusted (the file shrank while it was read) or where white
 // space or a long token would keep too much of the file waiting. read_on_sequentially, when
-// given, tells whether it took over.
+// given, tells whether it took over. With keep_point_names the points' names are kept.
 ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_size, ChunkShape shape = {},
-                                                  bool gather_statistics = false, bool* read_on_sequentially = nullptr);
+                                                  bool gather_statistics = false, bool* read_on_sequentially = nullptr,
+                                                  bool keep_point_names = false);
 
 }  // namespace plots

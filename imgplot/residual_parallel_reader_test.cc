@@ -36,6 +36,7 @@ std::string describe(const ResidualReadResult& result) {
             std::to_string(gathered.longest_name_offset) + "\n";
   }
   text += "longest names " + std::string(as_text(sink.longest_names())) + "\n";
+  if (file.point_names) text += "point names " + std::string(as_text(*file.point_names)) + "\n";
   text += result.outcome.stopped_early
               ? "stopped at " + result.outcome.stopped_at + " on line " + std::to_string(result.outcome.stopped_line)
               : "complete";
@@ -89,7 +90,7 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
   for (const auto& c : cases) {
     TokenReader memory(c.text);
     memory.skip_byte_order_mark();
-    const std::string expected = describe(read_residual_file(memory, 0, true));
+    const std::string expected = describe(read_residual_file(memory, 0, true, true));
     const int fd = file_holding(c.text);
     for (const std::size_t chunk_size : std::initializer_list<std::size_t>{2, 16, 61, 1000, 1 << 20}) {
       for (const unsigned workers : {1U, 3U}) {
@@ -97,7 +98,7 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
                      std::to_string(workers) + " workers");
         bool read_on_sequentially = false;
         EXPECT_EQ(describe(read_residual_file_in_parallel(fd, c.text.size(), {chunk_size, workers}, true,
-                                                          &read_on_sequentially)),
+                                                          &read_on_sequentially, true)),
                   expected);
         // Well-formed files are read in chunks to their end, never by the sequential reader.
         if (c.well_formed) {
@@ -118,7 +119,7 @@ TEST(ResidualParallelReaderTest, AFileThatShrankIsReadToWhereItNowEnds) {
        std::initializer_list<std::size_t>{whole.size() / 3, whole.size() / 2 + 5, whole.size() - 9, whole.size() - 1}) {
     const std::string now = whole.substr(0, cut);
     TokenReader memory(now);
-    const std::string expected = describe(read_residual_file(memory, 0, true));
+    const std::string expected = describe(read_residual_file(memory, 0, true, true));
     const int fd = file_holding(now);
     for (const std::size_t chunk_size : std::initializer_list<std::size_t>{16, 200, 1000}) {
       for (const unsigned workers : {1U, 3U}) {
@@ -126,7 +127,7 @@ TEST(ResidualParallelReaderTest, AFileThatShrankIsReadToWhereItNowEnds) {
                      std::to_string(workers) + " workers");
         bool read_on_sequentially = false;
         EXPECT_EQ(describe(read_residual_file_in_parallel(fd, whole.size(), {chunk_size, workers}, true,
-                                                          &read_on_sequentially)),
+                                                          &read_on_sequentially, true)),
                   expected);
         EXPECT_TRUE(read_on_sequentially);
       }
@@ -147,13 +148,14 @@ TEST(ResidualParallelReaderTest, LongRunsOfWhiteSpaceAreReadOnSequentially) {
   };
   for (const auto& [text, inside_a_unit] : cases) {
     TokenReader memory(text);
-    const std::string expected = describe(read_residual_file(memory, 0, true));
+    const std::string expected = describe(read_residual_file(memory, 0, true, true));
     const int fd = file_holding(text);
     for (const std::size_t chunk_size : {std::size_t{4096}, std::size_t{1} << 18}) {
       SCOPED_TRACE("chunks of " + std::to_string(chunk_size));
       bool read_on_sequentially = false;
-      EXPECT_EQ(describe(read_residual_file_in_parallel(fd, text.size(), {chunk_size, 3}, true, &read_on_sequentially)),
-                expected);
+      EXPECT_EQ(
+          describe(read_residual_file_in_parallel(fd, text.size(), {chunk_size, 3}, true, &read_on_sequentially, true)),
+          expected);
       EXPECT_EQ(read_on_sequentially, inside_a_unit);
     }
     ::close(fd);

@@ -5,6 +5,9 @@
 #include <span>
 #include <utility>
 
+#include "common/flagged_vectors.h"
+#include "common/gnuplot_text.h"
+#include "common/packed_names.h"
 #include "imgplot/residual_key.h"
 
 namespace plots {
@@ -16,7 +19,43 @@ void frame_image_area(PicturePlan& picture, double width, double height) {
   picture.y_range = {height * -0.5, height * 0.5};
 }
 
+// The block a point lies in.
+std::size_t block_of(const ResidualFile& file, std::size_t point) {
+  const auto after = std::upper_bound(file.blocks.begin(), file.blocks.end(), point,
+                                      [](std::size_t at, const ImageBlock& block) { return at < block.first_point; });
+  return static_cast<std::size_t>(after - file.blocks.begin()) - 1;
+}
+
 }  // namespace
+
+std::vector<FlaggedResidual> flag_residuals(const ResidualFile& file, const PlotOptions& options,
+                                            std::span<const double> lengths, std::size_t first, bool image_names) {
+  std::vector<FlaggedResidual> flagged;
+  for (const std::size_t index : flagged_vectors(lengths, options.worst, options.threshold))
+    flagged.emplace_back().point = first + index;
+  if (flagged.empty() || !file.point_names) return flagged;
+  // Their names, found in one walk over the names.
+  std::vector<std::size_t> by_point(flagged.size());
+  for (std::size_t at = 0; at < by_point.size(); ++at) by_point[at] = at;
+  std::sort(by_point.begin(), by_point.end(),
+            [&](std::size_t a, std::size_t b) { return flagged[a].point < flagged[b].point; });
+  const PackedNames names(*file.point_names);
+  std::size_t offset = 0;
+  std::size_t point = 0;
+  for (const std::size_t at : by_point) {
+    offset = names.skip(offset, flagged[at].point - point);
+    point = flagged[at].point;
+    FlaggedResidual& residual = flagged[at];
+    residual.point_name = names.name_at(offset);
+    residual.name = residual.point_name;
+    if (!file.blocks.empty()) {
+      residual.block = block_of(file, point);
+      if (image_names) residual.name.append(" (").append(block_name(file, residual.block)).append(")");
+    }
+    flagged[at].named = can_draw_boxed_text_at(file.points[point].x, file.points[point].y);
+  }
+  return flagged;
+}
 
 ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptInputs& inputs,
                                         const ResidualStatistics* statistics) {
@@ -37,35 +76,118 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       picture.end = file.points.size();
       frame_image_area(picture, file.width, file.height);
     }
+    if (options.window) {
+      picture.x_range = {options.window->x_low, options.window->x_high};
+      picture.y_range = {options.window->y_low, options.window->y_high};
+    }
+  }
+
+  const bool colored = options.color != ColorMode::none;
+  std::vector<double> lengths;
+  if (options.automatic_scale || options.legend || options.flags_vectors() || colored)
+    lengths = vector_lengths(file.points.size(), [&](std::size_t index) {
+      return std::hypot(file.points[index].vx, file.points[index].vy);
+    });
+  plan.flagged.resize(plan.pictures.size());
+  bool any_flagged = false;
+  if (options.flags_vectors()) {
+    for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
+      const PicturePlan& picture = plan.pictures[index];
+      plan.flagged[index] = flag_residuals(
+          file, options, std::span<const double>(lengths).subspan(picture.first, picture.end - picture.first),
+          picture.first, !per_image);
+      any_flagged = any_flagged || !plan.flagged[index].empty();
+    }
+  }
+
+  // The keys' entries set the panel's width, the same on every picture so that the key stays
+  // in its place; the panel sets the graphs'.
+  std::vector<std::vector<KeyEntry>> entries(plan.pictures.size());
+  double panel = 0;
+  for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
+    if (options.legend) {
+      const ImageStatistics* shown = statistics == nullptr ? nullptr
+                                     : per_image           ? &statistics->images[index]
+                                                           : &statistics->all;
+      entries[index] = residual_key_entries(options, shown, !plan.flagged[index].empty());
+    }
+    panel = std::max(panel, side_panel_characters(entries[index], colored));
   }
 
   // One scale for every picture, so that they compare; chosen for the largest of their frames.
   std::vector<PictureFrame> frames;
   frames.reserve(plan.pictures.size());
-  double larger_side = 0;
-  for (const PicturePlan& picture : plan.pictures) {
-    frames.push_back(plan_frame(inputs, picture.x_range, picture.y_range));
-    const PictureFrame& frame = frames.back();
-    larger_side = std::max({larger_side, std::fabs(frame.x.high - frame.x.low), std::fabs(frame.y.high - frame.y.low)});
+  double largest_side = 0;
+  std::vector<double> neighbour_distances;
+  for (PicturePlan& picture : plan.pictures) {
+    picture.panel_characters = panel;
+    frames.push_back(plan_frame(inputs, picture.x_range, picture.y_range, panel));
+    largest_side = std::max(largest_side, larger_side(frames.back()));
+    if (options.automatic_scale) {
+      std::vector<PlanePoint> at(picture.end - picture.first);
+      for (std::size_t point = 0; point < at.size(); ++point)
+        at[point] = {file.points[picture.first + point].x, file.points[picture.first + point].y};
+      if (const double distance = frame_neighbour_distance(at, frames.back()); distance > 0)
+        neighbour_distances.push_back(distance);
+    }
   }
-  std::vector<double> lengths;
-  if (options.automatic_scale || options.legend)
-    lengths = vector_lengths(file.points.size(), [&](std::size_t index) {
-      return std::hypot(file.points[index].vx, file.points[index].vy);
-    });
-  plan.scale = plan_vector_scale(options, lengths, larger_side);
+  double neighbour_distance = 0;
+  if (!neighbour_distances.empty()) {
+    const auto middle = neighbour_distances.begin() + static_cast<std::ptrdiff_t>(neighbour_distances.size() / 2);
+    std::nth_element(neighbour_distances.begin(), middle, neighbour_distances.end());
+    neighbour_distance = *middle;
+  }
 
-  if (options.legend) {
-    for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
-      PicturePlan& picture = plan.pictures[index];
-      const ImageStatistics* shown = statistics == nullptr ? nullptr
-                                     : per_image           ? &statistics->images[index]
-                                                           : &statistics->all;
-      const std::span<const ResidualPoint> points(file.points.data() + picture.first, picture.end - picture.first);
-      picture.key = residual_key(points, frames[index], plan.scale, shown);
+  plan.length_colors = colored;
+  std::optional<ColorBox> color_box;
+  if (colored) {
+    // The box runs to the 99th percentile, so that a few blunders do not take the palette.
+    std::vector<double> copy = lengths;
+    ColorBox box;
+    box.high = length_percentile(copy, 99);
+    if (!(box.high > 0) || !std::isfinite(box.high)) box.high = 1.0;
+    box.label = "residual length (um)";
+    color_box = std::move(box);
+  }
+  plan.scale = plan_vector_scale(options, lengths, largest_side, neighbour_distance);
+
+  // Level with the highest graph of them all, the same on every picture.
+  double key_top = 0;
+  for (const PictureFrame& frame : frames) key_top = std::max(key_top, graph_top(frame.geometry));
+  for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
+    PicturePlan& picture = plan.pictures[index];
+    if (options.legend) {
+      PictureKey key;
+      key.entries = std::move(entries[index]);
+      plan_reference_vector(key, frames[index], plan.scale, panel, key_top, "um", 1.0);
+      picture.key = std::move(key);
       // The reference vector and its label of the picture before would stay otherwise.
       picture.clears_key_before = index > 0;
     }
+    if (color_box) {
+      picture.color_box = color_box;
+      lay_out_color_box(*picture.color_box, picture.key ? &*picture.key : nullptr, frames[index].geometry, panel);
+    }
+  }
+  // The styles are set once, for every picture.
+  const bool any_reference = std::any_of(plan.pictures.begin(), plan.pictures.end(), [](const PicturePlan& picture) {
+    return picture.key && picture.key->reference.drawn_length != 0;
+  });
+  plan.pictures.front().style_lines = extra_style_lines(inputs.profile, {any_flagged, colored, any_reference});
+
+  // A picture's blocks of flagged residuals come only where it has some: gnuplot warns of an
+  // empty one.
+  plan.sources.resize(plan.pictures.size());
+  for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
+    std::vector<std::string>& sources = plan.sources[index];
+    sources = {"'-' with points pt 5",
+               colored ? "'-' using 1:2:3:4:5 with vectors arrowstyle 4" : "'-' with vectors arrowstyle 1"};
+    const std::vector<FlaggedResidual>& flagged = plan.flagged[index];
+    if (flagged.empty()) continue;
+    sources.push_back("'-' with vectors arrowstyle 3");
+    if (std::any_of(flagged.begin(), flagged.end(), [](const FlaggedResidual& f) { return f.named; }))
+      sources.push_back("'-' using 1:2:3 with labels left noenhanced" + label_offset_text(options) +
+                        " boxed bs 2 tc rgb '" + std::string(kFlagColor) + "'");
   }
   return plan;
 }

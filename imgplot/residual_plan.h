@@ -1,12 +1,18 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 #include "common/script_plan.h"
+#include "imgplot/flagged_residual.h"
 #include "imgplot/residual_reader.h"
 #include "imgplot/residual_statistics.h"
 
 namespace plots {
+
+// The most sources a picture's plot command has: points, vectors, flagged vectors and names.
+inline constexpr std::size_t kMostResidualSources = 4;
 
 // What an imgplot script shows, decided from the file and the options before a byte of it is
 // written: its pictures (one of all points in the last block's frame, or with -perimage one of
@@ -14,10 +20,20 @@ namespace plots {
 struct ResidualScriptPlan {
   std::vector<PicturePlan> pictures;
   VectorScalePlan scale;
+  bool length_colors = false;  // vectors with their length (um) as a fifth column
+  // For each picture, its flagged residuals, the longest first; drawn last, over the rest.
+  std::vector<std::vector<FlaggedResidual>> flagged;
+  // For each picture, its plot command's sources in order.
+  std::vector<std::vector<std::string>> sources;
 };
 
 // statistics, when given, go into the keys.
 ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptInputs& inputs,
                                         const ResidualStatistics* statistics = nullptr);
+
+// The flagged residuals of points [first, end) of a file whose point names are kept; with
+// image_names each name is followed by its image's.
+std::vector<FlaggedResidual> flag_residuals(const ResidualFile& file, const PlotOptions& options,
+                                            std::span<const double> lengths, std::size_t first, bool image_names);
 
 }  // namespace plots

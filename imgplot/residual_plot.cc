@@ -1,9 +1,14 @@
 #include "residual_plot.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "common/batch_writer.h"
+#include "common/gnuplot_text.h"
 #include "common/number_formatting.h"
 #include "common/script_header.h"
 #include "common/vector_scale.h"
@@ -11,26 +16,61 @@
 namespace plots {
 namespace {
 
-void write_picture_body(BatchWriter& writer, std::span<const ResidualPoint> points, double scale,
-                        const PictureKey* key) {
+// What one picture draws.
+struct PictureBody {
+  std::span<const ResidualPoint> points;
+  const PicturePlan& picture;
+  std::span<const std::string> sources;
+  std::span<const FlaggedResidual> flagged;
+};
+
+void write_picture_body(BatchWriter& writer, const ResidualScriptPlan& plan, const PictureBody& body,
+                        std::span<const ResidualPoint> all_points, TerminalKind terminal) {
   OutputBuffer& out = writer.output();
+  const PicturePlan& picture = body.picture;
+  const PictureKey* key = picture.key ? &*picture.key : nullptr;
+  write_side_panel_margin(out, picture.panel_characters);
   if (key != nullptr) write_key_settings(out, *key);
-  constexpr std::string_view kSources[] = {"'-' with points pt 5", "'-' with vectors arrowstyle 1"};
-  write_plot_command(out, kSources, key);
+  if (picture.color_box) write_color_box_settings(out, *picture.color_box);
+  // Seen as views in place, so that writing a picture allocates nothing.
+  std::array<std::string_view, kMostResidualSources> sources;
+  for (std::size_t at = 0; at < body.sources.size() && at < sources.size(); ++at) sources[at] = body.sources[at];
+  write_plot_command(out, std::span(sources.data(), std::min(body.sources.size(), sources.size())), key);
+  const std::span<const ResidualPoint> points = body.points;
   writer.write(points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
     for (std::size_t index = begin; index < end; ++index)
       batch << FormattedNumber{fixed_9_3, points[index].x} << ' ' << FormattedNumber{fixed_9_3, points[index].y}
             << '\n';
   });
   out << "e\n";
+  const double scale = plan.scale.scale;
+  const bool with_length = plan.length_colors;
   writer.write(points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
     for (std::size_t index = begin; index < end; ++index) {
       const ResidualPoint& point = points[index];
       batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
-            << FormattedNumber{fixed_9_3, point.vx * scale} << ' ' << FormattedNumber{fixed_9_3, point.vy * scale}
-            << '\n';
+            << FormattedNumber{fixed_9_3, point.vx * scale} << ' ' << FormattedNumber{fixed_9_3, point.vy * scale};
+      // The length, which picks the vector's colour.
+      if (with_length) batch << ' ' << FormattedNumber{fixed_9_3, std::hypot(point.vx, point.vy)};
+      batch << '\n';
     }
   });
+  out << "e\n";
+  if (body.flagged.empty()) return;
+  for (const FlaggedResidual& flagged : body.flagged) {
+    const ResidualPoint& point = all_points[flagged.point];
+    out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
+        << FormattedNumber{fixed_9_3, point.vx * scale} << ' ' << FormattedNumber{fixed_9_3, point.vy * scale} << '\n';
+  }
+  out << "e\n";
+  if (body.sources.size() < 4) return;  // no name can be drawn
+  for (const FlaggedResidual& flagged : body.flagged) {
+    if (!flagged.named) continue;
+    const ResidualPoint& point = all_points[flagged.point];
+    out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' ';
+    write_drawn_data_string(out, flagged.name, terminal);
+    out << '\n';
+  }
   out << "e\n";
 }
 
@@ -38,6 +78,7 @@ void write_picture_body(BatchWriter& writer, std::span<const ResidualPoint> poin
 
 void write_residual_script(ScriptWriter& script, const ResidualScriptPlan& plan, const ResidualFile& file) {
   BatchWriter writer(script.out, file.points.size());  // its threads and blocks before the first byte
+  const std::span<const ResidualPoint> all_points(file.points.data(), file.points.size());
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     const PicturePlan& picture = plan.pictures[index];
     if (index == 0) {
@@ -46,8 +87,10 @@ void write_residual_script(ScriptWriter& script, const ResidualScriptPlan& plan,
     } else {
       write_next_picture(script, picture);
     }
-    write_picture_body(writer, std::span(file.points.data() + picture.first, picture.end - picture.first),
-                       plan.scale.scale, picture.key ? &*picture.key : nullptr);
+    write_picture_body(writer, plan,
+                       {all_points.subspan(picture.first, picture.end - picture.first), picture, plan.sources[index],
+                        plan.flagged[index]},
+                       all_points, script.options.terminal);
   }
 }
 

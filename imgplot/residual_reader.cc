@@ -21,7 +21,8 @@ void stop_at(ResidualReadResult& result, const TokenReader& input, std::string_v
 
 ResidualFileSizes file_sizes(const ResidualFile& file) {
   return {file.points.size(), file.blocks.size(), file.block_names.size(),
-          file.statistics ? file.statistics->sizes() : BlockStatisticsSink::Sizes{}};
+          file.statistics ? file.statistics->sizes() : BlockStatisticsSink::Sizes{},
+          file.point_names ? file.point_names->size() : 0};
 }
 
 void truncate_file(ResidualFile& file, const ResidualFileSizes& sizes) {
@@ -29,6 +30,7 @@ void truncate_file(ResidualFile& file, const ResidualFileSizes& sizes) {
   file.blocks.truncate(sizes.blocks);
   file.block_names.truncate(sizes.block_names);
   if (file.statistics) file.statistics->truncate(sizes.statistics);
+  if (file.point_names) file.point_names->truncate(sizes.point_names);
 }
 
 void append_file(ResidualFile& file, const ResidualFile& more) {
@@ -41,6 +43,8 @@ void append_file(ResidualFile& file, const ResidualFile& more) {
   if (file.statistics && more.statistics) file.statistics->append(*more.statistics);
   file.points.append(more.points.data(), more.points.size());
   file.block_names.append(more.block_names.data(), more.block_names.size());
+  if (file.point_names && more.point_names)
+    file.point_names->append(more.point_names->data(), more.point_names->size());
 }
 
 std::size_t block_end(const ResidualFile& file, std::size_t index) {
@@ -51,9 +55,11 @@ std::string_view block_name(const ResidualFile& file, std::size_t index) {
   return PackedNames(file.block_names).name_at(file.blocks[index].name_offset);
 }
 
-ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint, bool gather_statistics) {
+ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint, bool gather_statistics,
+                                      bool keep_point_names) {
   ResidualReadResult result;
   if (gather_statistics) result.file.statistics.emplace();
+  if (keep_point_names) result.file.point_names.emplace();
   result.file.points.reserve(
       static_cast<std::size_t>(std::min<std::uint64_t>(size_hint / kTypicalPointBytes, SIZE_MAX)));
   read_residual_blocks(input, result);
@@ -99,6 +105,7 @@ void read_residual_blocks(TokenReader& input, ResidualReadResult& result) {
       if (position_read) {
         file.points.push_back(point);
         if (file.statistics) file.statistics->add(point.vx, point.vy, point_name);
+        if (file.point_names) append_name(*file.point_names, point_name);
       }
       if (!whole) {
         stop_at(result, input, point_name);

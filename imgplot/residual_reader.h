@@ -12,8 +12,8 @@
 
 namespace plots {
 
-// One image point and its residual vector, in micrometres. The plot writes no point names, so
-// none are kept.
+// One image point and its residual vector, in micrometres. Its name is kept only where a
+// picture names points (ResidualFile::point_names).
 struct ResidualPoint {
   double x = 0.0;
   double y = 0.0;
@@ -41,6 +41,8 @@ struct ResidualFile {
   RecordList<char> block_names;
   // With -stats, where the readers hand each block's residuals.
   std::optional<BlockStatisticsSink> statistics;
+  // When points are named: their names in point order, each followed by a line feed.
+  std::optional<RecordList<char>> point_names;
 };
 
 // The lengths of a file's lists, to go back to.
@@ -49,6 +51,7 @@ struct ResidualFileSizes {
   std::size_t blocks = 0;
   std::size_t block_names = 0;
   BlockStatisticsSink::Sizes statistics;
+  std::size_t point_names = 0;
 };
 ResidualFileSizes file_sizes(const ResidualFile& file);
 void truncate_file(ResidualFile& file, const ResidualFileSizes& sizes);
@@ -75,8 +78,9 @@ struct ResidualReadResult {
 // cut short before is left out, and so is a header cut short, whose block then does not count:
 // the extent stays that of the last header read whole.
 // size_hint, the input's size in bytes where it is known, sizes the list up front; with
-// gather_statistics each block's statistics are gathered too.
-ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint = 0, bool gather_statistics = false);
+// gather_statistics each block's statistics are gathered too, with keep_point_names the names.
+ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint = 0, bool gather_statistics = false,
+                                      bool keep_point_names = false);
 
 // The same from between two blocks of a file, with what was read before them in result: its
 // points are kept and its extent holds until the next header.

@@ -1,5 +1,8 @@
 #include "residual_statistics.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "common/diagnostics.h"
 #include "common/packed_names.h"
 
@@ -51,6 +54,34 @@ std::vector<std::string> image_row(std::string name, const ImageStatistics& imag
 }
 
 }  // namespace
+
+std::string flagged_residuals_table(std::span<const std::vector<FlaggedResidual>> flagged, const ResidualFile& file) {
+  std::vector<const FlaggedResidual*> all;
+  for (const std::vector<FlaggedResidual>& picture : flagged)
+    for (const FlaggedResidual& residual : picture) all.push_back(&residual);
+  if (all.empty()) return {};
+  const auto length = [&](const FlaggedResidual* residual) {
+    const ResidualPoint& point = file.points[residual->point];
+    return std::hypot(static_cast<long double>(point.vx), static_cast<long double>(point.vy));
+  };
+  std::stable_sort(all.begin(), all.end(),
+                   [&](const FlaggedResidual* a, const FlaggedResidual* b) { return length(a) > length(b); });
+  TextTable table{{false, false, true, true, true}, {{"flagged point", "image", "vx (um)", "vy (um)", "|v| (um)"}}};
+  for (const FlaggedResidual* residual : all) {
+    const ResidualPoint& point = file.points[residual->point];
+    table.rows.push_back({shown_argument(residual->point_name),
+                          file.blocks.empty() ? std::string() : shown_argument(block_name(file, residual->block)),
+                          micrometres_text(point.vx), micrometres_text(point.vy), micrometres_text(length(residual))});
+  }
+  std::string text(1, '\n');
+  text += table.render();
+  return text;
+}
+
+std::string points_outside_line(std::size_t outside, bool window) {
+  return std::string(window ? "points outside the window: " : "points outside the frame: ") + std::to_string(outside) +
+         "\n";
+}
 
 std::string residual_statistics_table(const ResidualStatistics& statistics, const ResidualFile& file,
                                       std::string_view input_name) {

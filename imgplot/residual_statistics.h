@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/statistics.h"
+#include "imgplot/flagged_residual.h"
 #include "imgplot/residual_reader.h"
 
 namespace plots {
@@ -35,5 +37,12 @@ std::string residual_statistics_table(const ResidualStatistics& statistics, cons
 
 // Micrometres with two decimals, as the table and the key show them.
 std::string micrometres_text(long double micrometres);
+
+// The table of the flagged residuals of every picture, the longest first: each one's name,
+// image and residual (um). Empty when none is flagged.
+std::string flagged_residuals_table(std::span<const std::vector<FlaggedResidual>> flagged, const ResidualFile& file);
+
+// The line that says how many points lie outside the frame drawn, or with a window outside it.
+std::string points_outside_line(std::size_t outside, bool window);
 
 }  // namespace plots

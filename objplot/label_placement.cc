@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
+#include "common/gnuplot_text.h"
 #include "common/packed_names.h"
 
 namespace plots {
@@ -29,10 +31,6 @@ constexpr double kOtherCharacterWidth = 2.0;
 constexpr double kPaddingX = 0.25;
 constexpr double kHalfHeight = 0.65;
 
-// gnuplot 5.4 crashes drawing a text box at a coordinate beyond half the largest double (it
-// doubles one on the way); names beyond a quarter of it are not placed.
-constexpr double kLargestBoxedCoordinate = std::numeric_limits<double>::max() / 4;
-
 // The most grid cells kept: a picture of any size asked for is covered by cells at most this
 // many, larger than half a character where need be (which only makes the boxes larger).
 constexpr std::size_t kMaxCells = std::size_t{1} << 24;
@@ -52,7 +50,41 @@ double label_width_in_characters(std::string_view name) {
   return width;
 }
 
+std::vector<std::size_t> label_order(const ObjectPointList& list, std::span<const double> correction_lengths,
+                                     std::span<const std::size_t> flagged_points) {
+  const std::size_t count = list.points.size();
+  std::vector<bool> taken(count, false);
+  std::vector<std::size_t> order(flagged_points.begin(), flagged_points.end());
+  for (const std::size_t point : flagged_points) taken[point] = true;
+  // The class-3 points with the length of their correction, the longest first.
+  std::vector<std::pair<double, std::size_t>> corrected;
+  corrected.reserve(correction_lengths.size());
+  std::size_t correction = 0;
+  for (std::size_t point = 0; point < count; ++point) {
+    if (list.points[point].point_class != kVectorClass) continue;
+    const double length = correction < correction_lengths.size() ? correction_lengths[correction] : 0.0;
+    ++correction;
+    if (!taken[point]) corrected.emplace_back(std::isnan(length) ? 0.0 : length, point);
+  }
+  std::stable_sort(corrected.begin(), corrected.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  order.reserve(count);
+  for (const auto& [length, point] : corrected) order.push_back(point);
+  for (std::size_t point = 0; point < count; ++point)
+    if (list.points[point].point_class == 1 && !taken[point]) order.push_back(point);
+  for (std::size_t point = 0; point < count; ++point)
+    if (list.points[point].point_class != 1 && list.points[point].point_class != kVectorClass && !taken[point])
+      order.push_back(point);
+  return order;
+}
+
 std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& frame, const PlotOptions& options) {
+  std::vector<std::size_t> order(list.points.size());
+  for (std::size_t point = 0; point < order.size(); ++point) order[point] = point;
+  return place_labels(list, frame, options, order);
+}
+
+std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& frame, const PlotOptions& options,
+                               std::span<const std::size_t> order, std::size_t reserved) {
   const PictureGeometry& geometry = frame.geometry;
   const PlotRange x = frame.x;
   const PlotRange y = frame.y;
@@ -89,29 +121,38 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
 
   const double x_scale = geometry.graph_width / (x.high - x.low);
   const double y_scale = geometry.graph_height / (y.high - y.low);
-  PackedNames::Cursor names = PackedNames(list.names).cursor();
-  for (std::size_t index = 0; index < list.points.size(); ++index) {
-    const std::string_view name = names.take();
+  // Each point's name, to take them in any order.
+  std::vector<std::string_view> names(list.points.size());
+  PackedNames::Cursor cursor = PackedNames(list.names).cursor();
+  for (std::string_view& name : names) name = cursor.take();
+  for (std::size_t rank = 0; rank < order.size(); ++rank) {
+    const std::size_t index = order[rank];
+    const std::string_view name = names[index];
     if (name.empty()) continue;
     const ObjectPoint& point = list.points[index];
-    if (!(std::fabs(point.x) <= kLargestBoxedCoordinate && std::fabs(point.y) <= kLargestBoxedCoordinate)) continue;
+    if (!can_draw_boxed_text_at(point.x, point.y)) continue;
     // The label's box on the picture: its text starts at the offset and is centred on its line.
     const double left = geometry.graph_left + (point.x - x.low) * x_scale + (offset_x - kPaddingX) * char_width;
     const double right = left + (label_width_in_characters(name) + 2 * kPaddingX) * char_width;
     const double middle = geometry.graph_bottom + (point.y - y.low) * y_scale + offset_y * char_height;
     if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(middle)) continue;
+    // gnuplot cuts a name at the graph's border: one that would reach past it is not placed.
+    if (rank >= reserved && (left < geometry.graph_left || right > geometry.graph_left + geometry.graph_width ||
+                             middle - kHalfHeight * char_height < geometry.graph_bottom ||
+                             middle + kHalfHeight * char_height > geometry.graph_bottom + geometry.graph_height))
+      continue;
     const std::size_t first_column = column_of(left);
     const std::size_t last_column = column_of(right);
     const std::size_t first_row = row_of(middle - kHalfHeight * char_height);
     const std::size_t last_row = row_of(middle + kHalfHeight * char_height);
     bool free = true;
-    for (std::size_t row = first_row; row <= last_row && free; ++row)
+    for (std::size_t row = first_row; row <= last_row && free && rank >= reserved; ++row)
       for (std::size_t column = first_column; column <= last_column && free; ++column)
         free = !occupied[row * columns + column];
     if (!free) continue;
     for (std::size_t row = first_row; row <= last_row; ++row)
       for (std::size_t column = first_column; column <= last_column; ++column) occupied[row * columns + column] = true;
-    placed[index] = true;
+    placed[index] = rank >= reserved;
   }
   return placed;
 }

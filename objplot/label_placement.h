@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -9,8 +11,8 @@
 
 namespace plots {
 
-// Which names -labels auto draws: every point's, in file order, unless its label would overlap
-// one placed before it. Each label's box is estimated on the picture: the point where the
+// Which names -labels auto draws: every point's, in the order of their importance, unless its
+// label would overlap one placed before it. Each label's box is estimated on the picture: the point where the
 // geometry puts it, the label offset in character cells, the name as wide as its characters
 // are in the widest of the terminals' fonts and a line high, and a little more all round. The
 // boxes placed are marked in a grid of half-character cells, so that a label is checked
@@ -21,7 +23,21 @@ namespace plots {
 // The width of a name in character cells, as the boxes take it.
 double label_width_in_characters(std::string_view name);
 
-// One flag for each point: true when its name is drawn on the frame, at the label offset of options.
+// The order names are placed in: the flagged points first (as given, the longest first), then
+// the other class-3 points by the length of their correction (the longest first), then the
+// points of class 1, then the rest; points of equal rank in file order. correction_lengths
+// holds one length for each class-3 point, in list order.
+std::vector<std::size_t> label_order(const ObjectPointList& list, std::span<const double> correction_lengths,
+                                     std::span<const std::size_t> flagged_points);
+
+// One flag for each point: true when its name is drawn on the frame, at the label offset of
+// options, placed in `order` (every point once). The first `reserved` points of the order
+// have their names drawn elsewhere: their boxes are taken first, whatever they overlap, and
+// they are not flagged.
+std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& frame, const PlotOptions& options,
+                               std::span<const std::size_t> order, std::size_t reserved = 0);
+
+// The same in file order, none reserved.
 std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& frame, const PlotOptions& options);
 
 }  // namespace plots

@@ -62,15 +62,45 @@ TEST(LabelPlacementTest, PlacesNamesInFileOrderWhereTheyDoNotOverlap) {
       {"P3", 200, 100},  // ten characters to the right: free
       {"P4", 100, 160},  // three lines higher: free
       {"P5", 100, 125},  // between P1 and P4, overlapping both: left out
-      {"P6", 975, 500},  // its label runs past the picture's edge: still placed
-      {"P7", 990, 505},  // and this one meets it there
+      {"P6", 975, 500},  // its label would be cut at the graph's border: left out
+      {"P7", 990, 505},  // and so would this one
       {"", 500, 500},    // no name: nothing to place
       {"LONGNAME", 300, 300},
       {"Q", 340, 300},  // inside LONGNAME's label
   });
   const std::vector<bool> placed =
       place_labels(list, frame(square_picture(), {0, 1000}, {0, 1000}), options_with_offset(0.5, 0.5));
-  EXPECT_EQ(placed_names(list, placed), "P1 P3 P4 P6 LONGNAME ");
+  EXPECT_EQ(placed_names(list, placed), "P1 P3 P4 LONGNAME ");
+}
+
+TEST(LabelPlacementTest, NamesArePlacedInOrderOfImportance) {
+  // Four points whose labels all overlap, and one far away; classes 2, 3, 1, 3, 2.
+  ObjectPointList list;
+  append_record(list, "SECOND", ObjectPoint{100, 100, 2}, {});
+  append_record(list, "SHORT", ObjectPoint{105, 100, 3}, CorrectionVector{0.001, 0, 0});
+  append_record(list, "FIRST", ObjectPoint{110, 100, 1}, {});
+  append_record(list, "LONG", ObjectPoint{115, 100, 3}, CorrectionVector{0.003, 0.004, 0});
+  append_record(list, "AWAY", ObjectPoint{700, 700, 2}, {});
+  const std::vector<double> lengths = {0.001, 0.005};  // of SHORT and LONG
+  const struct {
+    std::vector<std::size_t> flagged;
+    std::vector<std::size_t> order;
+    const char* placed;
+  } cases[] = {
+      // The longer correction first, then the shorter, then class 1, then the rest in file order.
+      {{}, {3, 1, 2, 0, 4}, "LONG AWAY "},
+      // A flagged point comes before all and takes its box, but its name is drawn elsewhere.
+      {{0}, {0, 3, 1, 2, 4}, "AWAY "},
+      {{4, 1}, {4, 1, 3, 2, 0}, ""},
+  };
+  const PictureFrame picture = frame(square_picture(), {0, 1000}, {0, 1000});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.placed);
+    const std::vector<std::size_t> order = label_order(list, lengths, c.flagged);
+    EXPECT_EQ(order, c.order);
+    EXPECT_EQ(placed_names(list, place_labels(list, picture, options_with_offset(0.5, 0.5), order, c.flagged.size())),
+              c.placed);
+  }
 }
 
 TEST(LabelPlacementTest, PicturesOfAnySizeGetAGridThatFits) {

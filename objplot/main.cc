@@ -11,15 +11,17 @@
 #include "common/output_buffer.h"
 #include "common/picture_folder.h"
 #include "common/script_header.h"
+#include "objplot/object_plan.h"
 #include "objplot/object_plot.h"
 #include "objplot/object_statistics.h"
+#include "objplot/object_window.h"
 #include "objplot/opa_file.h"
 #include "objplot/profile.h"
 
 int main(int argc, char** argv) {
   using namespace plots;
   const ToolProfile& profile = kObjplotProfile;
-  const PlotOptions options = parse_command_line(argc, argv, profile);
+  PlotOptions options = parse_command_line(argc, argv, profile);
   fail_cleanly_when_out_of_memory(profile, options.input_name);
   const int fd = open_input_or_fail(profile, options.input_name);
   const std::string base_name = derive_image_name(options.input_name);
@@ -30,20 +32,39 @@ int main(int argc, char** argv) {
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);
   if (read.list.points.empty()) fail_with(profile, messages::kNoObjectPoints, options.input_name);
 
+  // A window shows what lies inside it alone: everything after works on those points.
+  std::size_t outside_window = 0;
+  std::optional<ObjectPointList> inside;
+  if (!options.around_name.empty()) {
+    const std::size_t centre = find_point(read.list, options.around_name);
+    if (centre == std::string_view::npos) fail_with(profile, messages::kNoSuchPoint, options.around_name);
+    options.window = window_around(read.list.points[centre], options.around_radius);
+  }
+  if (options.window) {
+    inside.emplace(points_in_window(read.list, *options.window));
+    outside_window = read.list.points.size() - inside->points.size();
+    if (inside->points.empty()) fail_with(profile, messages::kNoPointsInWindow, options.input_name);
+  }
+  const ObjectPointList& list = inside ? *inside : read.list;
+
   // The table is rendered before the first script byte: running out of memory for it must
   // come before the script.
   std::optional<ObjectStatistics> statistics;
   std::string table;
   if (options.statistics) {
-    statistics = compute_object_statistics(read.list);
+    statistics = compute_object_statistics(list);
     table = object_statistics_table(*statistics, options.input_name);
   }
   const ObjectScriptPlan plan =
-      plan_object_script(read.list, {profile, options, base_name}, statistics ? &*statistics : nullptr);
+      plan_object_script(list, {profile, options, base_name}, statistics ? &*statistics : nullptr);
+  if (options.statistics) {
+    table += flagged_points_table(plan.flagged, list);
+    if (options.window) table += outside_window_line(outside_window);
+  }
   check_picture_spares_input_or_fail(profile, fd, plan.picture.name);
   OutputBuffer out(STDOUT_FILENO);
   ScriptWriter script{out, profile, options};
-  write_object_script(script, plan, read.list);
+  write_object_script(script, plan, list);
   finish_output_or_fail(profile, out);
   write_to_standard_error(table);
   return 0;

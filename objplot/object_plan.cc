@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/flagged_vectors.h"
+#include "common/gnuplot_text.h"
 #include "common/number_formatting.h"
+#include "common/packed_names.h"
 #include "objplot/label_placement.h"
 #include "objplot/object_key.h"
 #include "objplot/object_ranges.h"
@@ -13,15 +16,6 @@
 
 namespace plots {
 namespace {
-
-// Every label ends in the same offset, so its text is made once.
-std::string offset_text(const PlotOptions& options) {
-  std::string text;
-  OutputBuffer out(text);
-  out << " offset " << GeneralNumber{options.label_offset_x} << ", " << GeneralNumber{options.label_offset_y};
-  out.flush();
-  return text;
-}
 
 std::vector<LabelBlockPlan> label_blocks(LabelMode mode, bool points_without_symbol) {
   switch (mode) {
@@ -37,24 +31,86 @@ std::vector<LabelBlockPlan> label_blocks(LabelMode mode, bool points_without_sym
   return {};
 }
 
+// The points of each correction, in list order.
+std::vector<std::size_t> corrected_points(const ObjectPointList& list) {
+  std::vector<std::size_t> points;
+  points.reserve(list.corrections.size());
+  for (std::size_t point = 0; point < list.points.size(); ++point)
+    if (list.points[point].point_class == kVectorClass) points.push_back(point);
+  return points;
+}
+
+// What the scale needs of the points for -autoscale: their positions.
+std::vector<PlanePoint> positions(const ObjectPointList& list) {
+  std::vector<PlanePoint> at(list.points.size());
+  for (std::size_t point = 0; point < at.size(); ++point) at[point] = {list.points[point].x, list.points[point].y};
+  return at;
+}
+
 }  // namespace
 
 bool has_symbol(std::int32_t point_class) {
   return !class_style(point_class).symbol.empty();
 }
 
+std::size_t find_point(const ObjectPointList& list, std::string_view name) {
+  PackedNames::Cursor names = PackedNames(list.names).cursor();
+  for (std::size_t point = 0; point < list.points.size(); ++point)
+    if (names.take() == name) return point;
+  return std::string_view::npos;
+}
+
+std::vector<FlaggedPoint> flag_points(const ObjectPointList& list, const PlotOptions& options,
+                                      std::span<const double> lengths) {
+  std::vector<FlaggedPoint> flagged;
+  // -around's point first, the vectors after it.
+  const std::size_t centre =
+      options.around_name.empty() ? std::string_view::npos : find_point(list, options.around_name);
+  const std::vector<std::size_t> points = corrected_points(list);
+  if (centre != std::string_view::npos) {
+    const auto at = std::lower_bound(points.begin(), points.end(), centre);
+    const bool corrected = at != points.end() && *at == centre;
+    flagged.push_back(
+        {centre, corrected ? static_cast<std::size_t>(at - points.begin()) : FlaggedPoint::kNoCorrection});
+  }
+  // A threshold in millimetres; the lengths are in metres.
+  for (const std::size_t correction : flagged_vectors(lengths, options.worst, options.threshold / 1000.0))
+    if (points[correction] != centre) flagged.push_back({points[correction], correction});
+  if (flagged.empty()) return flagged;
+
+  // Their names' places, found in one walk over the names.
+  std::vector<std::size_t> by_point(flagged.size());
+  for (std::size_t at = 0; at < by_point.size(); ++at) by_point[at] = at;
+  std::sort(by_point.begin(), by_point.end(),
+            [&](std::size_t a, std::size_t b) { return flagged[a].point < flagged[b].point; });
+  const PackedNames names(list.names);
+  std::size_t offset = 0;
+  std::size_t point = 0;
+  for (const std::size_t at : by_point) {
+    offset = names.skip(offset, flagged[at].point - point);
+    point = flagged[at].point;
+    flagged[at].name_offset = offset;
+    const ObjectPoint& flagged_point = list.points[point];
+    flagged[at].named = can_draw_boxed_text_at(flagged_point.x, flagged_point.y);
+  }
+  return flagged;
+}
+
 std::vector<std::string> label_mode_sources(LabelMode mode, const PlotOptions& options, bool points_without_symbol) {
-  const std::string labels_style = " left noenhanced" + offset_text(options);
+  const std::string labels_style = " left noenhanced" + label_offset_text(options);
+  const bool colored = options.color != ColorMode::none;
+  const std::string symbols_with_names = colored ? "'-' using 1:2:3:4:5 with labels point pt variable lc rgb variable"
+                                                 : "'-' using 1:2:3:4 with labels point pt variable lc black";
+  const std::string symbols = colored ? "'-' using 1:2:3:4 with points pt variable lc rgb variable"
+                                      : "'-' using 1:2:3 with points pt variable lc black";
   switch (mode) {
     case LabelMode::all:
       if (points_without_symbol)
-        return {"'-' using 1:2:3:4 with labels point pt variable lc black" + labels_style,
-                "'-' using 1:2:3 with labels" + labels_style};
-      return {"'-' using 1:2:3:4 with labels point pt variable lc black" + labels_style};
-    case LabelMode::none: return {"'-' using 1:2:3 with points pt variable lc black"};
+        return {symbols_with_names + labels_style, "'-' using 1:2:3 with labels" + labels_style};
+      return {symbols_with_names + labels_style};
+    case LabelMode::none: return {symbols};
     case LabelMode::automatic:  // on a box of their own, so that the symbols around do not hide them
-      return {"'-' using 1:2:3 with points pt variable lc black",
-              "'-' using 1:2:3 with labels" + labels_style + " boxed"};
+      return {symbols, "'-' using 1:2:3 with labels" + labels_style + " boxed"};
     case LabelMode::label_lines: break;
   }
   return {"'-' with points pt -1"};
@@ -64,32 +120,90 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
                                     const ObjectStatistics* statistics) {
   const PlotOptions& options = inputs.options;
   ObjectScriptPlan plan;
-  const ObjectRanges ranges = compute_object_ranges(list.points);
-  plan.picture.name = plan_picture_names(options, inputs.base_name).front();
-  plan.picture.x_range = ranges.x;
-  plan.picture.y_range = ranges.y;
-  plan.picture.end = list.points.size();
-  // The ranges as gnuplot draws them and the graph they leave, for the scale, the key and the
-  // placing of names.
-  const PictureFrame frame = plan_frame(inputs, ranges.x, ranges.y);
+  PicturePlan& picture = plan.picture;
+  picture.name = plan_picture_names(options, inputs.base_name).front();
+  if (options.window) {
+    picture.x_range = {options.window->x_low, options.window->x_high};
+    picture.y_range = {options.window->y_low, options.window->y_high};
+  } else {
+    const ObjectRanges ranges = compute_object_ranges(list.points);
+    picture.x_range = ranges.x;
+    picture.y_range = ranges.y;
+  }
+  picture.end = list.points.size();
 
+  const bool colored = options.color != ColorMode::none;
+  const bool ordered_labels = options.labels == LabelMode::automatic;
   std::vector<double> lengths;
-  if (options.automatic_scale || options.legend)
+  if (options.automatic_scale || options.legend || options.flags_vectors() || colored || ordered_labels)
     lengths = vector_lengths(list.corrections.size(), [&](std::size_t index) {
       return std::hypot(list.corrections[index].u, list.corrections[index].v);
     });
-  plan.scale = plan_vector_scale(options, lengths, std::max(frame.x.high - frame.x.low, frame.y.high - frame.y.low));
-  if (options.legend) plan.picture.key = object_key(list, frame, options, plan.scale, statistics);
+  plan.flagged = flag_points(list, options, lengths);
+
+  // The key's entries set the panel's width, and the panel the graph's: both come before the
+  // frame the scale and the names are worked out on.
+  std::vector<KeyEntry> entries;
+  if (options.legend) entries = object_key_entries(list, options, statistics, !plan.flagged.empty());
+  picture.panel_characters = side_panel_characters(entries, colored);
+  const PictureFrame frame = plan_frame(inputs, picture.x_range, picture.y_range, picture.panel_characters);
 
   const bool points_without_symbol = std::any_of(list.points.begin(), list.points.end(),
                                                  [](const ObjectPoint& p) { return !has_symbol(p.point_class); });
   plan.label_lines = options.labels == LabelMode::label_lines;
   plan.label_blocks = label_blocks(options.labels, points_without_symbol);
   plan.text_boxes = options.labels == LabelMode::automatic;
-  if (options.labels == LabelMode::automatic) plan.placed = place_labels(list, frame, options);
-  plan.label_offset = offset_text(options);
+  if (ordered_labels) {
+    std::vector<std::size_t> flagged_points;
+    for (const FlaggedPoint& flagged : plan.flagged)
+      if (flagged.named) flagged_points.push_back(flagged.point);
+    plan.placed = place_labels(list, frame, options, label_order(list, lengths, flagged_points), flagged_points.size());
+  }
+  plan.label_offset = label_offset_text(options);
+  plan.class_colors = colored;
+  plan.length_colors = colored && !list.corrections.empty();
+
+  if (plan.length_colors) {
+    // The box runs to the 99th percentile, so that a few blunders do not take the palette.
+    std::vector<double> copy = lengths;
+    ColorBox box;
+    box.high = length_percentile(copy, 99) * 1000.0;
+    if (!(box.high > 0) || !std::isfinite(box.high)) box.high = 1.0;
+    box.label = "correction length (mm)";
+    picture.color_box = std::move(box);
+  }
+  std::vector<PlanePoint> at;
+  if (options.automatic_scale) at = positions(list);
+  plan.scale = plan_vector_scale(options, lengths, larger_side(frame),
+                                 options.automatic_scale ? frame_neighbour_distance(at, frame) : 0.0);
+  if (options.legend) {
+    PictureKey key;
+    key.entries = std::move(entries);
+    plan_reference_vector(key, frame, plan.scale, picture.panel_characters, graph_top(frame.geometry), "mm", 1000.0);
+    picture.key = std::move(key);
+  }
+  if (picture.color_box)
+    lay_out_color_box(*picture.color_box, picture.key ? &*picture.key : nullptr, frame.geometry,
+                      picture.panel_characters);
+  picture.style_lines = extra_style_lines(inputs.profile, {!plan.flagged.empty(), plan.length_colors,
+                                                           picture.key && picture.key->reference.drawn_length != 0});
+
   plan.sources = label_mode_sources(options.labels, options, points_without_symbol);
-  plan.sources.insert(plan.sources.end(), {"'-' with vectors arrowstyle 1", "'-' with vectors arrowstyle 2"});
+  plan.sources.push_back(plan.length_colors ? "'-' using 1:2:3:4:5 with vectors arrowstyle 4"
+                                            : "'-' with vectors arrowstyle 1");
+  plan.sources.push_back("'-' with vectors arrowstyle 2");
+  plan.flagged_vectors = std::any_of(plan.flagged.begin(), plan.flagged.end(),
+                                     [](const FlaggedPoint& f) { return f.correction != FlaggedPoint::kNoCorrection; });
+  plan.flagged_names =
+      std::any_of(plan.flagged.begin(), plan.flagged.end(), [](const FlaggedPoint& f) { return f.named; });
+  if (plan.flagged_names && plan.label_lines) {
+    plan.name_drawn_boxed.assign(list.points.size(), false);
+    for (const FlaggedPoint& flagged : plan.flagged) plan.name_drawn_boxed[flagged.point] = flagged.named;
+  }
+  if (plan.flagged_vectors) plan.sources.push_back("'-' with vectors arrowstyle 3");
+  if (plan.flagged_names)
+    plan.sources.push_back("'-' using 1:2:3 with labels left noenhanced" + plan.label_offset + " boxed bs 2 tc rgb '" +
+                           std::string(kFlagColor) + "'");
   return plan;
 }
 

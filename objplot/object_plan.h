@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "common/script_plan.h"
+#include "objplot/flagged_point.h"
 #include "objplot/object_statistics.h"
 #include "objplot/opa_reader.h"
 
@@ -12,7 +14,8 @@ namespace plots {
 // What an objplot script shows, decided from the points and the options before a byte of it is
 // written: its picture, the scale, and how the points are named and marked.
 
-// The columns of a block of -labels: "x y name type", "x y type" (the symbols), "x y name".
+// The columns of a block of -labels: "x y name type", "x y type" (the symbols), "x y name";
+// with class colours the blocks with a type have the colour as a last column.
 enum class LabelColumns { name_and_type, type, name };
 // Which points a block holds: any point type draws at least a dot, so the points of a class
 // without a symbol stand in no block with a type.
@@ -30,15 +33,28 @@ struct ObjectScriptPlan {
   // names and symbols in blocks of their own (-labels).
   bool label_lines = true;
   std::vector<LabelBlockPlan> label_blocks;
-  bool text_boxes = false;           // names on opaque boxes of their own
-  std::vector<bool> placed;          // with LabelRows::placed: the names drawn, one flag for each point
-  std::string label_offset;          // " offset X, Y": how every label ends
+  bool text_boxes = false;            // names on opaque boxes of their own
+  std::vector<bool> placed;           // with LabelRows::placed: the names drawn, one flag for each point
+  std::string label_offset;           // " offset X, Y": how every label ends
+  bool class_colors = false;          // symbols in the colour of their class
+  bool length_colors = false;         // (u, v) vectors with their length (mm) as a fifth column
+  std::vector<FlaggedPoint> flagged;  // the longest first; drawn last, over the rest
+  bool flagged_vectors = false;       // a block of the flagged vectors
+  bool flagged_names = false;         // a block of the flagged names, boxed
+  // With label lines and flagged names: true for the points whose label line draws the symbol
+  // alone, their name being drawn boxed over everything.
+  std::vector<bool> name_drawn_boxed;
   std::vector<std::string> sources;  // the plot command's, in order
 };
 
 // The plan of the script of a list that is not empty; statistics, when given, go into the key.
 ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInputs& inputs,
                                     const ObjectStatistics* statistics = nullptr);
+
+// The points flagged in a list: the vectors -worst and -threshold flag, longest first, and the
+// point -around names in front when it is not among them. Lengths are the corrections'.
+std::vector<FlaggedPoint> flag_points(const ObjectPointList& list, const PlotOptions& options,
+                                      std::span<const double> lengths);
 
 // The plot sources that stand for the points in each label mode, in front of the two vector
 // sources; with -labels all, the names of points without a symbol (when there are any) come as
@@ -48,5 +64,8 @@ std::vector<std::string> label_mode_sources(LabelMode mode, const PlotOptions& o
 
 // True when a point of this class is drawn with a symbol.
 bool has_symbol(std::int32_t point_class);
+
+// The first point named name; npos when there is none.
+std::size_t find_point(const ObjectPointList& list, std::string_view name);
 
 }  // namespace plots

@@ -77,8 +77,9 @@ TEST(ObjectPlanTest, TheScaleAndTheKeyArePlannedNotWritten) {
   options.legend = true;
   const ObjectScriptPlan chosen = plan(list, options);
   EXPECT_TRUE(chosen.scale.chosen);
-  // 1200 m / 20 / 0.005 m = 12000, rounded down to 10000.
-  EXPECT_EQ(chosen.scale.scale, 10000);
+  // The two points lie 1414 m apart, more than a tenth of the 1200 m frame: 120 m / 0.005 m =
+  // 24000, nearest to 20000.
+  EXPECT_EQ(chosen.scale.scale, 20000);
   ASSERT_TRUE(chosen.picture.key.has_value());
   EXPECT_GT(chosen.picture.key->reference.drawn_length, 0);
   EXPECT_EQ(chosen.picture.key->entries.size(), 4U);  // class 1, class 3, the arrow, the bar

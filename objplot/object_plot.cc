@@ -1,6 +1,7 @@
 #include "object_plot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -71,22 +72,28 @@ struct IndexedList {
   const ObjectPointList& list;
   const ListIndex& index;
   TerminalKind terminal;
+  bool class_colors;
 };
 
-void write_labels(OutputBuffer& out, const ObjectPointList& list, PointBatch batch, std::string_view offset,
+void write_labels(OutputBuffer& out, const ObjectPointList& list, PointBatch batch, const ObjectScriptPlan& plan,
                   TerminalKind terminal) {
+  const std::string_view offset = plan.label_offset;
   const SpecialCharacters& special = enhanced_text_characters(terminal);
   PackedNames::Cursor names = PackedNames(list.names).cursor(batch.name_offset);
   for (std::size_t index = batch.begin; index < batch.end; ++index) {
     const ObjectPoint& point = list.points[index];
-    const std::string_view name = names.take();
+    const std::string_view taken = names.take();
+    const std::string_view name = !plan.name_drawn_boxed.empty() && plan.name_drawn_boxed[index] ? "" : taken;
     out << "set label " << std::uint64_t{index + 1} << " '";
     write_drawn_quoted_content(out, name, terminal);
     out << "' at " << FormattedNumber{fixed_9_3, point.x} << ", " << FormattedNumber{fixed_9_3, point.y};
     // A class without a symbol gets no "point pt" at all: gnuplot cannot read one without a
     // number.
     const std::string_view symbol = class_symbol(point.point_class);
-    if (!symbol.empty()) out << " point pt " << symbol;
+    if (!symbol.empty()) {
+      out << " point pt " << symbol;
+      if (plan.class_colors) out << " lc rgb '" << class_style(point.point_class).color << '\'';
+    }
     out << offset;
     write_plain_text_marker(out, name, special);
     out << '\n';
@@ -96,15 +103,20 @@ void write_labels(OutputBuffer& out, const ObjectPointList& list, PointBatch bat
 // One of the two vector blocks: for every class-3 point its position and two columns of its
 // correction vector.
 template <typename Columns>
-void write_vector_block(BatchWriter& writer, const ObjectPointList& list, const ListIndex& index, Columns columns) {
+void write_vector_block(BatchWriter& writer, const ObjectPointList& list, const ListIndex& index, Columns columns,
+                        bool with_length = false) {
   writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
     const CorrectionVector* vector = list.corrections.data() + place_of(list, index, begin).correction_index;
     for (std::size_t point_index = begin; point_index < end; ++point_index) {
       const ObjectPoint& point = list.points[point_index];
       if (point.point_class != kVectorClass) continue;
-      const auto [first, second] = columns(*vector++);
+      const CorrectionVector& correction = *vector++;
+      const auto [first, second] = columns(correction);
       batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
-            << FormattedNumber{fixed_9_3, first} << ' ' << FormattedNumber{fixed_9_3, second} << '\n';
+            << FormattedNumber{fixed_9_3, first} << ' ' << FormattedNumber{fixed_9_3, second};
+      // The length in millimetres, which picks the vector's colour.
+      if (with_length) batch << ' ' << FormattedNumber{fixed_9_3, std::hypot(correction.u, correction.v) * 1000.0};
+      batch << '\n';
     }
   });
   writer.output() << "e\n";
@@ -129,7 +141,10 @@ void write_label_block(BatchWriter& writer, const IndexedList& indexed, LabelBlo
         batch << ' ';
         write_drawn_data_string(batch, name, indexed.terminal);
       }
-      if (columns != LabelColumns::name) batch << ' ' << class_symbol(point.point_class);
+      if (columns != LabelColumns::name) {
+        batch << ' ' << class_symbol(point.point_class);
+        if (indexed.class_colors) batch << ' ' << class_style(point.point_class).color_number;
+      }
       batch << '\n';
     }
   });
@@ -151,12 +166,14 @@ void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, con
   if (plan.scale.chosen) write_vector_scale_comment(out, plan.scale.scale);
   if (plan.label_lines) {
     writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
-      write_labels(batch, list, {begin, end, place_of(list, index, begin).name_offset}, plan.label_offset, terminal);
+      write_labels(batch, list, {begin, end, place_of(list, index, begin).name_offset}, plan, terminal);
     });
   }
   if (plan.text_boxes) out << "set style textbox opaque noborder margins 1, 1\n";
   const PictureKey* key = plan.picture.key ? &*plan.picture.key : nullptr;
+  write_side_panel_margin(out, plan.picture.panel_characters);
   if (key != nullptr) write_key_settings(out, *key);
+  if (plan.picture.color_box) write_color_box_settings(out, *plan.picture.color_box);
   write_plot_command(out, sources, key);
   if (plan.label_lines) {
     writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
@@ -167,15 +184,39 @@ void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, con
     out << "e\n";
   }
   for (const LabelBlockPlan& block : plan.label_blocks)
-    write_label_block(writer, {list, index, terminal}, block, plan.placed);
-  if (list.corrections.empty()) return;
+    write_label_block(writer, {list, index, terminal, plan.class_colors}, block, plan.placed);
+  if (list.corrections.empty() && !plan.flagged_names) return;
 
   const double scale = plan.scale.scale;
-  write_vector_block(writer, list, index, [scale](const CorrectionVector& v) {
-    return std::pair{v.u * scale, v.v * scale};
-  });
+  write_vector_block(
+      writer, list, index,
+      [scale](const CorrectionVector& v) {
+        return std::pair{v.u * scale, v.v * scale};
+      },
+      plan.length_colors);
   // The bar of the third component stands upright: no x extent.
   write_vector_block(writer, list, index, [scale](const CorrectionVector& v) { return std::pair{0.0, v.w * scale}; });
+  if (plan.flagged_vectors) {
+    for (const FlaggedPoint& flagged : plan.flagged) {
+      if (flagged.correction == FlaggedPoint::kNoCorrection) continue;
+      const ObjectPoint& point = list.points[flagged.point];
+      const CorrectionVector& v = list.corrections[flagged.correction];
+      out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
+          << FormattedNumber{fixed_9_3, v.u * scale} << ' ' << FormattedNumber{fixed_9_3, v.v * scale} << '\n';
+    }
+    out << "e\n";
+  }
+  if (plan.flagged_names) {
+    const PackedNames names(list.names);
+    for (const FlaggedPoint& flagged : plan.flagged) {
+      if (!flagged.named) continue;
+      const ObjectPoint& point = list.points[flagged.point];
+      out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' ';
+      write_drawn_data_string(out, names.name_at(flagged.name_offset), terminal);
+      out << '\n';
+    }
+    out << "e\n";
+  }
 }
 
 }  // namespace plots

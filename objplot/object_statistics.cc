@@ -1,6 +1,7 @@
 #include "object_statistics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -123,6 +124,30 @@ ObjectStatistics compute_object_statistics(const ObjectPointList& list) {
         name_of_point(names, line_feeds, point_of_correction(list, points, statistics.largest_w.index()));
   }
   return statistics;
+}
+
+std::string flagged_points_table(std::span<const FlaggedPoint> flagged, const ObjectPointList& list) {
+  if (flagged.empty()) return {};
+  TextTable table{{false, true, true, true, true}, {{"flagged point", "u (mm)", "v (mm)", "w (mm)", "|(u, v)| (mm)"}}};
+  const PackedNames names(list.names);
+  for (const FlaggedPoint& point : flagged) {
+    std::vector<std::string> row = {shown_argument(names.name_at(point.name_offset)), "", "", "", ""};
+    if (point.correction != FlaggedPoint::kNoCorrection) {
+      const CorrectionVector& v = list.corrections[point.correction];
+      row[1] = millimetres_text(v.u);
+      row[2] = millimetres_text(v.v);
+      row[3] = millimetres_text(v.w);
+      row[4] = millimetres_text(std::hypot(static_cast<long double>(v.u), static_cast<long double>(v.v)));
+    }
+    table.rows.push_back(std::move(row));
+  }
+  std::string text(1, '\n');
+  text += table.render();
+  return text;
+}
+
+std::string outside_window_line(std::size_t outside) {
+  return "points outside the window: " + count_text(outside) + "\n";
 }
 
 std::string object_statistics_table(const ObjectStatistics& statistics, std::string_view input_name) {

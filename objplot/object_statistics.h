@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "common/statistics.h"
+#include "objplot/flagged_point.h"
 #include "objplot/opa_reader.h"
 #include "objplot/point_classes.h"
 
@@ -27,6 +29,13 @@ ObjectStatistics compute_object_statistics(const ObjectPointList& list);
 
 // The tables, ready for standard error.
 std::string object_statistics_table(const ObjectStatistics& statistics, std::string_view input_name);
+
+// The table of the flagged points, longest first: each one's name and correction (mm). Empty
+// when none is flagged.
+std::string flagged_points_table(std::span<const FlaggedPoint> flagged, const ObjectPointList& list);
+
+// The line that says how many points the window left out.
+std::string outside_window_line(std::size_t outside);
 
 // Metres as millimetres with two decimals, as the tables and the key show them; converted in
 // the wider long double, so that no finite length shows as infinite.

@@ -14,14 +14,20 @@ struct ClassStyle {
   std::string_view key_sample;  // how the key draws it
   std::string_view key_title;
   std::string_view table_name;  // in the statistics table
+  // With -color: the symbol's colour, as gnuplot reads it in a plot option and in a data
+  // column (0xRRGGBB), and the key's sample.
+  std::string_view color;
+  std::string_view color_number;
+  std::string_view colored_key_sample;
 };
 
-// Classes 1, 2 and 3, then the other classes.
+// Classes 1, 2 and 3, then the other classes. The colours are three of the Okabe-Ito set,
+// told apart by the colour blind: blue, bluish green, reddish purple.
 inline constexpr std::array<ClassStyle, 4> kClassStyles = {{
-    {"9", "with points pt 9 lc black", "class 1", "1"},
-    {"7", "with points pt 7 lc black", "class 2", "2"},
-    {"11", "with points pt 11 lc black", "class 3", "3"},
-    {"", "with points pt -1", "other class (no symbol)", "other"},
+    {"9", "with points pt 9 lc black", "class 1", "1", "#0072B2", "29362", "with points pt 9 lc rgb '#0072B2'"},
+    {"7", "with points pt 7 lc black", "class 2", "2", "#009E73", "40563", "with points pt 7 lc rgb '#009E73'"},
+    {"11", "with points pt 11 lc black", "class 3", "3", "#CC79A7", "13400487", "with points pt 11 lc rgb '#CC79A7'"},
+    {"", "with points pt -1", "other class (no symbol)", "other", "", "0", "with points pt -1"},
 }};
 
 // The place of a class in kClassStyles.

@@ -26,6 +26,7 @@ const ToolProfile kObjplotProfile{
     .x_label_line = "set xlabel 'X (m)'",
     .y_label_line = "set ylabel 'Y (m)'",
     .arrow_style_lines = kArrowStyleLines,
+    .arrow_head = "head filled size screen 0.012,15",
     .default_pixels = {1200, 900},
     .default_inches = {8, 6},
     .option_set = kObjplotOptions,

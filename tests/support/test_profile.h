@@ -25,6 +25,7 @@ inline constexpr ToolProfile kTestProfile{
     .x_label_line = "X LABEL",
     .y_label_line = "Y LABEL",
     .arrow_style_lines = kTestArrowStyles,
+    .arrow_head = "nohead",
     .default_pixels = {640, 480},
     .default_inches = {4, 3},
     .option_set = kObjplotOptions | kImgplotOptions,

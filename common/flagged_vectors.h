@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/cmdline.h"
+
+namespace plots {
+
+// The vectors a picture points the reader to: with -worst the `worst` longest, with -threshold
+// every one longer than `threshold`, with both either. Lengths that are no number are never
+// flagged. Returns their indices longest first, equal lengths in the order given.
+std::vector<std::size_t> flagged_vectors(std::span<const double> lengths, std::size_t worst, double threshold);
+
+// What the key says the flagged marks are: "flagged: the 5 longest or longer than 10 mm".
+std::string flagged_title(const PlotOptions& options, std::string_view unit);
+
+}  // namespace plots

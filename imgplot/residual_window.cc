@@ -1,0 +1,49 @@
+#include "residual_window.h"
+
+#include "common/packed_names.h"
+
+namespace plots {
+
+ResidualFile residuals_in_window(const ResidualFile& file, const PlotWindow& window) {
+  ResidualFile inside;
+  inside.width = file.width;
+  inside.height = file.height;
+  inside.block_names.append(file.block_names.data(), file.block_names.size());
+  if (file.statistics) inside.statistics.emplace();
+  if (file.point_names) inside.point_names.emplace();
+  PackedNames::Cursor names = PackedNames(file.point_names ? *file.point_names : file.block_names).cursor();
+  std::size_t block = 0;
+  for (std::size_t point = 0; point < file.points.size(); ++point) {
+    // Points before the first block do not occur: every point follows a header.
+    while (block < file.blocks.size() && file.blocks[block].first_point == point) {
+      ImageBlock kept = file.blocks[block++];
+      kept.first_point = inside.points.size();
+      inside.blocks.push_back(kept);
+      if (inside.statistics) inside.statistics->start_block();
+    }
+    const ResidualPoint& residual = file.points[point];
+    const std::string_view name = file.point_names ? names.take() : std::string_view{};
+    if (!window.holds(residual.x, residual.y)) continue;
+    inside.points.push_back(residual);
+    if (inside.point_names) append_name(*inside.point_names, name);
+    if (inside.statistics) inside.statistics->add(residual.vx, residual.vy, name);
+  }
+  for (; block < file.blocks.size(); ++block) {  // blocks without points at the end
+    ImageBlock kept = file.blocks[block];
+    kept.first_point = inside.points.size();
+    inside.blocks.push_back(kept);
+    if (inside.statistics) inside.statistics->start_block();
+  }
+  return inside;
+}
+
+std::size_t points_outside(const ResidualFile& file, std::size_t first, std::size_t end, PlotRange x, PlotRange y) {
+  std::size_t outside = 0;
+  for (std::size_t point = first; point < end; ++point) {
+    const ResidualPoint& p = file.points[point];
+    outside += p.x >= x.low && p.x <= x.high && p.y >= y.low && p.y <= y.high ? 0U : 1U;
+  }
+  return outside;
+}
+
+}  // namespace plots

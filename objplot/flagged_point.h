@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace plots {
+
+// A point flagged by -worst, -threshold or -around.
+struct FlaggedPoint {
+  static constexpr std::size_t kNoCorrection = SIZE_MAX;
+  std::size_t point = 0;
+  std::size_t correction = kNoCorrection;  // its correction vector, when it has one
+  std::size_t name_offset = 0;             // in the list's names
+  bool named = true;                       // its name is drawn (not at a coordinate beyond a text box)
+};
+
+}  // namespace plots
