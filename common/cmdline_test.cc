@@ -86,6 +86,32 @@ TEST(CmdlineTest, OptionsTakeEffectInOrder) {
   }
 }
 
+TEST(CmdlineTest, TakesTheValuesOfTheOptionsThatPointAtBlunders) {
+  const PlotOptions options =
+      parse({"-worst", "5", "-threshold", " 2.5", "-color", "length", "-window", "10", "-20", "-10", "20.5", "a"});
+  EXPECT_EQ(options.worst, 5U);
+  EXPECT_EQ(options.threshold, 2.5);
+  EXPECT_EQ(options.color, ColorMode::length);
+  ASSERT_TRUE(options.window.has_value());
+  // The corners in either order give the same window.
+  EXPECT_EQ(options.window->x_low, -10);
+  EXPECT_EQ(options.window->x_high, 10);
+  EXPECT_EQ(options.window->y_low, -20);
+  EXPECT_EQ(options.window->y_high, 20.5);
+  EXPECT_TRUE(options.flags_vectors());
+  EXPECT_FALSE(parse({"a"}).flags_vectors());
+  EXPECT_EQ(parse({"-worst", "1e30", "a"}).worst, 1000000000000000U);  // more than any list holds
+
+  // -window and -around: the later wins.
+  const PlotOptions around = parse({"-window", "0", "0", "1", "1", "-around", "P7", "12", "a"});
+  EXPECT_FALSE(around.window.has_value());
+  EXPECT_EQ(around.around_name, "P7");
+  EXPECT_EQ(around.around_radius, 12);
+  const PlotOptions window = parse({"-around", "P7", "12", "-window", "0", "0", "1", "1", "a"});
+  EXPECT_TRUE(window.window.has_value());
+  EXPECT_TRUE(window.around_name.empty());
+}
+
 TEST(CmdlineTest, StrictMakesAStoppedReadingAFault) {
   EXPECT_FALSE(parse({"a"}).strict);
   EXPECT_TRUE(parse({"-strict", "a"}).strict);
@@ -167,6 +193,25 @@ TEST(CmdlineDeathTest, EveryFaultEndsTheRunWithItsText) {
        {"-size", "4", "200.5", "-term", "pdf", "a"},
        1,
        "^testplot: Illegal argument: 200.5\n$"},
+      {"worst missing", {"a", "-worst"}, 1, "^testplot: Missing value for option: -worst\n$"},
+      {"worst of none", {"-worst", "0", "a"}, 1, "^testplot: Illegal argument: 0\n$"},
+      {"worst not whole", {"-worst", "2.5", "a"}, 1, "^testplot: Illegal argument: 2.5\n$"},
+      {"worst with a unit", {"-worst", "5x", "a"}, 1, "^testplot: Illegal argument: 5x\n$"},
+      {"worst negative", {"-worst", "-3", "a"}, 1, "^testplot: Illegal argument: -3\n$"},
+      {"threshold of zero", {"-threshold", "0", "a"}, 1, "^testplot: Illegal argument: 0\n$"},
+      {"threshold infinite", {"-threshold", "1e999", "a"}, 1, "^testplot: Illegal argument: 1e999\n$"},
+      {"threshold of no number", {"-threshold", "nan", "a"}, 1, "^testplot: Illegal argument: nan\n$"},
+      {"threshold empty", {"-threshold", "", "a"}, 1, "^testplot: Illegal argument: \n$"},
+      {"threshold with a unit", {"-threshold", "10mm", "a"}, 1, "^testplot: Illegal argument: 10mm\n$"},
+      {"colour not drawn", {"-color", "image", "a"}, 1, "^testplot: Illegal argument: image\n$"},
+      {"colour missing", {"a", "-color"}, 1, "^testplot: Missing value for option: -color\n$"},
+      {"window cut short", {"a", "-window", "1", "2", "3"}, 1, "^testplot: Missing value for option: -window\n$"},
+      {"window of no width", {"-window", "1", "2", "1", "4", "a"}, 1, "^testplot: Illegal argument: 1\n$"},
+      {"window of no height", {"-window", "1", "2", "3", "2.0", "a"}, 1, "^testplot: Illegal argument: 2.0\n$"},
+      {"window corner of no number", {"-window", "1", "x", "3", "4", "a"}, 1, "^testplot: Illegal argument: x\n$"},
+      {"window corner infinite", {"-window", "1", "2", "1e999", "4", "a"}, 1, "^testplot: Illegal argument: 1e999\n$"},
+      {"around without radius", {"a", "-around", "P1"}, 1, "^testplot: Missing value for option: -around\n$"},
+      {"around of no radius", {"-around", "P1", "0", "a"}, 1, "^testplot: Illegal argument: 0\n$"},
       {"line break in the input name", {"a\nb"}, 1, "^testplot: Unsupported character in file name: a\\\\x0ab\n$"},
       {"carriage return in the input name", {"a\rb"}, 1, "^testplot: Unsupported character in file name: a\\\\x0db\n$"},
       {"an escape sequence in an option", {"-x\x1b[2J"}, 1, "^testplot: Illegal option: -x\\\\x1b\\[2J\n$"},

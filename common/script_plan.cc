@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/label_width.h"
 #include "common/number_formatting.h"
 #include "common/script_header.h"
 #include "common/vector_scale.h"
@@ -86,6 +87,27 @@ std::string label_offset_text(const PlotOptions& options) {
   out << " offset " << GeneralNumber{options.label_offset_x} << ", " << GeneralNumber{options.label_offset_y};
   out.flush();
   return text;
+}
+
+bool label_stands_left(const PictureFrame& frame, const PlotOptions& options, double x, std::string_view name) {
+  const PictureGeometry& geometry = frame.geometry;
+  const double drawn_x = (x - frame.x.low) / (frame.x.high - frame.x.low) * geometry.graph_width;
+  const double right =
+      drawn_x + (options.label_offset_x + label_width_in_characters(name) + 1) * geometry.character.width;
+  return right > geometry.graph_width;
+}
+
+std::string flagged_names_source(const PlotOptions& options, bool to_left) {
+  std::string source =
+      to_left ? "'-' using 1:2:3 with labels right noenhanced" : "'-' using 1:2:3 with labels left noenhanced";
+  if (to_left) {
+    PlotOptions mirrored = options;
+    mirrored.label_offset_x = -options.label_offset_x;
+    source += label_offset_text(mirrored);
+  } else {
+    source += label_offset_text(options);
+  }
+  return source + " boxed bs 2 tc rgb '" + std::string(kFlagColor) + "'";
 }
 
 std::string colored_vector_sample(const ToolProfile& profile) {

@@ -62,6 +62,15 @@ inline constexpr std::string_view kFlagColor = "#D55E00";
 // " offset X, Y": how every label of a name ends.
 std::string label_offset_text(const PlotOptions& options);
 
+// True when the label of a name at x, standing right of its point at the label offset, would
+// reach past the graph's right edge, where gnuplot cuts it and the panel lies: it then stands
+// left of its point.
+bool label_stands_left(const PictureFrame& frame, const PlotOptions& options, double x, std::string_view name);
+
+// The plot source of a block of flagged names "x y name", boxed in the flag colour, standing
+// right of their points (or left).
+std::string flagged_names_source(const PlotOptions& options, bool to_left);
+
 // How the key shows a vector coloured by its length: in the palette's middle colour.
 std::string colored_vector_sample(const ToolProfile& profile);
 

@@ -12,6 +12,7 @@ struct FlaggedResidual {
   std::string point_name;  // as the file gives it
   std::string name;        // as drawn: "573 (img00002)", or "573" on a picture of its image alone
   bool named = true;       // its name is drawn (not at a coordinate beyond a text box)
+  bool to_left = false;    // its name stands left of it, clear of the graph's right edge
 };
 
 }  // namespace plots

@@ -178,16 +178,22 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   // A picture's blocks of flagged residuals come only where it has some: gnuplot warns of an
   // empty one.
   plan.sources.resize(plan.pictures.size());
+  plan.flagged_blocks.resize(plan.pictures.size());
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     std::vector<std::string>& sources = plan.sources[index];
     sources = {"'-' with points pt 5",
                colored ? "'-' using 1:2:3:4:5 with vectors arrowstyle 4" : "'-' with vectors arrowstyle 1"};
-    const std::vector<FlaggedResidual>& flagged = plan.flagged[index];
+    std::vector<FlaggedResidual>& flagged = plan.flagged[index];
     if (flagged.empty()) continue;
     sources.push_back("'-' with vectors arrowstyle 3");
-    if (std::any_of(flagged.begin(), flagged.end(), [](const FlaggedResidual& f) { return f.named; }))
-      sources.push_back("'-' using 1:2:3 with labels left noenhanced" + label_offset_text(options) +
-                        " boxed bs 2 tc rgb '" + std::string(kFlagColor) + "'");
+    ResidualScriptPlan::FlaggedBlocks& blocks = plan.flagged_blocks[index];
+    for (FlaggedResidual& residual : flagged) {
+      if (!residual.named) continue;
+      residual.to_left = label_stands_left(frames[index], options, file.points[residual.point].x, residual.name);
+      (residual.to_left ? blocks.names_to_left : blocks.names) = true;
+    }
+    if (blocks.names) sources.push_back(flagged_names_source(options, false));
+    if (blocks.names_to_left) sources.push_back(flagged_names_source(options, true));
   }
   return plan;
 }

@@ -11,8 +11,9 @@
 
 namespace plots {
 
-// The most sources a picture's plot command has: points, vectors, flagged vectors and names.
-inline constexpr std::size_t kMostResidualSources = 4;
+// The most sources a picture's plot command has: points, vectors, flagged vectors and the two
+// blocks of their names.
+inline constexpr std::size_t kMostResidualSources = 5;
 
 // What an imgplot script shows, decided from the file and the options before a byte of it is
 // written: its pictures (one of all points in the last block's frame, or with -perimage one of
@@ -21,8 +22,14 @@ struct ResidualScriptPlan {
   std::vector<PicturePlan> pictures;
   VectorScalePlan scale;
   bool length_colors = false;  // vectors with their length (um) as a fifth column
-  // For each picture, its flagged residuals, the longest first; drawn last, over the rest.
+  // For each picture, its flagged residuals, the longest first; drawn last, over the rest: their
+  // vectors, and their names right and left of their points, each a block where there are any.
   std::vector<std::vector<FlaggedResidual>> flagged;
+  struct FlaggedBlocks {
+    bool names = false;
+    bool names_to_left = false;
+  };
+  std::vector<FlaggedBlocks> flagged_blocks;
   // For each picture, its plot command's sources in order.
   std::vector<std::vector<std::string>> sources;
 };

@@ -9,11 +9,11 @@
 namespace plots {
 namespace {
 
-ResidualFile two_images() {
+ResidualFile two_images(bool named = false) {
   TokenReader input(
       "a 200 100 p1 10 10 1 1 p2 -10 -10 2 0 stop-dep "
       "b 400 300 q1 0 0 0 3 stop-dep");
-  ResidualReadResult read = read_residual_file(input);
+  ResidualReadResult read = read_residual_file(input, 0, false, named);
   return std::move(read.file);
 }
 
@@ -42,9 +42,45 @@ TEST(ResidualPlanTest, OnePictureOrOneOfEachImageWithTheirFramesAndNames) {
   EXPECT_FALSE(each.pictures[0].clears_key_before);
   EXPECT_TRUE(each.pictures[1].clears_key_before);
   ASSERT_TRUE(each.pictures[0].key.has_value() && each.pictures[1].key.has_value());
-  // One scale for both, chosen for the larger frame: 400 / 20 / 3 rounded down is 5.
+  // One scale for both: image a's two points lie 28 apart, more than a tenth of its frame (20);
+  // 20 / 3 is nearest to 5.
   EXPECT_TRUE(each.scale.chosen);
   EXPECT_EQ(each.scale.scale, 5);
+}
+
+TEST(ResidualPlanTest, FlagsTheLongestOfEachPictureAndNamesThem) {
+  const ResidualFile file = two_images(true);
+  PlotOptions options;
+  options.worst = 1;
+  options.legend = true;
+  // One picture of all: the longest of all, named with its image.
+  const ResidualScriptPlan one = plan_residual_script(file, {kImgplotProfile, options, "r_res"});
+  ASSERT_EQ(one.flagged.size(), 1U);
+  ASSERT_EQ(one.flagged[0].size(), 1U);
+  EXPECT_EQ(one.flagged[0][0].point, 2U);
+  EXPECT_EQ(one.flagged[0][0].name, "q1 (b)");
+  EXPECT_EQ(one.sources[0].size(), 4U);  // points, vectors, flagged vectors, their names
+  EXPECT_EQ(one.pictures[0].key->entries.back().title, "flagged: the 1 longest");
+
+  // One picture of each image: the longest of each, named alone; the panel alike on both.
+  options.per_image = true;
+  options.threshold = 2.5;
+  const ResidualScriptPlan each = plan_residual_script(file, {kImgplotProfile, options, "r_res"});
+  ASSERT_EQ(each.flagged.size(), 2U);
+  ASSERT_EQ(each.flagged[0].size(), 1U);
+  EXPECT_EQ(each.flagged[0][0].point, 1U);  // p2: 2 against p1's 1.41
+  EXPECT_EQ(each.flagged[0][0].name, "p2");
+  EXPECT_EQ(each.flagged[1][0].name, "q1");
+  EXPECT_EQ(each.pictures[0].panel_characters, each.pictures[1].panel_characters);
+  EXPECT_EQ(each.pictures[0].key->key_at.x, each.pictures[1].key->key_at.x);
+  EXPECT_EQ(each.pictures[0].key->key_at.y, each.pictures[1].key->key_at.y);
+
+  // Over a threshold only: a picture without such a residual has no block of them.
+  options.worst = 0;
+  const ResidualScriptPlan over = plan_residual_script(file, {kImgplotProfile, options, "r_res"});
+  EXPECT_TRUE(over.flagged[0].empty());
+  EXPECT_EQ(over.sources[0].size(), 2U);
+  EXPECT_EQ(over.flagged[1].size(), 1U);
 }
 
 TEST(ResidualPlanTest, AFileOfNoBlockHasOnePictureEvenWithPerImage) {

@@ -22,6 +22,7 @@ struct PictureBody {
   const PicturePlan& picture;
   std::span<const std::string> sources;
   std::span<const FlaggedResidual> flagged;
+  ResidualScriptPlan::FlaggedBlocks blocks;
 };
 
 void write_picture_body(BatchWriter& writer, const ResidualScriptPlan& plan, const PictureBody& body,
@@ -63,15 +64,17 @@ void write_picture_body(BatchWriter& writer, const ResidualScriptPlan& plan, con
         << FormattedNumber{fixed_9_3, point.vx * scale} << ' ' << FormattedNumber{fixed_9_3, point.vy * scale} << '\n';
   }
   out << "e\n";
-  if (body.sources.size() < 4) return;  // no name can be drawn
-  for (const FlaggedResidual& flagged : body.flagged) {
-    if (!flagged.named) continue;
-    const ResidualPoint& point = all_points[flagged.point];
-    out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' ';
-    write_drawn_data_string(out, flagged.name, terminal);
-    out << '\n';
+  for (const bool to_left : {false, true}) {
+    if (!(to_left ? body.blocks.names_to_left : body.blocks.names)) continue;
+    for (const FlaggedResidual& flagged : body.flagged) {
+      if (!flagged.named || flagged.to_left != to_left) continue;
+      const ResidualPoint& point = all_points[flagged.point];
+      out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' ';
+      write_drawn_data_string(out, flagged.name, terminal);
+      out << '\n';
+    }
+    out << "e\n";
   }
-  out << "e\n";
 }
 
 }  // namespace
@@ -89,7 +92,7 @@ void write_residual_script(ScriptWriter& script, const ResidualScriptPlan& plan,
     }
     write_picture_body(writer, plan,
                        {all_points.subspan(picture.first, picture.end - picture.first), picture, plan.sources[index],
-                        plan.flagged[index]},
+                        plan.flagged[index], plan.flagged_blocks[index]},
                        all_points, script.options.terminal);
   }
 }

@@ -12,6 +12,7 @@ struct FlaggedPoint {
   std::size_t correction = kNoCorrection;  // its correction vector, when it has one
   std::size_t name_offset = 0;             // in the list's names
   bool named = true;                       // its name is drawn (not at a coordinate beyond a text box)
+  bool to_left = false;                    // its name stands left of it, clear of the graph's right edge
 };
 
 }  // namespace plots

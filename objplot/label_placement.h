@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/cmdline.h"
+#include "common/label_width.h"
 #include "common/picture_geometry.h"
 #include "objplot/opa_reader.h"
 
@@ -19,9 +20,6 @@ namespace plots {
 // against the cells it covers only and the cost stays linear in the points; two boxes that
 // overlap share a cell, so placed boxes never do. A name at a coordinate beyond a quarter of
 // the largest double is never placed: gnuplot cannot draw its text box.
-
-// The width of a name in character cells, as the boxes take it.
-double label_width_in_characters(std::string_view name);
 
 // The order names are placed in: the flagged points first (as given, the longest first), then
 // the other class-3 points by the length of their correction (the longest first), then the

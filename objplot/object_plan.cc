@@ -189,21 +189,31 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
                                                            picture.key && picture.key->reference.drawn_length != 0});
 
   plan.sources = label_mode_sources(options.labels, options, points_without_symbol);
-  plan.sources.push_back(plan.length_colors ? "'-' using 1:2:3:4:5 with vectors arrowstyle 4"
-                                            : "'-' with vectors arrowstyle 1");
-  plan.sources.push_back("'-' with vectors arrowstyle 2");
   plan.flagged_vectors = std::any_of(plan.flagged.begin(), plan.flagged.end(),
                                      [](const FlaggedPoint& f) { return f.correction != FlaggedPoint::kNoCorrection; });
-  plan.flagged_names =
-      std::any_of(plan.flagged.begin(), plan.flagged.end(), [](const FlaggedPoint& f) { return f.named; });
-  if (plan.flagged_names && plan.label_lines) {
+  const PackedNames names(list.names);
+  for (FlaggedPoint& flagged : plan.flagged)
+    if (flagged.named)
+      flagged.to_left =
+          label_stands_left(frame, options, list.points[flagged.point].x, names.name_at(flagged.name_offset));
+  plan.flagged_names = std::any_of(plan.flagged.begin(), plan.flagged.end(),
+                                   [](const FlaggedPoint& f) { return f.named && !f.to_left; });
+  plan.flagged_names_to_left =
+      std::any_of(plan.flagged.begin(), plan.flagged.end(), [](const FlaggedPoint& f) { return f.named && f.to_left; });
+  if ((plan.flagged_names || plan.flagged_names_to_left) && (plan.label_lines || options.labels == LabelMode::all)) {
     plan.name_drawn_boxed.assign(list.points.size(), false);
     for (const FlaggedPoint& flagged : plan.flagged) plan.name_drawn_boxed[flagged.point] = flagged.named;
   }
+  // Without corrections a script ends after the points, but where flagged names follow, the
+  // vector blocks would stand empty, which gnuplot warns of: then there are none.
+  if (!list.corrections.empty() || !(plan.flagged_names || plan.flagged_names_to_left)) {
+    plan.sources.push_back(plan.length_colors ? "'-' using 1:2:3:4:5 with vectors arrowstyle 4"
+                                              : "'-' with vectors arrowstyle 1");
+    plan.sources.push_back("'-' with vectors arrowstyle 2");
+  }
   if (plan.flagged_vectors) plan.sources.push_back("'-' with vectors arrowstyle 3");
-  if (plan.flagged_names)
-    plan.sources.push_back("'-' using 1:2:3 with labels left noenhanced" + plan.label_offset + " boxed bs 2 tc rgb '" +
-                           std::string(kFlagColor) + "'");
+  if (plan.flagged_names) plan.sources.push_back(flagged_names_source(options, false));
+  if (plan.flagged_names_to_left) plan.sources.push_back(flagged_names_source(options, true));
   return plan;
 }
 

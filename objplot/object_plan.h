@@ -33,16 +33,17 @@ struct ObjectScriptPlan {
   // names and symbols in blocks of their own (-labels).
   bool label_lines = true;
   std::vector<LabelBlockPlan> label_blocks;
-  bool text_boxes = false;            // names on opaque boxes of their own
-  std::vector<bool> placed;           // with LabelRows::placed: the names drawn, one flag for each point
-  std::string label_offset;           // " offset X, Y": how every label ends
-  bool class_colors = false;          // symbols in the colour of their class
-  bool length_colors = false;         // (u, v) vectors with their length (mm) as a fifth column
-  std::vector<FlaggedPoint> flagged;  // the longest first; drawn last, over the rest
-  bool flagged_vectors = false;       // a block of the flagged vectors
-  bool flagged_names = false;         // a block of the flagged names, boxed
-  // With label lines and flagged names: true for the points whose label line draws the symbol
-  // alone, their name being drawn boxed over everything.
+  bool text_boxes = false;             // names on opaque boxes of their own
+  std::vector<bool> placed;            // with LabelRows::placed: the names drawn, one flag for each point
+  std::string label_offset;            // " offset X, Y": how every label ends
+  bool class_colors = false;           // symbols in the colour of their class
+  bool length_colors = false;          // (u, v) vectors with their length (mm) as a fifth column
+  std::vector<FlaggedPoint> flagged;   // the longest first; drawn last, over the rest
+  bool flagged_vectors = false;        // a block of the flagged vectors
+  bool flagged_names = false;          // a block of the flagged names, boxed, right of their points
+  bool flagged_names_to_left = false;  // and one of those left of their points
+  // With label lines or -labels all and flagged names: true for the points whose label line or
+  // row draws the symbol alone, their name being drawn boxed over everything.
   std::vector<bool> name_drawn_boxed;
   std::vector<std::string> sources;  // the plot command's, in order
 };

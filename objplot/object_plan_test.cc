@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/packed_names.h"
 #include "objplot/profile.h"
 
 namespace plots {
@@ -83,6 +84,53 @@ TEST(ObjectPlanTest, TheScaleAndTheKeyArePlannedNotWritten) {
   ASSERT_TRUE(chosen.picture.key.has_value());
   EXPECT_GT(chosen.picture.key->reference.drawn_length, 0);
   EXPECT_EQ(chosen.picture.key->entries.size(), 4U);  // class 1, class 3, the arrow, the bar
+}
+
+TEST(ObjectPlanTest, FlaggedPointsAreDrawnLastAndNamedOnce) {
+  ObjectPointList list = net(true);
+  append_record(list, "D", ObjectPoint{200, 900, 3}, CorrectionVector{0.030, 0, 0});
+  PlotOptions options;
+  options.worst = 1;
+  options.around_name = "A";
+  const ObjectScriptPlan planned = plan(list, options);
+  // -around's point first (it has no correction), then the longest correction, D's.
+  ASSERT_EQ(planned.flagged.size(), 2U);
+  EXPECT_EQ(planned.flagged[0].point, 0U);
+  EXPECT_EQ(planned.flagged[0].correction, FlaggedPoint::kNoCorrection);
+  EXPECT_EQ(planned.flagged[1].point, 3U);
+  EXPECT_EQ(planned.flagged[1].correction, 1U);
+  EXPECT_EQ(PackedNames(list.names).name_at(planned.flagged[1].name_offset), "D");
+  EXPECT_TRUE(planned.flagged_vectors);
+  // Their label lines draw the symbol alone: the name is drawn boxed over everything.
+  ASSERT_EQ(planned.name_drawn_boxed.size(), list.points.size());
+  EXPECT_TRUE(planned.name_drawn_boxed[0]);
+  EXPECT_FALSE(planned.name_drawn_boxed[1]);
+  EXPECT_TRUE(planned.name_drawn_boxed[3]);
+  EXPECT_EQ(planned.sources.back().substr(0, 30), "'-' using 1:2:3 with labels le");
+  EXPECT_EQ(planned.picture.style_lines.size(), 2U);  // the flagged arrow and the name's box
+
+  // Nothing asked, nothing flagged, and the plot command as it always was.
+  const ObjectScriptPlan plain = plan(list, PlotOptions{});
+  EXPECT_TRUE(plain.flagged.empty());
+  EXPECT_TRUE(plain.picture.style_lines.empty());
+  EXPECT_EQ(plain.sources.size(), 3U);
+}
+
+TEST(ObjectPlanTest, ColourByLengthRunsTheBoxToThe99thPercentile) {
+  ObjectPointList list;
+  for (int i = 1; i <= 200; ++i)
+    append_record(list, std::to_string(i), ObjectPoint{i * 10.0, (i % 7) * 10.0, 3},
+                  CorrectionVector{i == 200 ? 1.0 : i * 1e-5, 0, 0});
+  PlotOptions options;
+  options.color = ColorMode::length;
+  const ObjectScriptPlan planned = plan(list, options);
+  EXPECT_TRUE(planned.class_colors);
+  EXPECT_TRUE(planned.length_colors);
+  ASSERT_TRUE(planned.picture.color_box.has_value());
+  // The 198th of 200 lengths in mm: the blunder of a metre takes the top colour alone.
+  EXPECT_DOUBLE_EQ(planned.picture.color_box->high, 1.98);
+  EXPECT_GT(planned.picture.panel_characters, 0);
+  EXPECT_EQ(planned.sources[1], "'-' using 1:2:3:4:5 with vectors arrowstyle 4");
 }
 
 }  // namespace

@@ -124,7 +124,9 @@ void write_vector_block(BatchWriter& writer, const ObjectPointList& list, const 
 
 // One block of -labels: its rows hold the columns the plan gives, of the points it gives.
 void write_label_block(BatchWriter& writer, const IndexedList& indexed, LabelBlockPlan block,
-                       const std::vector<bool>& placed) {
+                       const ObjectScriptPlan& plan) {
+  const std::vector<bool>& placed = plan.placed;
+  const std::vector<bool>& drawn_boxed = plan.name_drawn_boxed;
   const ObjectPointList& list = indexed.list;
   const LabelColumns columns = block.columns;
   const LabelRows rows = block.rows;
@@ -139,7 +141,7 @@ void write_label_block(BatchWriter& writer, const IndexedList& indexed, LabelBlo
       batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y};
       if (columns != LabelColumns::type) {
         batch << ' ';
-        write_drawn_data_string(batch, name, indexed.terminal);
+        write_drawn_data_string(batch, !drawn_boxed.empty() && drawn_boxed[point_index] ? "" : name, indexed.terminal);
       }
       if (columns != LabelColumns::name) {
         batch << ' ' << class_symbol(point.point_class);
@@ -184,18 +186,18 @@ void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, con
     out << "e\n";
   }
   for (const LabelBlockPlan& block : plan.label_blocks)
-    write_label_block(writer, {list, index, terminal, plan.class_colors}, block, plan.placed);
-  if (list.corrections.empty() && !plan.flagged_names) return;
-
+    write_label_block(writer, {list, index, terminal, plan.class_colors}, block, plan);
   const double scale = plan.scale.scale;
-  write_vector_block(
-      writer, list, index,
-      [scale](const CorrectionVector& v) {
-        return std::pair{v.u * scale, v.v * scale};
-      },
-      plan.length_colors);
-  // The bar of the third component stands upright: no x extent.
-  write_vector_block(writer, list, index, [scale](const CorrectionVector& v) { return std::pair{0.0, v.w * scale}; });
+  if (!list.corrections.empty()) {
+    write_vector_block(
+        writer, list, index,
+        [scale](const CorrectionVector& v) {
+          return std::pair{v.u * scale, v.v * scale};
+        },
+        plan.length_colors);
+    // The bar of the third component stands upright: no x extent.
+    write_vector_block(writer, list, index, [scale](const CorrectionVector& v) { return std::pair{0.0, v.w * scale}; });
+  }
   if (plan.flagged_vectors) {
     for (const FlaggedPoint& flagged : plan.flagged) {
       if (flagged.correction == FlaggedPoint::kNoCorrection) continue;
@@ -206,10 +208,11 @@ void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, con
     }
     out << "e\n";
   }
-  if (plan.flagged_names) {
+  for (const bool to_left : {false, true}) {
+    if (!(to_left ? plan.flagged_names_to_left : plan.flagged_names)) continue;
     const PackedNames names(list.names);
     for (const FlaggedPoint& flagged : plan.flagged) {
-      if (!flagged.named) continue;
+      if (!flagged.named || flagged.to_left != to_left) continue;
       const ObjectPoint& point = list.points[flagged.point];
       out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' ';
       write_drawn_data_string(out, names.name_at(flagged.name_offset), terminal);
