@@ -21,6 +21,11 @@ constexpr double kPanelInset = 2;           // from the panel's left edge to wha
 constexpr double kReferenceLabelRoom = 12;  // the label beside the reference vector and its gap
 constexpr double kXTicLines = 3.2;          // the tic labels and the label below the graph
 
+// A place kept on the picture, however small it is against a character.
+double on_picture(double fraction) {
+  return std::isfinite(fraction) ? std::clamp(fraction, 0.0, 1.0) : 0.0;
+}
+
 }  // namespace
 
 double side_panel_characters(std::span<const KeyEntry> entries, bool color_box) {
@@ -41,9 +46,9 @@ double graph_top(const PictureGeometry& geometry) {
 double lay_out_key(PictureKey& key, const PictureGeometry& geometry, double characters, double top) {
   const double column = geometry.character.width / geometry.picture.width;
   const double line = geometry.character.height / geometry.picture.height;
-  key.key_at = {1 - column, std::clamp(top, 0.0, 1 - 0.5 * line)};
+  key.key_at = {on_picture(1 - column), on_picture(std::min(top, 1 - 0.5 * line))};
   const double key_bottom = key.key_at.y - (static_cast<double>(key.entries.size()) + 1) * line;
-  key.reference.tail = {1 - (characters - kPanelInset) * column, std::max(key_bottom - 1.5 * line, 0.0)};
+  key.reference.tail = {on_picture(1 - (characters - kPanelInset) * column), on_picture(key_bottom - 1.5 * line)};
   return std::max(characters - kPanelInset - kReferenceLabelRoom, 1.0) * geometry.character.width;
 }
 
@@ -53,8 +58,8 @@ void lay_out_color_box(ColorBox& box, const PictureKey* key, const PictureGeomet
   const double top = key != nullptr ? key->reference.tail.y - 1.5 * line : 1 - line;
   const double bottom = kXTicLines * line;
   const double height = std::max(std::min(top - bottom, 0.5), std::min(3 * line, 1.0));
-  box.origin = {1 - (characters - kPanelInset) * column, std::max(std::min(top - height, 1 - height), 0.0)};
-  box.size = {2 * column, height};
+  box.origin = {on_picture(1 - (characters - kPanelInset) * column), on_picture(std::min(top - height, 1 - height))};
+  box.size = {on_picture(2 * column), on_picture(height)};
 }
 
 void write_side_panel_margin(OutputBuffer& out, double characters) {
@@ -67,7 +72,7 @@ void write_key_settings(OutputBuffer& out, const PictureKey& key) {
   const ReferenceVector& reference = key.reference;
   if (!(std::fabs(reference.drawn_length) > 0)) return;
   // A reversing scale draws the vector from the right end of its place, as it draws the others.
-  const double tail = reference.drawn_length < 0 ? reference.label_at.x : reference.tail.x;
+  const double tail = reference.drawn_length < 0 ? reference.tail.x + reference.drawn_fraction : reference.tail.x;
   out << "set arrow from screen " << GeneralNumber{tail, 4} << ", screen " << GeneralNumber{reference.tail.y, 4}
       << " rto first " << GeneralNumber{reference.drawn_length, 12} << ", first 0 arrowstyle 5 front\n";
   out << "set label '";

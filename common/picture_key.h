@@ -34,6 +34,7 @@ struct ReferenceVector {
   double drawn_length = 0.0;  // in plot units, negative where the scale reverses vectors; 0 when there is none
   std::string label;          // "5 mm"
   ScreenPoint tail;           // where it starts (its left end)
+  double drawn_fraction = 0;  // how long it is drawn, as a fraction of the picture's width
   ScreenPoint label_at;       // where its label starts
 };
 

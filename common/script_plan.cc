@@ -65,8 +65,9 @@ void plan_reference_vector(PictureKey& key, const PictureFrame& frame, const Vec
   key.reference.drawn_length = length * scale.scale;
   key.reference.label = length_label(to_unit == 1 ? length : round_to_1_2_5(length * to_unit), unit);
   const double drawn_fraction = std::fabs(key.reference.drawn_length) / units_per_drawn / geometry.picture.width;
-  key.reference.label_at = {key.reference.tail.x + drawn_fraction + geometry.character.width / geometry.picture.width,
-                            key.reference.tail.y};
+  key.reference.drawn_fraction = drawn_fraction;
+  const double label_x = key.reference.tail.x + drawn_fraction + geometry.character.width / geometry.picture.width;
+  key.reference.label_at = {std::isfinite(label_x) ? std::clamp(label_x, 0.0, 1.0) : 1.0, key.reference.tail.y};
 }
 
 std::vector<std::string> extra_style_lines(const ToolProfile& profile, ExtraMarks marks) {

@@ -42,6 +42,11 @@ ConversionInput split_conversion_input(const std::uint8_t* data, std::size_t siz
   if (const std::size_t size_choice = picture & 15U; size_choice != 0 && size_choice <= std::size(kSizes))
     input.options.size = kSizes[size_choice - 1];
   if ((picture & 16) != 0) input.options.output_name = "out/pic't\"ure_{1}.x";
+  if ((picture & 32) != 0) input.options.worst = 3;
+  if ((picture & 64) != 0) input.options.threshold = 0.5;
+  if ((picture & 128) != 0) input.options.color = ColorMode::length;
+  // The fuzz targets keep the points inside the window, as the programs do.
+  if ((choice & 1) != 0) input.options.window = PlotWindow{-1000, -500, 1000, 500};
   const std::size_t name_length = std::min<std::size_t>(data[3], size - 4);
   input.input_name.assign(reinterpret_cast<const char*>(data) + 4, name_length);
   for (char& c : input.input_name)

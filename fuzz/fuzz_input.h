@@ -25,7 +25,9 @@ struct ConversionInput {
 
 // Byte 0 picks the vector scale, the point size and the offsets from small tables of ordinary
 // and extreme values; byte 1 the terminal, -autoscale, -legend, -stats and the label mode (or
-// -perimage); byte 2 a size (its low four bits) and a picture name given (bit 4); byte 3 is
+// -perimage); byte 2 a size (its low four bits), a picture name given (bit 4), -worst 3,
+// -threshold 0.5 and -color length (bits 5 to 7); bit 0 of byte 0 a window of 2000 by 1000
+// about the origin; byte 3 is
 // the length of the input name that follows (line breaks in it become "_", as the command line
 // admits none). What remains is the file.
 ConversionInput split_conversion_input(const std::uint8_t* data, std::size_t size);

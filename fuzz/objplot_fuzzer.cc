@@ -10,8 +10,10 @@
 #include "common/script_header.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/script_check.h"
+#include "objplot/object_plan.h"
 #include "objplot/object_plot.h"
 #include "objplot/object_statistics.h"
+#include "objplot/object_window.h"
 #include "objplot/opa_reader.h"
 #include "objplot/profile.h"
 
@@ -23,24 +25,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   input.options.per_image = false;  // imgplot's
   TokenReader reader(input.file);
   reader.skip_byte_order_mark();
-  const OpaReadResult read = read_object_points(reader, input.file.size());
-  if (read.list.points.empty()) return 0;  // the program reports that and writes nothing
+  const OpaReadResult whole = read_object_points(reader, input.file.size());
+  if (whole.list.points.empty()) return 0;  // the program reports that and writes nothing
+  std::optional<ObjectPointList> inside;
+  if (input.options.window) {
+    inside.emplace(points_in_window(whole.list, *input.options.window));
+    if (inside->points.empty()) return 0;  // a fault the program reports
+    if (const std::string error = fuzzing::check_object_list(*inside); !error.empty())
+      fuzzing::report_finding("in the window: " + error);
+  }
+  const ObjectPointList& list = inside ? *inside : whole.list;
 
   std::optional<ObjectStatistics> statistics;
-  if (input.options.statistics) statistics = compute_object_statistics(read.list);
+  if (input.options.statistics) statistics = compute_object_statistics(list);
   const std::string base_name = derive_image_name(input.input_name);
   std::string script;
+  std::string flagged_table;
   {
     OutputBuffer out(script);
     const ObjectScriptPlan plan =
-        plan_object_script(read.list, {kObjplotProfile, input.options, base_name}, statistics ? &*statistics : nullptr);
+        plan_object_script(list, {kObjplotProfile, input.options, base_name}, statistics ? &*statistics : nullptr);
+    flagged_table = flagged_points_table(plan.flagged, list);
+    if (flagged_table.empty() != plan.flagged.empty()) fuzzing::report_finding("flagged points not in their table");
     ScriptWriter writer{out, kObjplotProfile, input.options};
-    write_object_script(writer, plan, read.list);
+    write_object_script(writer, plan, list);
     if (!out.flush()) fuzzing::report_finding("writing to memory failed");
   }
   const std::string picture = picture_name(input.options, base_name);
-  if (const std::string error =
-          fuzzing::check_object_script(script, kObjplotProfile, input.options, picture, read.list);
+  if (const std::string error = fuzzing::check_object_script(script, kObjplotProfile, input.options, picture, list);
       !error.empty())
     fuzzing::report_finding(error);
   if (statistics) {

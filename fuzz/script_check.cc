@@ -154,7 +154,10 @@ bool check_range_line(ScriptCursor& cursor, std::string_view prefix) {
 // terminal's own with a size of two positive numbers (in inches where the terminal counts them).
 bool check_terminal_line(ScriptCursor& cursor, const ToolProfile& profile, const PlotOptions& options) {
   if (!options.size && options.terminal == TerminalKind::png) return cursor.exact(profile.png_terminal_line);
-  if (!options.size && options.terminal == TerminalKind::eps) return cursor.exact("set term postscript eps");
+  // postscript draws in colour where a picture has colours to show.
+  const bool color = options.color != ColorMode::none || options.flags_vectors() || !options.around_name.empty();
+  if (!options.size && options.terminal == TerminalKind::eps)
+    return cursor.exact(color ? "set term postscript eps color" : "set term postscript eps");
   if (!cursor.has_line()) return false;
   const TerminalInfo& terminal = terminal_info(options.terminal);
   const std::string_view unit = terminal.size_in_pixels ? "" : "in";
@@ -164,6 +167,7 @@ bool check_terminal_line(ScriptCursor& cursor, const ToolProfile& profile, const
   line.literal(std::string(unit) + ", ");
   const double height = line.general(unit.empty() ? "" : "i");
   line.literal(unit);
+  if (options.terminal == TerminalKind::eps && color) line.literal(" color");
   if (line.ok && !(width > 0 && height > 0)) return cursor.fail("a picture of no size");
   return cursor.accept(line, "terminal line");
 }
@@ -241,6 +245,26 @@ bool check_header(ScriptCursor& cursor, const ToolProfile& profile, const PlotOp
     if (!cursor.exact(fixed_line)) return false;
   for (const std::string_view style : profile.arrow_style_lines)
     if (!cursor.exact(style)) return false;
+  // The styles of the marks some pictures draw: flagged vectors and their names' boxes, vectors
+  // coloured by length, the reference vector; each where asked for, in this order.
+  const std::string head(profile.arrow_head);
+  const std::string flag_arrow = "set style arrow 3 " + head + " lw 3 lc rgb '#D55E00'";
+  const std::string flag_box = "set style textbox 2 opaque border lc rgb '#D55E00' margins 1, 1";
+  const std::string colored = "set style arrow 4 " + head + " lw 1 lc palette";
+  const std::string reference = "set style arrow 5 " + head + " lw 2 lc rgb 'black'";
+  if (cursor.has_line() && cursor.lines[cursor.next] == flag_arrow) {
+    if (!options.flags_vectors() && options.around_name.empty()) return cursor.fail("flag styles without flags");
+    ++cursor.next;
+    if (!cursor.exact(flag_box)) return false;
+  }
+  if (cursor.has_line() && cursor.lines[cursor.next] == colored) {
+    if (options.color == ColorMode::none) return cursor.fail("a palette style without -color");
+    ++cursor.next;
+  }
+  if (cursor.has_line() && cursor.lines[cursor.next] == reference) {
+    if (!options.legend) return cursor.fail("a reference style without -legend");
+    ++cursor.next;
+  }
   if (!cursor.exact("set size ratio -1") || !check_range_line(cursor, "set xr [") ||
       !check_range_line(cursor, "set yr ["))
     return false;
@@ -253,49 +277,112 @@ bool check_header(ScriptCursor& cursor, const ToolProfile& profile, const PlotOp
   return cursor.accept(scale, "vector scale comment");
 }
 
-// The key's lines: its corner, and a reference vector with its label where there is one.
-bool check_key_settings(ScriptCursor& cursor) {
-  if (!cursor.has_line()) return false;
-  LineReader key = cursor.line();
-  key.literal("set key inside ");
-  if (!key.optional_literal("top ")) key.literal("bottom ");
-  if (!key.optional_literal("left")) key.literal("right");
-  key.literal(" box opaque noenhanced");
-  if (!cursor.accept(key, "key line")) return false;
-  if (!cursor.has_line() || !cursor.line().rest.starts_with("set arrow ")) return true;
-  LineReader arrow = cursor.line();
-  arrow.literal("set arrow from graph ");
-  const double x = arrow.general(",");
-  arrow.literal(", graph ");
-  const double y = arrow.general(" ");
-  arrow.literal(" rto first ");
-  const double length = arrow.general(",");
-  arrow.literal(", first 0 arrowstyle 1 front");
-  // Negative where the scale reverses the vectors: it is drawn reversed too.
-  if (arrow.ok && !(x >= 0 && x <= 1 && y >= 0 && y <= 1 && length != 0 && std::isfinite(length)))
-    return cursor.fail("a reference vector outside the graph");
-  if (!cursor.accept(arrow, "reference vector line") || !cursor.has_line()) return false;
-  LineReader label = cursor.line();
-  label.literal("set label ");
-  const std::string text = label.quoted();
-  if (label.ok && !(text.ends_with(" mm") || text.ends_with(" um"))) return cursor.fail("a reference without its unit");
-  label.literal(" at graph ");
-  label.general(",");
-  label.literal(", graph ");
-  label.general(" ");
-  if (!label.optional_literal(" left")) label.literal(" right");
-  label.literal(" front noenhanced");
-  return cursor.accept(label, "reference label line");
+// A place on the picture in screen coordinates, each within it.
+bool screen_place(LineReader& line) {
+  line.literal("screen ");
+  const double x = line.general(",");
+  line.literal(", screen ");
+  const double y = line.general(" ");
+  if (line.ok && !(x >= 0 && x <= 1 && y >= 0 && y <= 1)) line.ok = false;
+  return line.ok;
 }
 
-// The plot command of the given sources; with a key, each without an entry and the key's
-// entries after them, each a sample and a title in quotes.
-bool check_plot_command(ScriptCursor& cursor, const std::vector<std::string>& sources, bool key) {
-  for (std::size_t i = 0; i < sources.size(); ++i) {
-    std::string line = (i == 0 ? "plot " : "") + sources[i] + (key ? " notitle" : "");
-    if (i + 1 < sources.size() || key) line += ", \\";
-    if (!cursor.exact(line)) return false;
+// The panel right of the graph: its margin, the key with the reference vector and its label
+// where there is one, and the colour box where there is one; all placed on the picture.
+bool check_side_panel(ScriptCursor& cursor, const PlotOptions& options) {
+  if (!options.legend && options.color == ColorMode::none) return true;
+  if (!cursor.has_line()) return false;
+  LineReader margin = cursor.line();
+  margin.literal("set rmargin ");
+  if (const double characters = margin.general(""); margin.ok && !(characters >= 16 && characters < 1000))
+    return cursor.fail("a panel of an odd width");
+  if (!cursor.accept(margin, "margin line")) return false;
+  if (options.legend) {
+    if (!cursor.has_line()) return false;
+    LineReader key = cursor.line();
+    key.literal("set key at ");
+    screen_place(key);
+    key.literal(" right top box opaque noenhanced");
+    if (!cursor.accept(key, "key line")) return false;
+    if (cursor.has_line() && cursor.line().rest.starts_with("set arrow ")) {
+      LineReader arrow = cursor.line();
+      arrow.literal("set arrow from ");
+      screen_place(arrow);
+      arrow.literal(" rto first ");
+      // Negative where the scale reverses the vectors: it is drawn reversed too.
+      if (const double length = arrow.general(","); arrow.ok && !(length != 0 && std::isfinite(length)))
+        return cursor.fail("a reference vector of no length");
+      arrow.literal(", first 0 arrowstyle 5 front");
+      if (!cursor.accept(arrow, "reference vector line") || !cursor.has_line()) return false;
+      LineReader label = cursor.line();
+      label.literal("set label ");
+      const std::string text = label.quoted();
+      if (label.ok && !(text.ends_with(" mm") || text.ends_with(" um")))
+        return cursor.fail("a reference without its unit");
+      label.literal(" at ");
+      screen_place(label);
+      label.literal(" left front noenhanced");
+      if (!cursor.accept(label, "reference label line")) return false;
+    }
   }
+  if (options.color == ColorMode::none || !cursor.has_line() || !cursor.line().rest.starts_with("set palette "))
+    return true;
+  if (!cursor.exact("set palette defined (0 '#FDE725', 0.25 '#5EC962', 0.5 '#21918C', 0.75 '#3B528B', 1 '#440154')") ||
+      !cursor.has_line())
+    return false;
+  LineReader range = cursor.line();
+  range.literal("set cbrange [0:");
+  if (const double high = range.general("]"); range.ok && !(high > 0)) return cursor.fail("a colour box of no range");
+  range.literal("]");
+  if (!cursor.accept(range, "colour range line") || !cursor.has_line()) return false;
+  LineReader label = cursor.line();
+  label.literal("set cblabel ");
+  label.quoted();
+  label.literal(" noenhanced");
+  if (!cursor.accept(label, "colour label line") || !cursor.has_line()) return false;
+  LineReader box = cursor.line();
+  box.literal("set colorbox user origin ");
+  screen_place(box);
+  box.literal(" size ");
+  screen_place(box);
+  return cursor.accept(box, "colour box line");
+}
+
+bool is_flagged_source(std::string_view source) {
+  return source == "'-' with vectors arrowstyle 3" ||
+         ((source.starts_with("'-' using 1:2:3 with labels left noenhanced offset ") ||
+           source.starts_with("'-' using 1:2:3 with labels right noenhanced offset ")) &&
+          source.ends_with(" boxed bs 2 tc rgb '#D55E00'"));
+}
+
+// The plot command of the given sources, then (with flags) the sources of the flagged
+// vectors and names that follow; with a key, each without an entry and the key's entries
+// after them, each a sample and a title in quotes. Returns the flagged sources.
+bool check_plot_command(ScriptCursor& cursor, const std::vector<std::string>& sources, bool key, bool flags = false,
+                        std::vector<std::string>* flagged_sources = nullptr) {
+  const std::string_view suffix = key ? " notitle" : "";
+  std::size_t count = 0;
+  for (bool more = true; more;) {
+    if (!cursor.has_line()) return false;
+    std::string_view line = cursor.lines[cursor.next];
+    if (count == 0 && !line.starts_with("plot ")) return cursor.fail("no plot command");
+    if (count == 0) line.remove_prefix(5);
+    more = line.ends_with(", \\");
+    if (more) line.remove_suffix(3);
+    if (!line.ends_with(suffix)) return cursor.fail("a source without notitle");
+    line.remove_suffix(suffix.size());
+    if (count < sources.size()) {
+      if (line != sources[count]) return cursor.fail("expected the source " + sources[count]);
+    } else if (flags && is_flagged_source(line)) {
+      if (flagged_sources != nullptr) flagged_sources->emplace_back(line);
+    } else {
+      return cursor.fail("a source of nothing asked for");
+    }
+    ++cursor.next;
+    ++count;
+    if (more && key && cursor.has_line() && cursor.line().rest.starts_with("keyentry ")) break;
+  }
+  if (count < sources.size()) return cursor.fail("the plot command ends early");
   for (bool last = !key; !last;) {
     if (!cursor.has_line()) return false;
     LineReader entry = cursor.line();
@@ -310,8 +397,13 @@ bool check_plot_command(ScriptCursor& cursor, const std::vector<std::string>& so
   return true;
 }
 
-// A data line of two coordinates and, with vector_columns, two vector components.
-bool check_data_line(ScriptCursor& cursor, double x, double y, bool vector_columns) {
+bool near(double written, double value) {
+  return written == value || std::fabs(written - value) <= 0.0005 * (1 + std::fabs(value));
+}
+
+// A data line of two coordinates and, with vector_columns, two vector components; with a
+// length of 0 or more, the vector's length in a fifth column.
+bool check_data_line(ScriptCursor& cursor, double x, double y, bool vector_columns, double length = -1) {
   if (!cursor.has_line()) return false;
   LineReader line = cursor.line();
   const double written_x = line.fixed();
@@ -323,11 +415,20 @@ bool check_data_line(ScriptCursor& cursor, double x, double y, bool vector_colum
     line.literal(" ");
     line.fixed(true);
   }
+  if (length >= 0) {
+    line.literal(" ");
+    if (const double written = line.fixed(true); line.ok && !near(written, length))
+      return cursor.fail("a vector's length that is not its own");
+  }
   if (line.ok && (std::fabs(written_x - x) > 0.0005 * (1 + std::fabs(x)) ||
                   std::fabs(written_y - y) > 0.0005 * (1 + std::fabs(y))))
     return cursor.fail("a data line with other coordinates than its point");
   return cursor.accept(line, "data line");
 }
+
+// The blocks of flagged vectors and names the flagged sources draw: vectors of four columns,
+// names after their point's coordinates, each fit for the terminal.
+bool check_flagged_blocks(ScriptCursor& cursor, const std::vector<std::string>& sources, TerminalKind terminal);
 
 std::string finish(ScriptCursor& cursor) {
   if (cursor.error.empty() && cursor.next != cursor.lines.size()) cursor.fail("lines after the end of the plot");
@@ -464,13 +565,28 @@ std::string data_string(LineReader& line) {
   return text;
 }
 
+}  // namespace
+
+namespace {
+
 std::string_view point_type(std::int32_t point_class) {
   return point_class == 1 ? "9" : point_class == 2 ? "7" : point_class == 3 ? "11" : "-1";
 }
 
-// A row of a label mode's block: the point, then its name and type as the columns say.
+std::string_view class_color(std::int32_t point_class) {
+  return point_class == 1 ? "#0072B2" : point_class == 2 ? "#009E73" : point_class == 3 ? "#CC79A7" : "";
+}
+
+std::string_view class_color_number(std::int32_t point_class) {
+  return point_class == 1 ? "29362" : point_class == 2 ? "40563" : point_class == 3 ? "13400487" : "0";
+}
+
+// A row of a label mode's block: the point, then its name and type as the columns say, and
+// with colours the class's. With flags a name may be left out: it is drawn in a flagged block.
 bool check_label_row(ScriptCursor& cursor, const ObjectPoint& point, std::string_view name, bool with_name,
-                     bool with_type, TerminalKind terminal) {
+                     bool with_type, const PlotOptions& options) {
+  const TerminalKind terminal = options.terminal;
+  const bool flags = options.flags_vectors() || !options.around_name.empty();
   if (!cursor.has_line()) return false;
   LineReader line = cursor.line();
   const double x = line.fixed();
@@ -481,12 +597,16 @@ bool check_label_row(ScriptCursor& cursor, const ObjectPoint& point, std::string
     const std::string text = data_string(line);
     const std::string name_drawn = drawn(name, terminal);
     const std::string_view shown = std::string_view(name_drawn).substr(0, name_drawn.find('\0'));
-    if (line.ok && text != shown) return cursor.fail("a name came back as " + text);
+    if (line.ok && text != shown && !(flags && text.empty())) return cursor.fail("a name came back as " + text);
     if (terminal == TerminalKind::svg && !fit_for_svg(text)) return cursor.fail("a name svg cannot hold");
   }
   if (with_type) {
     line.literal(" ");
     line.literal(point_type(point.point_class));
+    if (options.color != ColorMode::none) {
+      line.literal(" ");
+      line.literal(class_color_number(point.point_class));
+    }
   }
   if (line.ok && (std::fabs(x - point.x) > 0.0005 * (1 + std::fabs(point.x)) ||
                   std::fabs(y - point.y) > 0.0005 * (1 + std::fabs(point.y))))
@@ -514,7 +634,11 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
       if (!cursor.has_line()) return cursor.error;
       LineReader label = cursor.line();
       label.literal("set label " + std::to_string(number + 1) + " ");
-      if (const std::string text = label.quoted(); label.ok && text != drawn(name, options.terminal))
+      // With flags a flagged point's line draws its symbol alone: its name is drawn boxed.
+      const bool flags = options.flags_vectors() || !options.around_name.empty();
+      const std::string text = label.quoted();
+      const bool left_out = flags && text.empty() && !name.empty();
+      if (label.ok && text != drawn(name, options.terminal) && !left_out)
         return cursor.fail("a name came back as " + text), cursor.error;
       label.literal(" at ");
       label.fixed();
@@ -522,23 +646,30 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
       label.fixed();
       const bool has_symbol = point.point_class >= 1 && point.point_class <= 3;
       if (has_symbol) label.literal(std::string(" point pt ") + std::string(point_type(point.point_class)));
+      if (has_symbol && options.color != ColorMode::none)
+        label.literal(" lc rgb '" + std::string(class_color(point.point_class)) + "'");
       label.literal(" offset ");
       label.general(",");
       label.literal(", ");
       label.general(" ");
-      if (label.optional_literal(" noenhanced") != needs_plain_text(name, options.terminal))
+      if (label.optional_literal(" noenhanced") != (!left_out && needs_plain_text(name, options.terminal)))
         return cursor.fail("noenhanced where it does not belong, or missing"), cursor.error;
       if (!cursor.accept(label, "label line")) return cursor.error;
     }
   }
   if (options.labels == LabelMode::automatic && !cursor.exact("set style textbox opaque noborder margins 1, 1"))
     return cursor.error;
-  if (options.legend && !check_key_settings(cursor)) return cursor.error;
+  if (!check_side_panel(cursor, options)) return cursor.error;
   bool points_without_symbol = false;
   for (const ObjectPoint& point : list.points) points_without_symbol |= !has_symbol(point.point_class);
   std::vector<std::string> sources = label_mode_sources(options.labels, options, points_without_symbol);
-  sources.insert(sources.end(), {"'-' with vectors arrowstyle 1", "'-' with vectors arrowstyle 2"});
-  if (!check_plot_command(cursor, sources, options.legend)) return cursor.error;
+  const bool length_colors = options.color != ColorMode::none && !list.corrections.empty();
+  sources.insert(sources.end(),
+                 {length_colors ? "'-' using 1:2:3:4:5 with vectors arrowstyle 4" : "'-' with vectors arrowstyle 1",
+                  "'-' with vectors arrowstyle 2"});
+  std::vector<std::string> flagged_sources;
+  const bool flags = options.flags_vectors() || !options.around_name.empty();
+  if (!check_plot_command(cursor, sources, options.legend, flags, &flagged_sources)) return cursor.error;
 
   // In the label modes a point without a symbol stands in no block with a point type: any type
   // draws a dot. With -labels all its name comes in a block of its own.
@@ -546,13 +677,13 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
   const bool types_in_rows = options.labels != LabelMode::label_lines;
   for (std::size_t i = 0; i < list.points.size(); ++i)
     if ((!types_in_rows || has_symbol(list.points[i].point_class)) &&
-        !check_label_row(cursor, list.points[i], names[i], names_in_rows, types_in_rows, options.terminal))
+        !check_label_row(cursor, list.points[i], names[i], names_in_rows, types_in_rows, options))
       return cursor.error;
   if (!cursor.exact("e")) return cursor.error;
   if (options.labels == LabelMode::all && points_without_symbol) {
     for (std::size_t i = 0; i < list.points.size(); ++i)
       if (!has_symbol(list.points[i].point_class) &&
-          !check_label_row(cursor, list.points[i], names[i], true, false, options.terminal))
+          !check_label_row(cursor, list.points[i], names[i], true, false, options))
         return cursor.error;
     if (!cursor.exact("e")) return cursor.error;
   }
@@ -580,11 +711,17 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
   }
   if (!list.corrections.empty()) {
     for (int block = 0; block < 2; ++block) {
-      for (const ObjectPoint& point : list.points)
-        if (point.point_class == kVectorClass && !check_data_line(cursor, point.x, point.y, true)) return cursor.error;
+      std::size_t correction = 0;
+      for (const ObjectPoint& point : list.points) {
+        if (point.point_class != kVectorClass) continue;
+        const CorrectionVector& v = list.corrections[correction++];
+        const double length = block == 0 && length_colors ? std::hypot(v.u, v.v) * 1000.0 : -1;
+        if (!check_data_line(cursor, point.x, point.y, true, length)) return cursor.error;
+      }
       if (!cursor.exact("e")) return cursor.error;
     }
   }
+  if (!check_flagged_blocks(cursor, flagged_sources, options.terminal)) return cursor.error;
   return finish(cursor);
 }
 
@@ -605,18 +742,58 @@ std::string check_residual_script(std::string_view script, const ToolProfile& pr
         return cursor.error;
       if (options.legend && (!cursor.exact("unset arrow") || !cursor.exact("unset label"))) return cursor.error;
     }
-    if (options.legend && !check_key_settings(cursor)) return cursor.error;
-    if (!check_plot_command(cursor, {"'-' with points pt 5", "'-' with vectors arrowstyle 1"}, options.legend))
+    if (!check_side_panel(cursor, options)) return cursor.error;
+    const bool length_colors = options.color != ColorMode::none;
+    std::vector<std::string> flagged_sources;
+    if (!check_plot_command(cursor,
+                            {"'-' with points pt 5", length_colors ? "'-' using 1:2:3:4:5 with vectors arrowstyle 4"
+                                                                   : "'-' with vectors arrowstyle 1"},
+                            options.legend, options.flags_vectors(), &flagged_sources))
       return cursor.error;
     const std::size_t first = per_image ? file.blocks[index].first_point : 0;
     const std::size_t end = per_image ? block_end(file, index) : file.points.size();
     for (const bool vectors : {false, true}) {
-      for (std::size_t point = first; point < end; ++point)
-        if (!check_data_line(cursor, file.points[point].x, file.points[point].y, vectors)) return cursor.error;
+      for (std::size_t point = first; point < end; ++point) {
+        const ResidualPoint& p = file.points[point];
+        if (!check_data_line(cursor, p.x, p.y, vectors, vectors && length_colors ? std::hypot(p.vx, p.vy) : -1))
+          return cursor.error;
+      }
       if (!cursor.exact("e")) return cursor.error;
     }
+    if (!check_flagged_blocks(cursor, flagged_sources, options.terminal)) return cursor.error;
   }
   return finish(cursor);
 }
+
+namespace {
+
+bool check_flagged_blocks(ScriptCursor& cursor, const std::vector<std::string>& sources, TerminalKind terminal) {
+  for (const std::string& source : sources) {
+    const bool names = source != "'-' with vectors arrowstyle 3";
+    std::size_t rows = 0;
+    while (cursor.has_line() && cursor.line().rest != "e") {
+      LineReader row = cursor.line();
+      row.fixed();
+      row.literal(" ");
+      row.fixed();
+      row.literal(" ");
+      if (names) {
+        const std::string text = data_string(row);
+        if (terminal == TerminalKind::svg && !fit_for_svg(text)) return cursor.fail("a name svg cannot hold");
+      } else {
+        row.fixed(true);
+        row.literal(" ");
+        row.fixed(true);
+      }
+      if (!cursor.accept(row, names ? "flagged name" : "flagged vector")) return false;
+      ++rows;
+    }
+    if (rows == 0) return cursor.fail("an empty block, which gnuplot warns of");
+    if (!cursor.exact("e")) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 }  // namespace plots::fuzzing
