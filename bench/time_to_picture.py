@@ -7,10 +7,13 @@ nets of 10 000, 100 000 and 1 000 000 points made by examples/make_examples.py i
 run and alternating, the reference (the default script with its label lines left out: the
 points and vectors, no names and no symbols), -labels none, -labels auto, -labels all and the
 default script (this one only up to 100 000 points: each of its label lines costs gnuplot more
-than the one before, so a million would take hours). It prints the median seconds, the ratio to
-the reference and to the default, and checks the targets: none at most 2 and auto at most 2.5
-times the reference from 100 000 points on, and all linear (its time a point at a million
-within 1.5 times its time a point at 100 000).
+than the one before, so a million would take hours), and -labels auto with the blunders flagged
+and coloured (-worst 5 -color length -legend). It prints the median seconds, the ratio to the
+reference and to the default, and checks the targets: none at most 2 and auto at most 2.5
+times the reference from 100 000 points on; auto, flagged or not, at most 1.5 times gnuplot's
+drawing alone of the same script (as if written by hand: what the conversion and the placing of
+names add); and all linear (its time a point at a million within 1.5 times its time a point at
+100 000).
   bench/time_to_picture.py [--sizes 10000 100000 1000000] [--runs 3]
 """
 
@@ -48,8 +51,8 @@ def net(points):
 
 
 def time_to_picture(arguments, work, drop_label_lines=False):
-    """Seconds of objplot's conversion and of gnuplot's drawing of the script it wrote. The
-    reference's label lines are left out between the two, off the clock."""
+    """Seconds of objplot's conversion and of gnuplot's drawing of the script it wrote, each.
+    The reference's label lines are left out between the two, off the clock."""
     script = os.path.join(work, "script.gp")
     start = time.perf_counter()
     with open(script, "wb") as out:
@@ -62,7 +65,7 @@ def time_to_picture(arguments, work, drop_label_lines=False):
             f.writelines(kept)
     start = time.perf_counter()
     subprocess.run(["gnuplot", script], cwd=work, check=True, stderr=subprocess.DEVNULL)
-    return converting + time.perf_counter() - start
+    return converting, time.perf_counter() - start
 
 
 def main():
@@ -70,20 +73,26 @@ def main():
     parser.add_argument("--sizes", type=int, nargs="+", default=[10_000, 100_000, 1_000_000])
     parser.add_argument("--runs", type=int, default=3)
     options = parser.parse_args()
+    flagged = ["-labels", "auto", "-worst", "5", "-color", "length", "-legend"]
     modes = [("reference", [], True), ("none", ["-labels", "none"], False), ("auto", ["-labels", "auto"], False),
-             ("all", ["-labels", "all"], False), ("default", [], False)]
+             ("auto flagged", flagged, False), ("all", ["-labels", "all"], False), ("default", [], False)]
+    drawn_alone = {"auto": "auto, drawn", "auto flagged": "flagged, drawn"}
     medians = {}
     with tempfile.TemporaryDirectory(prefix="plots-picture-") as work:
         for points in options.sizes:
             path = net(points)
             times = {name: [] for name, _, _ in modes}
+            times.update({name: [] for name in drawn_alone.values()})
             for _ in range(options.runs):
                 for name, arguments, drop in modes:
                     if name == "default" and points > DEFAULT_UP_TO:
                         continue
                     picture = os.path.join(work, "net.png")
-                    times[name].append(
-                        time_to_picture(arguments + ["-output", picture, path], work, drop_label_lines=drop))
+                    converting, drawing = time_to_picture(arguments + ["-output", picture, path], work,
+                                                          drop_label_lines=drop)
+                    times[name].append(converting + drawing)
+                    if name in drawn_alone:
+                        times[drawn_alone[name]].append(drawing)
             medians[points] = {name: statistics.median(runs) for name, runs in times.items() if runs}
             reference = medians[points]["reference"]
             default = medians[points].get("default")
@@ -100,6 +109,12 @@ def main():
             verdict = "met" if ratio <= target else "NOT MET"
             print(f"target: {name} at {points} points {ratio:.2f} x the reference (at most {target}): {verdict}")
             ok = ok and ratio <= target
+        for name, drawn in drawn_alone.items():
+            ratio = row[name] / row[drawn]
+            verdict = "met" if ratio <= 1.5 else "NOT MET"
+            print(f"target: {name} at {points} points {ratio:.2f} x gnuplot drawing the same script (at most 1.5): "
+                  f"{verdict}")
+            ok = ok and ratio <= 1.5
     if 100_000 in medians and 1_000_000 in medians:
         per_point = (medians[1_000_000]["all"] / 1_000_000) / (medians[100_000]["all"] / 100_000)
         verdict = "met" if per_point <= 1.5 else "NOT MET"

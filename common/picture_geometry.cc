@@ -13,7 +13,7 @@ int tic_label_characters(double value) {
 }
 
 PictureGeometry estimate_picture_geometry(TerminalKind terminal, PictureSize picture, PlotRange x, PlotRange y,
-                                          double right_characters) {
+                                          double right_characters, double bottom_lines) {
   PictureGeometry geometry;
   geometry.picture = picture;
   geometry.character = terminal_info(terminal).character;
@@ -22,7 +22,7 @@ PictureGeometry estimate_picture_geometry(TerminalKind terminal, PictureSize pic
   const int y_tic_characters = std::max(tic_label_characters(y.low), tic_label_characters(y.high));
   const double left = (y_tic_characters + 4) * char_width;
   const double right = right_characters * char_width;
-  const double bottom = 3.2 * char_height;
+  const double bottom = bottom_lines * char_height;
   const double top = 3.0 * char_height;
   const double available_width = std::max(picture.width - left - right, char_width);
   const double available_height = std::max(picture.height - bottom - top, char_height);

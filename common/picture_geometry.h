@@ -8,7 +8,8 @@ namespace plots {
 // Where gnuplot draws the graph of a picture, estimated from what these scripts set: the
 // title above (three character lines), the x tic labels and the x label below (3.2 lines), the
 // y tic labels, the y label and four characters more on the left, three characters on the
-// right (or the margin set, right_characters wide); of what is left, `set size ratio -1` takes the largest box of the
+// right (or the margin set, right_characters wide; the bottom margin bottom_lines high where it
+// is set); of what is left, `set size ratio -1` takes the largest box of the
 // ranges' aspect, centred. Measured against gnuplot 5.4 for png and eps, within a pixel; a little generous where it is
 // not exact (tic labels are taken as wide as the wider range end).
 struct PictureGeometry {
@@ -28,8 +29,10 @@ struct PictureFrame {
 };
 
 inline constexpr double kDefaultRightCharacters = 3;
+inline constexpr double kDefaultBottomLines = 3.2;
 PictureGeometry estimate_picture_geometry(TerminalKind terminal, PictureSize picture, PlotRange x, PlotRange y,
-                                          double right_characters = kDefaultRightCharacters);
+                                          double right_characters = kDefaultRightCharacters,
+                                          double bottom_lines = kDefaultBottomLines);
 
 // The characters '%.0f' writes value with: the width gnuplot gives its tic labels.
 int tic_label_characters(double value);

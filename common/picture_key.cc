@@ -11,15 +11,18 @@ namespace {
 
 // The panel's parts, in characters: the key is as wide as its widest title and the sample and
 // spacing gnuplot gives it (about nine characters), with a character of room on its right and
-// a gap to the graph; a key is never narrower than room for a readable reference vector. The
-// colour box is two characters wide with its tic labels and its label to its right, and at
-// most half the picture high.
-constexpr double kKeyExtraCharacters = 12;
+// a gap to the graph; a panel on the right is never narrower than room for a readable
+// reference vector. The colour box on the right is two characters wide with its tic labels and
+// its label to its right, and at most half the picture high.
+constexpr double kKeySampleCharacters = 9;  // what gnuplot adds to the widest title
+constexpr double kKeyRoom = 3;              // a character right of the key and a gap to the graph
 constexpr double kNarrowestKeyPanel = 28;
 constexpr double kColorBoxPanel = 16;
-constexpr double kPanelInset = 2;           // from the panel's left edge to what it holds
+constexpr double kPanelInset = 2;           // from the panel's edge to what it holds
 constexpr double kReferenceLabelRoom = 12;  // the label beside the reference vector and its gap
-constexpr double kXTicLines = 3.2;          // the tic labels and the label below the graph
+constexpr double kReferenceLines = 2;       // below the graph: the reference vector's line
+constexpr double kColorBoxLines = 4;        // below the graph: the box, its tic labels and label
+constexpr double kLongestBelow = 40;        // the reference vector and the colour box below, at most
 
 // A place kept on the picture, however small it is against a character.
 double on_picture(double fraction) {
@@ -28,42 +31,90 @@ double on_picture(double fraction) {
 
 }  // namespace
 
-double side_panel_characters(std::span<const KeyEntry> entries, bool color_box) {
-  double characters = 0;
-  if (!entries.empty()) {
-    std::size_t widest = 0;
-    for (const KeyEntry& entry : entries) widest = std::max(widest, entry.title.size());
-    characters = std::max(static_cast<double>(widest) + kKeyExtraCharacters, kNarrowestKeyPanel);
+SidePanel side_panel(std::span<const KeyEntry> entries, bool color_box, PanelSide side) {
+  SidePanel panel;
+  panel.side = side;
+  panel.color_box = color_box;
+  panel.key = !entries.empty();
+  if (!panel.key && !color_box) return panel;
+  std::size_t widest = 0;
+  for (const KeyEntry& entry : entries) widest = std::max(widest, entry.title.size());
+  panel.key_characters = panel.key ? static_cast<double>(widest) + kKeySampleCharacters : 0;
+  if (side == PanelSide::right) {
+    if (panel.key) panel.size = std::max(panel.key_characters + kKeyRoom, kNarrowestKeyPanel);
+    if (color_box) panel.size = std::max(panel.size, kColorBoxPanel);
+    return panel;
   }
-  if (color_box) characters = std::max(characters, kColorBoxPanel);
-  return characters;
+  // Below: the key's lines at the right; the reference vector's line and the colour box's
+  // (the box, its tic labels and its label) at the left.
+  const double key_lines = panel.key ? static_cast<double>(entries.size()) + 1.5 : 0;
+  const double left_lines = (panel.key ? kReferenceLines : 0) + (color_box ? kColorBoxLines : 0);
+  panel.size = kXTicLines + std::max(key_lines, left_lines) + 0.5;
+  return panel;
+}
+
+SidePanel larger_panel(const SidePanel& a, const SidePanel& b) {
+  SidePanel larger = a.size >= b.size ? a : b;
+  larger.key_characters = std::max(a.key_characters, b.key_characters);
+  larger.key = a.key || b.key;
+  larger.color_box = a.color_box || b.color_box;
+  return larger;
 }
 
 double graph_top(const PictureGeometry& geometry) {
   return (geometry.graph_bottom + geometry.graph_height) / geometry.picture.height;
 }
 
-double lay_out_key(PictureKey& key, const PictureGeometry& geometry, double characters, double top) {
-  const double column = geometry.character.width / geometry.picture.width;
-  const double line = geometry.character.height / geometry.picture.height;
-  key.key_at = {on_picture(1 - column), on_picture(std::min(top, 1 - 0.5 * line))};
-  const double key_bottom = key.key_at.y - (static_cast<double>(key.entries.size()) + 1) * line;
-  key.reference.tail = {on_picture(1 - (characters - kPanelInset) * column), on_picture(key_bottom - 1.5 * line)};
-  return std::max(characters - kPanelInset - kReferenceLabelRoom, 1.0) * geometry.character.width;
+namespace {
+
+// Below the graph, the room left of the key for the reference vector and the colour box, in
+// characters.
+double room_left_of_key(const PictureGeometry& geometry, const SidePanel& panel) {
+  const double columns = geometry.picture.width / geometry.character.width;
+  return std::max(columns - panel.key_characters - 2 * kPanelInset - 1, 4.0);
 }
 
-void lay_out_color_box(ColorBox& box, const PictureKey* key, const PictureGeometry& geometry, double characters) {
+}  // namespace
+
+double lay_out_key(PictureKey& key, const PictureGeometry& geometry, const SidePanel& panel, double top) {
   const double column = geometry.character.width / geometry.picture.width;
   const double line = geometry.character.height / geometry.picture.height;
+  if (panel.side == PanelSide::bottom) {
+    const double content_top = (panel.size - kXTicLines) * line;
+    key.key_at = {on_picture(1 - column), on_picture(content_top)};
+    key.reference.tail = {on_picture(kPanelInset * column), on_picture(content_top - 0.75 * line)};
+    const double room = std::min(room_left_of_key(geometry, panel) - kReferenceLabelRoom, kLongestBelow);
+    return std::max(room, 1.0) * geometry.character.width;
+  }
+  key.key_at = {on_picture(1 - column), on_picture(std::min(top, 1 - 0.5 * line))};
+  const double key_bottom = key.key_at.y - (static_cast<double>(key.entries.size()) + 1) * line;
+  key.reference.tail = {on_picture(1 - (panel.size - kPanelInset) * column), on_picture(key_bottom - 1.5 * line)};
+  return std::max(panel.size - kPanelInset - kReferenceLabelRoom, 1.0) * geometry.character.width;
+}
+
+void lay_out_color_box(ColorBox& box, const PictureKey* key, const PictureGeometry& geometry, const SidePanel& panel) {
+  const double column = geometry.character.width / geometry.picture.width;
+  const double line = geometry.character.height / geometry.picture.height;
+  if (panel.side == PanelSide::bottom) {
+    // Lying below the reference vector, its tic labels and its label under it.
+    const double content_top = (panel.size - kXTicLines) * line;
+    const double top = key != nullptr ? content_top - kReferenceLines * line : content_top;
+    box.horizontal = true;
+    box.origin = {on_picture(kPanelInset * column), on_picture(top - 1.2 * line)};
+    box.size = {on_picture(std::min(room_left_of_key(geometry, panel), kLongestBelow) * column),
+                on_picture(0.8 * line)};
+    return;
+  }
   const double top = key != nullptr ? key->reference.tail.y - 1.5 * line : 1 - line;
   const double bottom = kXTicLines * line;
   const double height = std::max(std::min(top - bottom, 0.5), std::min(3 * line, 1.0));
-  box.origin = {on_picture(1 - (characters - kPanelInset) * column), on_picture(std::min(top - height, 1 - height))};
+  box.origin = {on_picture(1 - (panel.size - kPanelInset) * column), on_picture(std::min(top - height, 1 - height))};
   box.size = {on_picture(2 * column), on_picture(height)};
 }
 
-void write_side_panel_margin(OutputBuffer& out, double characters) {
-  if (characters > 0) out << "set rmargin " << GeneralNumber{characters} << '\n';
+void write_side_panel_margin(OutputBuffer& out, const SidePanel& panel) {
+  if (!(panel.size > 0)) return;
+  out << (panel.side == PanelSide::right ? "set rmargin " : "set bmargin ") << GeneralNumber{panel.size, 4} << '\n';
 }
 
 void write_key_settings(OutputBuffer& out, const PictureKey& key) {
@@ -89,9 +140,9 @@ void write_color_box_settings(OutputBuffer& out, const ColorBox& box) {
   out << "set cblabel '";
   write_quoted_content(out, box.label);
   out << "' noenhanced\n";
-  out << "set colorbox user origin screen " << GeneralNumber{box.origin.x, 4} << ", screen "
-      << GeneralNumber{box.origin.y, 4} << " size screen " << GeneralNumber{box.size.x, 4} << ", screen "
-      << GeneralNumber{box.size.y, 4} << '\n';
+  out << "set colorbox " << (box.horizontal ? "horizontal " : "") << "user origin screen "
+      << GeneralNumber{box.origin.x, 4} << ", screen " << GeneralNumber{box.origin.y, 4} << " size screen "
+      << GeneralNumber{box.size.x, 4} << ", screen " << GeneralNumber{box.size.y, 4} << '\n';
 }
 
 void write_plot_command(OutputBuffer& out, std::span<const std::string_view> sources, const PictureKey* key) {

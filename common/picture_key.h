@@ -11,11 +11,12 @@
 
 namespace plots {
 
-// The panel right of the graph that holds the key (what each symbol and vector stands for), the
+// The panel beside the graph that holds the key (what each symbol and vector stands for), the
 // reference vector (how long a millimetre or a micrometre is drawn) and the colour box of
 // -color: outside the graph, so that none of them hides a point, and at the same place on
-// every picture of a run. Everything in it is placed in fractions of the picture (screen
-// coordinates), from its top right corner.
+// every picture of a run. It stands right of the graph, or below it where that leaves the
+// graph larger (a wide image on a square picture). Everything in it is placed in fractions of
+// the picture (screen coordinates).
 
 // A place on the picture, in fractions of its width and height from its bottom left corner.
 struct ScreenPoint {
@@ -50,27 +51,46 @@ struct ColorBox {
   std::string label;   // "correction length (mm)"
   ScreenPoint origin;  // its bottom left corner
   ScreenPoint size;
+  bool horizontal = false;  // lying below the graph
 };
 
-// How wide the panel is, in character widths: as its widest part needs. 0 when it holds
-// nothing (gnuplot's own margin then).
-double side_panel_characters(std::span<const KeyEntry> entries, bool color_box);
+enum class PanelSide { right, bottom };
 
-// Where the parts of the panel go on a picture of this geometry, laid out with the panel
-// `characters` wide: the key at its top, level with the graph's top (`top`, a fraction of the
-// picture's height), the reference vector below, the colour box below that. The reference
-// vector's longest drawn length (in the picture's unit) comes back, for its length to be
-// chosen to fit.
-double lay_out_key(PictureKey& key, const PictureGeometry& geometry, double characters, double top);
+// Where the panel stands and how large it is: a margin of `size` character widths right of
+// the graph, or of `size` lines below it (the x tic labels and the x label in it too). A size
+// of 0 is no panel (gnuplot's own margins then).
+struct SidePanel {
+  PanelSide side = PanelSide::right;
+  double size = 0;
+  double key_characters = 0;  // the key's width
+  bool key = false;
+  bool color_box = false;
+};
+
+// The panel on one side, as large as its parts need.
+SidePanel side_panel(std::span<const KeyEntry> entries, bool color_box, PanelSide side);
+
+// The larger of two panels on the same side, for the pictures of a run to share.
+SidePanel larger_panel(const SidePanel& a, const SidePanel& b);
+
+// The lines of the bottom margin where there is no panel there: the x tic labels and the x label.
+inline constexpr double kXTicLines = 3.2;
+
+// Where the parts of the panel go on a picture of this geometry: on the right the key at the
+// top, level with the graph's top (`top`, a fraction of the picture's height), the reference
+// vector below, the colour box below that; below the graph the key at the right, the
+// reference vector and the colour box at the left. The reference vector's longest drawn
+// length (in the picture's unit) comes back, for its length to be chosen to fit.
+double lay_out_key(PictureKey& key, const PictureGeometry& geometry, const SidePanel& panel, double top);
 
 // Where the top of a picture's graph lies, as a fraction of the picture's height.
 double graph_top(const PictureGeometry& geometry);
-void lay_out_color_box(ColorBox& box, const PictureKey* key, const PictureGeometry& geometry, double characters);
+void lay_out_color_box(ColorBox& box, const PictureKey* key, const PictureGeometry& geometry, const SidePanel& panel);
 
 // The lines that reserve the panel and set the key and the reference vector; written before
 // the plot command and after any numbered label, whose numbers an unnumbered label would
 // otherwise take.
-void write_side_panel_margin(OutputBuffer& out, double characters);
+void write_side_panel_margin(OutputBuffer& out, const SidePanel& panel);
 void write_key_settings(OutputBuffer& out, const PictureKey& key);
 void write_color_box_settings(OutputBuffer& out, const ColorBox& box);
 

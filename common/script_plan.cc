@@ -44,27 +44,46 @@ std::vector<std::string> plan_picture_names(const PlotOptions& options, std::str
   return names;
 }
 
-PictureFrame plan_frame(const ScriptInputs& inputs, PlotRange x, PlotRange y, double panel_characters) {
+PictureFrame plan_frame(const ScriptInputs& inputs, PlotRange x, PlotRange y, const SidePanel& panel) {
   const PlotRange shown_x = range_as_drawn(x);
   const PlotRange shown_y = range_as_drawn(y);
+  const bool right = panel.size > 0 && panel.side == PanelSide::right;
+  const bool bottom = panel.size > 0 && panel.side == PanelSide::bottom;
   return {shown_x, shown_y,
           estimate_picture_geometry(inputs.options.terminal, picture_size(inputs.profile, inputs.options), shown_x,
-                                    shown_y, panel_characters > 0 ? panel_characters : kDefaultRightCharacters)};
+                                    shown_y, right ? panel.size : kDefaultRightCharacters,
+                                    bottom ? panel.size : kDefaultBottomLines)};
+}
+
+SidePanel plan_side_panel(const ScriptInputs& inputs, std::span<const std::vector<KeyEntry>> entries, bool color_box,
+                          PlotRange x, PlotRange y) {
+  SidePanel right = side_panel({}, color_box, PanelSide::right);
+  SidePanel bottom = side_panel({}, color_box, PanelSide::bottom);
+  for (const std::vector<KeyEntry>& picture_entries : entries) {
+    right = larger_panel(right, side_panel(picture_entries, color_box, PanelSide::right));
+    bottom = larger_panel(bottom, side_panel(picture_entries, color_box, PanelSide::bottom));
+  }
+  if (!(right.size > 0)) return right;
+  const PictureGeometry beside = plan_frame(inputs, x, y, right).geometry;
+  const PictureGeometry below = plan_frame(inputs, x, y, bottom).geometry;
+  return below.graph_width * below.graph_height > beside.graph_width * beside.graph_height ? bottom : right;
 }
 
 void plan_reference_vector(PictureKey& key, const PictureFrame& frame, const VectorScalePlan& scale,
-                           double panel_characters, double key_top, std::string_view unit, double to_unit) {
+                           const SidePanel& panel, double key_top, std::string_view unit, double to_unit) {
   const PictureGeometry& geometry = frame.geometry;
-  const double longest_drawn = lay_out_key(key, geometry, panel_characters, key_top);
+  const double longest_drawn = lay_out_key(key, geometry, panel, key_top);
   // The panel's room in plot units; a reference vector is at most a quarter of the side given.
   const double units_per_drawn = (frame.x.high - frame.x.low) / geometry.graph_width;
   const double length = reference_vector_length(scale.typical_length, scale.scale, 4 * longest_drawn * units_per_drawn);
   // A round length in the unit shown: rounding again takes off the product's last bit, which
   // the shortest text would show. Beyond the largest double it is no number.
   if (!(length > 0) || !std::isfinite(length * to_unit)) return;
+  // On a picture too small for its panel the vector would reach past its edge: none then.
+  const double drawn_fraction = std::fabs(length * scale.scale) / units_per_drawn / geometry.picture.width;
+  if (!(key.reference.tail.x + drawn_fraction <= 1)) return;
   key.reference.drawn_length = length * scale.scale;
   key.reference.label = length_label(to_unit == 1 ? length : round_to_1_2_5(length * to_unit), unit);
-  const double drawn_fraction = std::fabs(key.reference.drawn_length) / units_per_drawn / geometry.picture.width;
   key.reference.drawn_fraction = drawn_fraction;
   const double label_x = key.reference.tail.x + drawn_fraction + geometry.character.width / geometry.picture.width;
   key.reference.label_at = {std::isfinite(label_x) ? std::clamp(label_x, 0.0, 1.0) : 1.0, key.reference.tail.y};

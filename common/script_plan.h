@@ -38,7 +38,7 @@ struct PicturePlan {
   std::size_t end = 0;
   std::optional<PictureKey> key;
   std::optional<ColorBox> color_box;
-  double panel_characters = 0;     // the panel right of the graph; 0 for none
+  SidePanel panel;                 // beside the graph; of size 0 for none
   bool clears_key_before = false;  // the picture before drew a reference vector and its label
   // The styles the picture draws with besides every script's: of flagged vectors and names, of
   // vectors coloured by length, of the reference vector.
@@ -115,15 +115,21 @@ std::vector<std::string> plan_picture_names(const PlotOptions& options, std::str
                                             std::size_t numbered = 0);
 
 // The ranges of a picture as gnuplot draws them and the graph they leave on the picture, with
-// a panel right of the graph panel_characters wide (none when 0).
-PictureFrame plan_frame(const ScriptInputs& inputs, PlotRange x, PlotRange y, double panel_characters = 0);
+// the panel beside the graph.
+PictureFrame plan_frame(const ScriptInputs& inputs, PlotRange x, PlotRange y, const SidePanel& panel = {});
+
+// The panel of a run whose pictures' keys hold these entries (one list for each picture),
+// with or without a colour box: on the side that leaves the larger graph for the ranges given
+// (those of the largest frame), on the right where both leave the same.
+SidePanel plan_side_panel(const ScriptInputs& inputs, std::span<const std::vector<KeyEntry>> entries, bool color_box,
+                          PlotRange x, PlotRange y);
 
 // Completes a key's reference vector for a frame: of the round length nearest the typical
 // length that fits its place in the panel, drawn at the scale; `unit` the label's, `to_unit`
 // what a length times gives it in that unit. None when no length fits.
 // The key's top is level with key_top (a fraction of the picture's height).
 void plan_reference_vector(PictureKey& key, const PictureFrame& frame, const VectorScalePlan& scale,
-                           double panel_characters, double key_top, std::string_view unit, double to_unit);
+                           const SidePanel& panel, double key_top, std::string_view unit, double to_unit);
 
 // What a writer writes through.
 struct ScriptWriter {

@@ -1,24 +1,32 @@
 #!/usr/bin/env python3
 """Makes realistic adjustment results for trying the converters, of any size.
 
-  make_examples.py opa N [--seed S]   an OPA file of N object points on standard output
+  make_examples.py opa N [--seed S] [--spread M] [--blunders K]
+                                      an OPA file of N object points on standard output
   make_examples.py res N [--seed S]   a residual file of N image points on standard output
 
 The same arguments always give the same file. The OPA points form a survey net in UTM-like
 coordinates: about a tenth are control points (class 1), six tenths tie points (class 2) and
-the rest, three tenths, new points (class 3) with correction vectors of a few millimetres. The residual file holds
+the rest, three tenths, new points (class 3) with correction vectors of a few millimetres;
+--spread sets the side of the net in metres, --blunders plants that many corrections of about
+30 mm among the new points. The residual file holds
 images of 36000 x 24000 micrometres with up to 200 points each and residuals of a few
 micrometres.
 """
 
 import argparse
+import math
 import random
 import sys
 
 
-def write_opa(count, rng, out):
+def write_opa(count, rng, out, spread=None, blunders=0):
     east0, north0 = 500000.0 + rng.uniform(-2e5, 2e5), 5400000.0 + rng.uniform(0, 3e5)
-    spread = 40.0 * max(count, 4) ** 0.5  # metres, for a net of roughly even density
+    if spread is None:
+        spread = 40.0 * max(count, 4) ** 0.5  # metres, for a net of roughly even density
+    # The points whose corrections are blunders, drawn apart from the net's own numbers so that
+    # the net is the same with them or without.
+    planted = set(random.Random(count).sample(range(count), min(blunders, count)))
     lines = []
     for i in range(count):
         draw = rng.random()
@@ -29,6 +37,10 @@ def write_opa(count, rng, out):
         height = 250.0 + rng.uniform(0, 80)
         sx, sy, sz = (rng.uniform(0.001, 0.008) for _ in range(3))
         u, v, w = (rng.gauss(0, 0.003) for _ in range(3))
+        if i in planted:
+            point_class, prefix = 3, "N"
+            direction = random.Random(i).uniform(0, 6.283185307179586)
+            u, v = 0.030 * math.cos(direction), 0.030 * math.sin(direction)
         if point_class != 3:
             u = v = w = 0.0
         lines.append(
@@ -68,10 +80,12 @@ def main():
     parser.add_argument("count", type=int)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--per-image", type=int, default=200, help="points per image (res)")
+    parser.add_argument("--spread", type=float, help="the side of the net in metres (opa)")
+    parser.add_argument("--blunders", type=int, default=0, help="corrections of about 30 mm planted (opa)")
     options = parser.parse_args()
     rng = random.Random(options.seed)
     if options.kind == "opa":
-        write_opa(options.count, rng, sys.stdout)
+        write_opa(options.count, rng, sys.stdout, options.spread, options.blunders)
     else:
         write_residuals(options.count, rng, sys.stdout, options.per_image)
 

@@ -292,10 +292,16 @@ bool screen_place(LineReader& line) {
 bool check_side_panel(ScriptCursor& cursor, const PlotOptions& options) {
   if (!options.legend && options.color == ColorMode::none) return true;
   if (!cursor.has_line()) return false;
+  // Colours alone give a panel only where there is a colour box (objplot: with corrections).
+  if (!options.legend && !cursor.line().rest.starts_with("set rmargin ") &&
+      !cursor.line().rest.starts_with("set bmargin "))
+    return true;
+  // Right of the graph, characters wide; or below it, lines high.
   LineReader margin = cursor.line();
-  margin.literal("set rmargin ");
-  if (const double characters = margin.general(""); margin.ok && !(characters >= 16 && characters < 1000))
-    return cursor.fail("a panel of an odd width");
+  const bool below = margin.optional_literal("set bmargin ");
+  if (!below) margin.literal("set rmargin ");
+  if (const double size = margin.general(""); margin.ok && !(size >= (below ? 3.2 : 16) && size < 1000))
+    return cursor.fail("a panel of an odd size");
   if (!cursor.accept(margin, "margin line")) return false;
   if (options.legend) {
     if (!cursor.has_line()) return false;
@@ -341,7 +347,9 @@ bool check_side_panel(ScriptCursor& cursor, const PlotOptions& options) {
   label.literal(" noenhanced");
   if (!cursor.accept(label, "colour label line") || !cursor.has_line()) return false;
   LineReader box = cursor.line();
-  box.literal("set colorbox user origin ");
+  box.literal("set colorbox ");
+  if (below) box.literal("horizontal ");
+  box.literal("user origin ");
   screen_place(box);
   box.literal(" size ");
   screen_place(box);

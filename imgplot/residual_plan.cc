@@ -103,16 +103,22 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   // The keys' entries set the panel's width, the same on every picture so that the key stays
   // in its place; the panel sets the graphs'.
   std::vector<std::vector<KeyEntry>> entries(plan.pictures.size());
-  double panel = 0;
-  for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
-    if (options.legend) {
-      const ImageStatistics* shown = statistics == nullptr ? nullptr
-                                     : per_image           ? &statistics->images[index]
-                                                           : &statistics->all;
-      entries[index] = residual_key_entries(options, shown, !plan.flagged[index].empty());
-    }
-    panel = std::max(panel, side_panel_characters(entries[index], colored));
+  for (std::size_t index = 0; index < plan.pictures.size() && options.legend; ++index) {
+    const ImageStatistics* shown = statistics == nullptr ? nullptr
+                                   : per_image           ? &statistics->images[index]
+                                                         : &statistics->all;
+    entries[index] = residual_key_entries(options, shown, !plan.flagged[index].empty());
   }
+  // The side is chosen for the largest frame.
+  std::size_t largest = 0;
+  for (std::size_t index = 1; index < plan.pictures.size(); ++index) {
+    const auto area = [](const PicturePlan& p) {
+      return std::fabs(p.x_range.high - p.x_range.low) * std::fabs(p.y_range.high - p.y_range.low);
+    };
+    if (area(plan.pictures[index]) > area(plan.pictures[largest])) largest = index;
+  }
+  const SidePanel panel =
+      plan_side_panel(inputs, entries, colored, plan.pictures[largest].x_range, plan.pictures[largest].y_range);
 
   // One scale for every picture, so that they compare; chosen for the largest of their frames.
   std::vector<PictureFrame> frames;
@@ -120,7 +126,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   double largest_side = 0;
   std::vector<double> neighbour_distances;
   for (PicturePlan& picture : plan.pictures) {
-    picture.panel_characters = panel;
+    picture.panel = panel;
     frames.push_back(plan_frame(inputs, picture.x_range, picture.y_range, panel));
     largest_side = std::max(largest_side, larger_side(frames.back()));
     if (options.automatic_scale) {

@@ -71,7 +71,8 @@ TEST(ResidualPlanTest, FlagsTheLongestOfEachPictureAndNamesThem) {
   EXPECT_EQ(each.flagged[0][0].point, 1U);  // p2: 2 against p1's 1.41
   EXPECT_EQ(each.flagged[0][0].name, "p2");
   EXPECT_EQ(each.flagged[1][0].name, "q1");
-  EXPECT_EQ(each.pictures[0].panel_characters, each.pictures[1].panel_characters);
+  EXPECT_EQ(each.pictures[0].panel.size, each.pictures[1].panel.size);
+  EXPECT_EQ(each.pictures[0].panel.side, each.pictures[1].panel.side);
   EXPECT_EQ(each.pictures[0].key->key_at.x, each.pictures[1].key->key_at.x);
   EXPECT_EQ(each.pictures[0].key->key_at.y, each.pictures[1].key->key_at.y);
 

@@ -30,7 +30,7 @@ void write_picture_body(BatchWriter& writer, const ResidualScriptPlan& plan, con
   OutputBuffer& out = writer.output();
   const PicturePlan& picture = body.picture;
   const PictureKey* key = picture.key ? &*picture.key : nullptr;
-  write_side_panel_margin(out, picture.panel_characters);
+  write_side_panel_margin(out, picture.panel);
   if (key != nullptr) write_key_settings(out, *key);
   if (picture.color_box) write_color_box_settings(out, *picture.color_box);
   // Seen as views in place, so that writing a picture allocates nothing.

@@ -145,8 +145,9 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   // frame the scale and the names are worked out on.
   std::vector<KeyEntry> entries;
   if (options.legend) entries = object_key_entries(list, options, statistics, !plan.flagged.empty());
-  picture.panel_characters = side_panel_characters(entries, colored);
-  const PictureFrame frame = plan_frame(inputs, picture.x_range, picture.y_range, picture.panel_characters);
+  picture.panel = plan_side_panel(inputs, std::span(&entries, 1), colored && !list.corrections.empty(), picture.x_range,
+                                  picture.y_range);
+  const PictureFrame frame = plan_frame(inputs, picture.x_range, picture.y_range, picture.panel);
 
   const bool points_without_symbol = std::any_of(list.points.begin(), list.points.end(),
                                                  [](const ObjectPoint& p) { return !has_symbol(p.point_class); });
@@ -179,12 +180,11 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   if (options.legend) {
     PictureKey key;
     key.entries = std::move(entries);
-    plan_reference_vector(key, frame, plan.scale, picture.panel_characters, graph_top(frame.geometry), "mm", 1000.0);
+    plan_reference_vector(key, frame, plan.scale, picture.panel, graph_top(frame.geometry), "mm", 1000.0);
     picture.key = std::move(key);
   }
   if (picture.color_box)
-    lay_out_color_box(*picture.color_box, picture.key ? &*picture.key : nullptr, frame.geometry,
-                      picture.panel_characters);
+    lay_out_color_box(*picture.color_box, picture.key ? &*picture.key : nullptr, frame.geometry, picture.panel);
   picture.style_lines = extra_style_lines(inputs.profile, {!plan.flagged.empty(), plan.length_colors,
                                                            picture.key && picture.key->reference.drawn_length != 0});
 

@@ -129,7 +129,7 @@ TEST(ObjectPlanTest, ColourByLengthRunsTheBoxToThe99thPercentile) {
   ASSERT_TRUE(planned.picture.color_box.has_value());
   // The 198th of 200 lengths in mm: the blunder of a metre takes the top colour alone.
   EXPECT_DOUBLE_EQ(planned.picture.color_box->high, 1.98);
-  EXPECT_GT(planned.picture.panel_characters, 0);
+  EXPECT_GT(planned.picture.panel.size, 0);
   EXPECT_EQ(planned.sources[1], "'-' using 1:2:3:4:5 with vectors arrowstyle 4");
 }
 
