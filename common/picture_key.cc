@@ -79,6 +79,10 @@ double room_left_of_key(const PictureGeometry& geometry, const SidePanel& panel)
 double lay_out_key(PictureKey& key, const PictureGeometry& geometry, const SidePanel& panel, double top) {
   const double column = geometry.character.width / geometry.picture.width;
   const double line = geometry.character.height / geometry.picture.height;
+  if (panel.side == PanelSide::none) {
+    key.inside = true;
+    return 0;
+  }
   if (panel.side == PanelSide::bottom) {
     const double content_top = (panel.size - kXTicLines) * line;
     key.key_at = {on_picture(1 - column), on_picture(content_top)};
@@ -95,6 +99,10 @@ double lay_out_key(PictureKey& key, const PictureGeometry& geometry, const SideP
 void lay_out_color_box(ColorBox& box, const PictureKey* key, const PictureGeometry& geometry, const SidePanel& panel) {
   const double column = geometry.character.width / geometry.picture.width;
   const double line = geometry.character.height / geometry.picture.height;
+  if (panel.side == PanelSide::none) {
+    box.placed = false;
+    return;
+  }
   if (panel.side == PanelSide::bottom) {
     // Lying below the reference vector, its tic labels and its label under it.
     const double content_top = (panel.size - kXTicLines) * line;
@@ -113,11 +121,15 @@ void lay_out_color_box(ColorBox& box, const PictureKey* key, const PictureGeomet
 }
 
 void write_side_panel_margin(OutputBuffer& out, const SidePanel& panel) {
-  if (!(panel.size > 0)) return;
+  if (!(panel.size > 0) || panel.side == PanelSide::none) return;
   out << (panel.side == PanelSide::right ? "set rmargin " : "set bmargin ") << GeneralNumber{panel.size, 4} << '\n';
 }
 
 void write_key_settings(OutputBuffer& out, const PictureKey& key) {
+  if (key.inside) {
+    out << "set key inside top right box opaque noenhanced\n";
+    return;
+  }
   out << "set key at screen " << GeneralNumber{key.key_at.x, 4} << ", screen " << GeneralNumber{key.key_at.y, 4}
       << " right top box opaque noenhanced\n";
   const ReferenceVector& reference = key.reference;
@@ -140,6 +152,7 @@ void write_color_box_settings(OutputBuffer& out, const ColorBox& box) {
   out << "set cblabel '";
   write_quoted_content(out, box.label);
   out << "' noenhanced\n";
+  if (!box.placed) return;
   out << "set colorbox " << (box.horizontal ? "horizontal " : "") << "user origin screen "
       << GeneralNumber{box.origin.x, 4} << ", screen " << GeneralNumber{box.origin.y, 4} << " size screen "
       << GeneralNumber{box.size.x, 4} << ", screen " << GeneralNumber{box.size.y, 4} << '\n';

@@ -42,7 +42,8 @@ struct ReferenceVector {
 struct PictureKey {
   std::vector<KeyEntry> entries;
   ReferenceVector reference;
-  ScreenPoint key_at;  // the key's top right corner
+  ScreenPoint key_at;   // the key's top right corner
+  bool inside = false;  // in the graph's top right corner: there is no panel
 };
 
 // The colour scale of -color length: its range, its label and its place.
@@ -52,9 +53,13 @@ struct ColorBox {
   ScreenPoint origin;  // its bottom left corner
   ScreenPoint size;
   bool horizontal = false;  // lying below the graph
+  bool placed = true;       // false: where gnuplot puts it, there being no panel
 };
 
-enum class PanelSide { right, bottom };
+// A picture too small to hold a panel beside its graph (less than twice the panel's size that
+// way) has none: its key stands inside the graph, without a reference vector, and the colour
+// box where gnuplot puts it.
+enum class PanelSide { right, bottom, none };
 
 // Where the panel stands and how large it is: a margin of `size` character widths right of
 // the graph, or of `size` lines below it (the x tic labels and the x label in it too). A size

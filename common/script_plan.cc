@@ -48,7 +48,7 @@ PictureFrame plan_frame(const ScriptInputs& inputs, PlotRange x, PlotRange y, co
   const PlotRange shown_x = range_as_drawn(x);
   const PlotRange shown_y = range_as_drawn(y);
   const bool right = panel.size > 0 && panel.side == PanelSide::right;
-  const bool bottom = panel.size > 0 && panel.side == PanelSide::bottom;
+  const bool bottom = panel.size > 0 && panel.side == PanelSide::bottom;  // none has size 0
   return {shown_x, shown_y,
           estimate_picture_geometry(inputs.options.terminal, picture_size(inputs.profile, inputs.options), shown_x,
                                     shown_y, right ? panel.size : kDefaultRightCharacters,
@@ -66,7 +66,16 @@ SidePanel plan_side_panel(const ScriptInputs& inputs, std::span<const std::vecto
   if (!(right.size > 0)) return right;
   const PictureGeometry beside = plan_frame(inputs, x, y, right).geometry;
   const PictureGeometry below = plan_frame(inputs, x, y, bottom).geometry;
-  return below.graph_width * below.graph_height > beside.graph_width * beside.graph_height ? bottom : right;
+  SidePanel chosen = below.graph_width * below.graph_height > beside.graph_width * beside.graph_height ? bottom : right;
+  const PictureGeometry& geometry = chosen.side == PanelSide::right ? beside : below;
+  const bool fits = chosen.side == PanelSide::right
+                        ? 2 * chosen.size * geometry.character.width <= geometry.picture.width
+                        : 2 * chosen.size * geometry.character.height <= geometry.picture.height;
+  if (!fits) {
+    chosen.side = PanelSide::none;
+    chosen.size = 0;
+  }
+  return chosen;
 }
 
 void plan_reference_vector(PictureKey& key, const PictureFrame& frame, const VectorScalePlan& scale,

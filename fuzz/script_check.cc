@@ -292,18 +292,22 @@ bool screen_place(LineReader& line) {
 bool check_side_panel(ScriptCursor& cursor, const PlotOptions& options) {
   if (!options.legend && options.color == ColorMode::none) return true;
   if (!cursor.has_line()) return false;
-  // Colours alone give a panel only where there is a colour box (objplot: with corrections).
-  if (!options.legend && !cursor.line().rest.starts_with("set rmargin ") &&
-      !cursor.line().rest.starts_with("set bmargin "))
-    return true;
-  // Right of the graph, characters wide; or below it, lines high.
-  LineReader margin = cursor.line();
-  const bool below = margin.optional_literal("set bmargin ");
-  if (!below) margin.literal("set rmargin ");
-  if (const double size = margin.general(""); margin.ok && !(size >= (below ? 3.2 : 16) && size < 1000))
-    return cursor.fail("a panel of an odd size");
-  if (!cursor.accept(margin, "margin line")) return false;
-  if (options.legend) {
+  // Colours alone give a panel only where there is a colour box (objplot: with corrections);
+  // a picture too small for one has none, its key inside the graph.
+  const bool panel = cursor.line().rest.starts_with("set rmargin ") || cursor.line().rest.starts_with("set bmargin ");
+  if (!options.legend && !panel && !cursor.line().rest.starts_with("set palette ")) return true;
+  bool below = false;
+  if (panel) {
+    // Right of the graph, characters wide; or below it, lines high.
+    LineReader margin = cursor.line();
+    below = margin.optional_literal("set bmargin ");
+    if (!below) margin.literal("set rmargin ");
+    if (const double size = margin.general(""); margin.ok && !(size >= (below ? 3.2 : 16) && size < 1000))
+      return cursor.fail("a panel of an odd size");
+    if (!cursor.accept(margin, "margin line")) return false;
+  }
+  if (options.legend && !panel && !cursor.exact("set key inside top right box opaque noenhanced")) return false;
+  if (options.legend && panel) {
     if (!cursor.has_line()) return false;
     LineReader key = cursor.line();
     key.literal("set key at ");
@@ -345,7 +349,9 @@ bool check_side_panel(ScriptCursor& cursor, const PlotOptions& options) {
   label.literal("set cblabel ");
   label.quoted();
   label.literal(" noenhanced");
-  if (!cursor.accept(label, "colour label line") || !cursor.has_line()) return false;
+  if (!cursor.accept(label, "colour label line")) return false;
+  if (!panel) return true;  // the colour box where gnuplot puts it
+  if (!cursor.has_line()) return false;
   LineReader box = cursor.line();
   box.literal("set colorbox ");
   if (below) box.literal("horizontal ");
@@ -677,6 +683,12 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
                   "'-' with vectors arrowstyle 2"});
   std::vector<std::string> flagged_sources;
   const bool flags = options.flags_vectors() || !options.around_name.empty();
+  // -labels auto has no block of names where none could be placed.
+  bool placed_names = options.labels == LabelMode::automatic;
+  if (placed_names && cursor.next + 1 < cursor.lines.size() && !cursor.lines[cursor.next + 1].starts_with(sources[1])) {
+    sources.erase(sources.begin() + 1);
+    placed_names = false;
+  }
   if (!check_plot_command(cursor, sources, options.legend, flags, &flagged_sources)) return cursor.error;
 
   // In the label modes a point without a symbol stands in no block with a point type: any type
@@ -695,7 +707,7 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
         return cursor.error;
     if (!cursor.exact("e")) return cursor.error;
   }
-  if (options.labels == LabelMode::automatic) {
+  if (placed_names) {
     // The names placed: a subset of the points, in order, each name whole.
     std::size_t next = 0;
     while (cursor.has_line() && cursor.line().rest != "e") {

@@ -189,6 +189,12 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
                                                            picture.key && picture.key->reference.drawn_length != 0});
 
   plan.sources = label_mode_sources(options.labels, options, points_without_symbol);
+  // Where no name could be placed (a picture too small for any), there is no block of them:
+  // gnuplot warns of an empty one.
+  if (ordered_labels && std::none_of(plan.placed.begin(), plan.placed.end(), [](bool placed) { return placed; })) {
+    plan.label_blocks.pop_back();
+    plan.sources.pop_back();
+  }
   plan.flagged_vectors = std::any_of(plan.flagged.begin(), plan.flagged.end(),
                                      [](const FlaggedPoint& f) { return f.correction != FlaggedPoint::kNoCorrection; });
   const PackedNames names(list.names);

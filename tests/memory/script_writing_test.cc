@@ -53,6 +53,21 @@ void operator delete(void* memory, std::size_t) noexcept {
 void operator delete[](void* memory, std::size_t) noexcept {
   std::free(memory);
 }
+// The nothrow forms too (std::stable_sort takes its buffer so): freed by the forms above, they
+// must come from the same malloc.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  if (script_has_begun.load(std::memory_order_relaxed)) ++allocations_after_the_first_byte;
+  return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+  return operator new(size, tag);
+}
+void operator delete(void* memory, const std::nothrow_t&) noexcept {
+  std::free(memory);
+}
+void operator delete[](void* memory, const std::nothrow_t&) noexcept {
+  std::free(memory);
+}
 
 namespace plots {
 namespace {
