@@ -110,23 +110,32 @@ class CellGrid {
   const PlanePoint& member(std::size_t at) const { return members_[at]; }
 
   // The nearest distance from the member at `at` to another within longest, held within
-  // [shortest, longest].
+  // [shortest, longest]: the cells taken in rings about its own, nearest first, until no
+  // farther ring can hold a nearer point.
   double nearest(std::size_t at, double shortest, double longest) const {
     const PlanePoint p = members_[at];
     const auto reach = static_cast<std::ptrdiff_t>(std::ceil(longest / cell_));
     const auto c0 = static_cast<std::ptrdiff_t>(column(p.x));
     const auto r0 = static_cast<std::ptrdiff_t>(row(p.y));
+    const auto last_row = static_cast<std::ptrdiff_t>(rows_) - 1;
+    const auto last_column = static_cast<std::ptrdiff_t>(columns_) - 1;
     double best = longest;
-    for (std::ptrdiff_t r = std::max<std::ptrdiff_t>(r0 - reach, 0);
-         r <= std::min(r0 + reach, static_cast<std::ptrdiff_t>(rows_) - 1); ++r) {
-      for (std::ptrdiff_t c = std::max<std::ptrdiff_t>(c0 - reach, 0);
-           c <= std::min(c0 + reach, static_cast<std::ptrdiff_t>(columns_) - 1); ++c) {
-        const auto cell = static_cast<std::size_t>(c) + static_cast<std::size_t>(r) * columns_;
-        for (std::size_t other = starts_[cell]; other < starts_[cell + 1]; ++other) {
-          if (other == at) continue;
-          const double distance = std::hypot(members_[other].x - p.x, members_[other].y - p.y);
-          if (distance <= shortest) return shortest;
-          best = std::min(best, distance);
+    for (std::ptrdiff_t ring = 0; ring <= reach; ++ring) {
+      // A point of this ring lies at least ring - 1 cells away.
+      if (best <= static_cast<double>(ring - 1) * cell_) break;
+      for (std::ptrdiff_t r = std::max<std::ptrdiff_t>(r0 - ring, 0); r <= std::min(r0 + ring, last_row); ++r) {
+        const bool edge_row = r == r0 - ring || r == r0 + ring;
+        // Inside the ring only its two end columns; on its top and bottom rows every column.
+        const std::ptrdiff_t step = edge_row || ring == 0 ? 1 : 2 * ring;
+        for (std::ptrdiff_t c = c0 - ring; c <= c0 + ring; c += step) {
+          if (c < 0 || c > last_column) continue;
+          const auto cell = static_cast<std::size_t>(c) + static_cast<std::size_t>(r) * columns_;
+          for (std::size_t other = starts_[cell]; other < starts_[cell + 1]; ++other) {
+            if (other == at) continue;
+            const double distance = std::hypot(members_[other].x - p.x, members_[other].y - p.y);
+            if (distance <= shortest) return shortest;
+            best = std::min(best, distance);
+          }
         }
       }
     }

@@ -19,6 +19,9 @@ void frame_image_area(PicturePlan& picture, double width, double height) {
   picture.y_range = {height * -0.5, height * 0.5};
 }
 
+// How many pictures the neighbour distances of -autoscale are taken in, at most.
+constexpr std::size_t kNeighbourPictures = 25;
+
 // The block a point lies in.
 std::size_t block_of(const ResidualFile& file, std::size_t point) {
   const auto after = std::upper_bound(file.blocks.begin(), file.blocks.end(), point,
@@ -28,31 +31,40 @@ std::size_t block_of(const ResidualFile& file, std::size_t point) {
 
 }  // namespace
 
-std::vector<FlaggedResidual> flag_residuals(const ResidualFile& file, const PlotOptions& options,
-                                            std::span<const double> lengths, std::size_t first, bool image_names) {
-  std::vector<FlaggedResidual> flagged;
-  for (const std::size_t index : flagged_vectors(lengths, options.worst, options.threshold))
-    flagged.emplace_back().point = first + index;
-  if (flagged.empty() || !file.point_names) return flagged;
-  // Their names, found in one walk over the names.
-  std::vector<std::size_t> by_point(flagged.size());
-  for (std::size_t at = 0; at < by_point.size(); ++at) by_point[at] = at;
-  std::sort(by_point.begin(), by_point.end(),
-            [&](std::size_t a, std::size_t b) { return flagged[a].point < flagged[b].point; });
+std::vector<std::vector<FlaggedResidual>> flag_residuals(const ResidualFile& file, const PlotOptions& options,
+                                                         std::span<const double> lengths,
+                                                         std::span<const PicturePlan> pictures, bool image_names) {
+  std::vector<std::vector<FlaggedResidual>> flagged(pictures.size());
+  // Every picture's flagged residuals, and where each stands, by point.
+  std::vector<std::pair<std::size_t, std::size_t>> by_point;  // picture, place in its list
+  for (std::size_t index = 0; index < pictures.size(); ++index) {
+    const PicturePlan& picture = pictures[index];
+    for (const std::size_t at : flagged_vectors(lengths.subspan(picture.first, picture.end - picture.first),
+                                                options.worst, options.threshold)) {
+      by_point.emplace_back(index, flagged[index].size());
+      flagged[index].emplace_back().point = picture.first + at;
+    }
+  }
+  if (!file.point_names) return flagged;
+  const auto point_of = [&](const std::pair<std::size_t, std::size_t>& at) {
+    return flagged[at.first][at.second].point;
+  };
+  std::sort(by_point.begin(), by_point.end(), [&](const auto& a, const auto& b) { return point_of(a) < point_of(b); });
+  // Their names, found in one walk over the names of all.
   const PackedNames names(*file.point_names);
   std::size_t offset = 0;
   std::size_t point = 0;
-  for (const std::size_t at : by_point) {
-    offset = names.skip(offset, flagged[at].point - point);
-    point = flagged[at].point;
-    FlaggedResidual& residual = flagged[at];
+  for (const auto& at : by_point) {
+    FlaggedResidual& residual = flagged[at.first][at.second];
+    offset = names.skip(offset, residual.point - point);
+    point = residual.point;
     residual.point_name = names.name_at(offset);
     residual.name = residual.point_name;
     if (!file.blocks.empty()) {
       residual.block = block_of(file, point);
       if (image_names) residual.name.append(" (").append(block_name(file, residual.block)).append(")");
     }
-    flagged[at].named = can_draw_boxed_text_at(file.points[point].x, file.points[point].y);
+    residual.named = can_draw_boxed_text_at(file.points[point].x, file.points[point].y);
   }
   return flagged;
 }
@@ -89,16 +101,9 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       return std::hypot(file.points[index].vx, file.points[index].vy);
     });
   plan.flagged.resize(plan.pictures.size());
-  bool any_flagged = false;
-  if (options.flags_vectors()) {
-    for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
-      const PicturePlan& picture = plan.pictures[index];
-      plan.flagged[index] = flag_residuals(
-          file, options, std::span<const double>(lengths).subspan(picture.first, picture.end - picture.first),
-          picture.first, !per_image);
-      any_flagged = any_flagged || !plan.flagged[index].empty();
-    }
-  }
+  if (options.flags_vectors()) plan.flagged = flag_residuals(file, options, lengths, plan.pictures, !per_image);
+  const bool any_flagged = std::any_of(plan.flagged.begin(), plan.flagged.end(),
+                                       [](const std::vector<FlaggedResidual>& picture) { return !picture.empty(); });
 
   // The keys' entries set the panel's width, the same on every picture so that the key stays
   // in its place; the panel sets the graphs'.
@@ -125,11 +130,14 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   frames.reserve(plan.pictures.size());
   double largest_side = 0;
   std::vector<double> neighbour_distances;
-  for (PicturePlan& picture : plan.pictures) {
+  // The neighbour distances of a few pictures, spread over the run, are enough for a median.
+  const std::size_t every = (plan.pictures.size() + kNeighbourPictures - 1) / kNeighbourPictures;
+  for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
+    PicturePlan& picture = plan.pictures[index];
     picture.panel = panel;
     frames.push_back(plan_frame(inputs, picture.x_range, picture.y_range, panel));
     largest_side = std::max(largest_side, larger_side(frames.back()));
-    if (options.automatic_scale) {
+    if (options.automatic_scale && index % every == 0) {
       std::vector<PlanePoint> at(picture.end - picture.first);
       for (std::size_t point = 0; point < at.size(); ++point)
         at[point] = {file.points[picture.first + point].x, file.points[picture.first + point].y};

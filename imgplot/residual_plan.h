@@ -38,9 +38,11 @@ struct ResidualScriptPlan {
 ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptInputs& inputs,
                                         const ResidualStatistics* statistics = nullptr);
 
-// The flagged residuals of points [first, end) of a file whose point names are kept; with
-// image_names each name is followed by its image's.
-std::vector<FlaggedResidual> flag_residuals(const ResidualFile& file, const PlotOptions& options,
-                                            std::span<const double> lengths, std::size_t first, bool image_names);
+// The flagged residuals of each picture (lengths: of every point of the file), their names
+// from the file's point names where it kept them; with image_names each name is followed by
+// its image's.
+std::vector<std::vector<FlaggedResidual>> flag_residuals(const ResidualFile& file, const PlotOptions& options,
+                                                         std::span<const double> lengths,
+                                                         std::span<const PicturePlan> pictures, bool image_names);
 
 }  // namespace plots
