@@ -33,9 +33,12 @@ for kind, reader, program in (("opa", "opa_reader", "objplot"), ("res", "residua
         # the chunk size in front
         save("opa_parallel_reader" if kind == "opa" else "residual_parallel_reader", bytes([number * 7 % 256]) + data)
         # Plain; then the options in turn: terminals, scale, key, statistics, label modes or one
-        # picture for each image, sizes and a picture name given.
+        # picture for each image, sizes and a picture name given; and the flags, the colours and
+        # the window with a key.
         for choice, extras, picture, name in ((0, 0, 0, b"pts.opa"), (number * 37 % 256, number * 53 % 256,
                                                                       number % 32, b"it's_a|b.opa"),
                                               (255, 255, 16 | 12, b"|x"), (number % 2, 8 | 16 | 32 | (number % 4) << 6,
-                                                                           number % 13, b"net.opa")):
+                                                                           number % 13, b"net.opa"),
+                                              (number % 2, 16 | (number % 5) | (number % 4) << 6,
+                                               32 << (number % 3) | 128 | number % 13, b"flag.opa")):
             save(program, bytes([choice, extras, picture, len(name)]) + name + data)
