@@ -118,12 +118,38 @@ std::string label_offset_text(const PlotOptions& options) {
   return text;
 }
 
-bool label_stands_left(const PictureFrame& frame, const PlotOptions& options, double x, std::string_view name) {
+std::vector<bool> flagged_name_sides(const PictureFrame& frame, const PlotOptions& options,
+                                     std::span<const NamedPoint> names) {
   const PictureGeometry& geometry = frame.geometry;
-  const double drawn_x = (x - frame.x.low) / (frame.x.high - frame.x.low) * geometry.graph_width;
-  const double right =
-      drawn_x + (options.label_offset_x + label_width_in_characters(name) + 1) * geometry.character.width;
-  return right > geometry.graph_width;
+  const double column = geometry.character.width;
+  const double line = geometry.character.height;
+  struct Box {
+    double left, right, bottom, top;
+    bool meets(const Box& other) const {
+      return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+  };
+  std::vector<Box> placed;
+  std::vector<bool> to_left(names.size(), false);
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    const NamedPoint& named = names[index];
+    const double x = (named.at.x - frame.x.low) / (frame.x.high - frame.x.low) * geometry.graph_width;
+    const double y = (named.at.y - frame.y.low) / (frame.y.high - frame.y.low) * geometry.graph_height;
+    const double width = (label_width_in_characters(named.name) + 1) * column;
+    const double middle = y + options.label_offset_y * line;
+    const Box right{x + options.label_offset_x * column, x + options.label_offset_x * column + width,
+                    middle - 0.65 * line, middle + 0.65 * line};
+    const Box left{x - options.label_offset_x * column - width, x - options.label_offset_x * column, right.bottom,
+                   right.top};
+    const bool check = index < kMostFlaggedNamesApart;
+    const auto free = [&](const Box& box) {
+      return !check || std::none_of(placed.begin(), placed.end(), [&](const Box& other) { return box.meets(other); });
+    };
+    const bool cut = !(right.right <= geometry.graph_width);
+    to_left[index] = cut || (!free(right) && free(left) && left.left >= 0);
+    if (check) placed.push_back(to_left[index] ? left : right);
+  }
+  return to_left;
 }
 
 std::string flagged_names_source(const PlotOptions& options, bool to_left) {

@@ -62,10 +62,19 @@ inline constexpr std::string_view kFlagColor = "#D55E00";
 // " offset X, Y": how every label of a name ends.
 std::string label_offset_text(const PlotOptions& options);
 
-// True when the label of a name at x, standing right of its point at the label offset, would
-// reach past the graph's right edge, where gnuplot cuts it and the panel lies: it then stands
-// left of its point.
-bool label_stands_left(const PictureFrame& frame, const PlotOptions& options, double x, std::string_view name);
+// A name to draw beside its point.
+struct NamedPoint {
+  PlanePoint at;
+  std::string_view name;
+};
+
+// For each name, in order, whether its label stands left of its point rather than right (at
+// the label offset, mirrored): right unless the graph's right edge would cut it there (where
+// the panel lies) or it would overlap a label placed before it and left would not; left where
+// right is cut. Overlaps are looked for among the first kMostFlaggedNamesApart names only.
+inline constexpr std::size_t kMostFlaggedNamesApart = 2000;
+std::vector<bool> flagged_name_sides(const PictureFrame& frame, const PlotOptions& options,
+                                     std::span<const NamedPoint> names);
 
 // The plot source of a block of flagged names "x y name", boxed in the flag colour, standing
 // right of their points (or left).

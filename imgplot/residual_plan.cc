@@ -201,9 +201,15 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     if (flagged.empty()) continue;
     sources.push_back("'-' with vectors arrowstyle 3");
     ResidualScriptPlan::FlaggedBlocks& blocks = plan.flagged_blocks[index];
+    std::vector<NamedPoint> named;
+    for (const FlaggedResidual& residual : flagged)
+      if (residual.named)
+        named.push_back({{file.points[residual.point].x, file.points[residual.point].y}, residual.name});
+    const std::vector<bool> to_left = flagged_name_sides(frames[index], options, named);
+    std::size_t side = 0;
     for (FlaggedResidual& residual : flagged) {
       if (!residual.named) continue;
-      residual.to_left = label_stands_left(frames[index], options, file.points[residual.point].x, residual.name);
+      residual.to_left = to_left[side++];
       (residual.to_left ? blocks.names_to_left : blocks.names) = true;
     }
     if (blocks.names) sources.push_back(flagged_names_source(options, false));

@@ -198,10 +198,15 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   plan.flagged_vectors = std::any_of(plan.flagged.begin(), plan.flagged.end(),
                                      [](const FlaggedPoint& f) { return f.correction != FlaggedPoint::kNoCorrection; });
   const PackedNames names(list.names);
-  for (FlaggedPoint& flagged : plan.flagged)
+  std::vector<NamedPoint> named;
+  for (const FlaggedPoint& flagged : plan.flagged)
     if (flagged.named)
-      flagged.to_left =
-          label_stands_left(frame, options, list.points[flagged.point].x, names.name_at(flagged.name_offset));
+      named.push_back(
+          {{list.points[flagged.point].x, list.points[flagged.point].y}, names.name_at(flagged.name_offset)});
+  const std::vector<bool> to_left = flagged_name_sides(frame, options, named);
+  std::size_t side = 0;
+  for (FlaggedPoint& flagged : plan.flagged)
+    if (flagged.named) flagged.to_left = to_left[side++];
   plan.flagged_names = std::any_of(plan.flagged.begin(), plan.flagged.end(),
                                    [](const FlaggedPoint& f) { return f.named && !f.to_left; });
   plan.flagged_names_to_left =

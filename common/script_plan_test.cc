@@ -1,0 +1,42 @@
+#include "common/script_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace plots {
+namespace {
+
+// A graph of 1000 by 1000 units over ranges of 0 to 1000; characters of 10 by 20.
+PictureFrame square_frame() {
+  PictureFrame frame{{0, 1000}, {0, 1000}, {}};
+  frame.geometry.picture = {1000, 1000};
+  frame.geometry.character = {10, 20};
+  frame.geometry.graph_width = frame.geometry.graph_height = 1000;
+  return frame;
+}
+
+TEST(ScriptPlanTest, FlaggedNamesStandClearOfTheEdgeAndOfEachOther) {
+  PlotOptions options;  // offset 0.5, 0.5
+  const struct {
+    const char* name;
+    std::vector<NamedPoint> names;
+    std::vector<bool> to_left;
+  } cases[] = {
+      {"room on the right", {{{100, 100}, "P1"}}, {false}},
+      // "P1" and its room take 3.2 characters after the offset: from 975 it would reach past
+      // the graph's edge.
+      {"cut at the right edge", {{{975, 100}, "P1"}}, {true}},
+      {"a second name on the first", {{{100, 100}, "P1"}, {{110, 100}, "P2"}}, {false, true}},
+      {"apart in height", {{{100, 100}, "P1"}, {{110, 200}, "P2"}}, {false, false}},
+      // Left of the second is the first's point, at the graph's left edge: no room; it stays.
+      {"no room on either side", {{{0, 100}, "P1"}, {{5, 100}, "P2"}}, {false, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(flagged_name_sides(square_frame(), options, c.names), c.to_left);
+  }
+}
+
+}  // namespace
+}  // namespace plots
