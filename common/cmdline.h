@@ -48,6 +48,8 @@ struct PlotOptions {
   std::string_view input_name;  // points into the argument vector
 
   bool flags_vectors() const { return worst > 0 || threshold > 0; }
+  // Points are flagged: by their vectors, or -around's.
+  bool flags_points() const { return flags_vectors() || !around_name.empty(); }
 };
 
 // The picture sizes -size takes: a side in pixels (png, pngcairo, svg) or in inches (eps, pdf).

@@ -110,12 +110,16 @@ std::vector<std::string> extra_style_lines(const ToolProfile& profile, ExtraMark
   return lines;
 }
 
-std::string label_offset_text(const PlotOptions& options) {
+std::string label_offset_text(float x, float y) {
   std::string text;
   OutputBuffer out(text);
-  out << " offset " << GeneralNumber{options.label_offset_x} << ", " << GeneralNumber{options.label_offset_y};
+  out << " offset " << GeneralNumber{x} << ", " << GeneralNumber{y};
   out.flush();
   return text;
+}
+
+std::string label_offset_text(const PlotOptions& options) {
+  return label_offset_text(options.label_offset_x, options.label_offset_y);
 }
 
 std::vector<bool> flagged_name_sides(const PictureFrame& frame, const PlotOptions& options,
@@ -153,15 +157,10 @@ std::vector<bool> flagged_name_sides(const PictureFrame& frame, const PlotOption
 }
 
 std::string flagged_names_source(const PlotOptions& options, bool to_left) {
+  // Left of its point a label ends at the offset mirrored.
   std::string source =
       to_left ? "'-' using 1:2:3 with labels right noenhanced" : "'-' using 1:2:3 with labels left noenhanced";
-  if (to_left) {
-    PlotOptions mirrored = options;
-    mirrored.label_offset_x = -options.label_offset_x;
-    source += label_offset_text(mirrored);
-  } else {
-    source += label_offset_text(options);
-  }
+  source += label_offset_text(to_left ? -options.label_offset_x : options.label_offset_x, options.label_offset_y);
   return source + " boxed bs 2 tc rgb '" + std::string(kFlagColor) + "'";
 }
 
@@ -170,7 +169,7 @@ std::string colored_vector_sample(const ToolProfile& profile) {
 }
 
 bool draws_in_color(const PlotOptions& options) {
-  return options.color != ColorMode::none || options.flags_vectors() || !options.around_name.empty();
+  return options.color != ColorMode::none || options.flags_points();
 }
 
 }  // namespace plots

@@ -59,8 +59,9 @@ std::vector<std::string> extra_style_lines(const ToolProfile& profile, ExtraMark
 // stands out from the palette and the class colours for the colour blind too.
 inline constexpr std::string_view kFlagColor = "#D55E00";
 
-// " offset X, Y": how every label of a name ends.
+// " offset X, Y": how every label of a name ends, at the options' offset or at (x, y).
 std::string label_offset_text(const PlotOptions& options);
+std::string label_offset_text(float x, float y);
 
 // A name to draw beside its point.
 struct NamedPoint {

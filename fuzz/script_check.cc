@@ -155,7 +155,7 @@ bool check_range_line(ScriptCursor& cursor, std::string_view prefix) {
 bool check_terminal_line(ScriptCursor& cursor, const ToolProfile& profile, const PlotOptions& options) {
   if (!options.size && options.terminal == TerminalKind::png) return cursor.exact(profile.png_terminal_line);
   // postscript draws in colour where a picture has colours to show.
-  const bool color = options.color != ColorMode::none || options.flags_vectors() || !options.around_name.empty();
+  const bool color = options.color != ColorMode::none || options.flags_points();
   if (!options.size && options.terminal == TerminalKind::eps)
     return cursor.exact(color ? "set term postscript eps color" : "set term postscript eps");
   if (!cursor.has_line()) return false;
@@ -253,7 +253,7 @@ bool check_header(ScriptCursor& cursor, const ToolProfile& profile, const PlotOp
   const std::string colored = "set style arrow 4 " + head + " lw 1 lc palette";
   const std::string reference = "set style arrow 5 " + head + " lw 2 lc rgb 'black'";
   if (cursor.has_line() && cursor.lines[cursor.next] == flag_arrow) {
-    if (!options.flags_vectors() && options.around_name.empty()) return cursor.fail("flag styles without flags");
+    if (!options.flags_points()) return cursor.fail("flag styles without flags");
     ++cursor.next;
     if (!cursor.exact(flag_box)) return false;
   }
@@ -600,7 +600,7 @@ std::string_view class_color_number(std::int32_t point_class) {
 bool check_label_row(ScriptCursor& cursor, const ObjectPoint& point, std::string_view name, bool with_name,
                      bool with_type, const PlotOptions& options) {
   const TerminalKind terminal = options.terminal;
-  const bool flags = options.flags_vectors() || !options.around_name.empty();
+  const bool flags = options.flags_points();
   if (!cursor.has_line()) return false;
   LineReader line = cursor.line();
   const double x = line.fixed();
@@ -649,7 +649,7 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
       LineReader label = cursor.line();
       label.literal("set label " + std::to_string(number + 1) + " ");
       // With flags a flagged point's line draws its symbol alone: its name is drawn boxed.
-      const bool flags = options.flags_vectors() || !options.around_name.empty();
+      const bool flags = options.flags_points();
       const std::string text = label.quoted();
       const bool left_out = flags && text.empty() && !name.empty();
       if (label.ok && text != drawn(name, options.terminal) && !left_out)
@@ -682,7 +682,7 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
                  {length_colors ? "'-' using 1:2:3:4:5 with vectors arrowstyle 4" : "'-' with vectors arrowstyle 1",
                   "'-' with vectors arrowstyle 2"});
   std::vector<std::string> flagged_sources;
-  const bool flags = options.flags_vectors() || !options.around_name.empty();
+  const bool flags = options.flags_points();
   // -labels auto has no block of names where none could be placed.
   bool placed_names = options.labels == LabelMode::automatic;
   if (placed_names && cursor.next + 1 < cursor.lines.size() && !cursor.lines[cursor.next + 1].starts_with(sources[1])) {

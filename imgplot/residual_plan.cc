@@ -22,13 +22,6 @@ void frame_image_area(PicturePlan& picture, double width, double height) {
 // How many pictures the neighbour distances of -autoscale are taken in, at most.
 constexpr std::size_t kNeighbourPictures = 25;
 
-// The block a point lies in.
-std::size_t block_of(const ResidualFile& file, std::size_t point) {
-  const auto after = std::upper_bound(file.blocks.begin(), file.blocks.end(), point,
-                                      [](std::size_t at, const ImageBlock& block) { return at < block.first_point; });
-  return static_cast<std::size_t>(after - file.blocks.begin()) - 1;
-}
-
 }  // namespace
 
 std::vector<std::vector<FlaggedResidual>> flag_residuals(const ResidualFile& file, const PlotOptions& options,

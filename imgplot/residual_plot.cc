@@ -25,6 +25,22 @@ struct PictureBody {
   ResidualScriptPlan::FlaggedBlocks blocks;
 };
 
+// The vectors of a picture's points, scaled; with kWithLength their length too, which picks
+// the vector's colour.
+template <bool kWithLength>
+void write_vector_block(BatchWriter& writer, std::span<const ResidualPoint> points, double scale) {
+  writer.write(points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
+    for (std::size_t index = begin; index < end; ++index) {
+      const ResidualPoint& point = points[index];
+      batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
+            << FormattedNumber{fixed_9_3, point.vx * scale} << ' ' << FormattedNumber{fixed_9_3, point.vy * scale};
+      if constexpr (kWithLength) batch << ' ' << FormattedNumber{fixed_9_3, std::hypot(point.vx, point.vy)};
+      batch << '\n';
+    }
+  });
+  writer.output() << "e\n";
+}
+
 void write_picture_body(BatchWriter& writer, const ResidualScriptPlan& plan, const PictureBody& body,
                         std::span<const ResidualPoint> all_points, TerminalKind terminal) {
   OutputBuffer& out = writer.output();
@@ -45,18 +61,10 @@ void write_picture_body(BatchWriter& writer, const ResidualScriptPlan& plan, con
   });
   out << "e\n";
   const double scale = plan.scale.scale;
-  const bool with_length = plan.length_colors;
-  writer.write(points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
-    for (std::size_t index = begin; index < end; ++index) {
-      const ResidualPoint& point = points[index];
-      batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
-            << FormattedNumber{fixed_9_3, point.vx * scale} << ' ' << FormattedNumber{fixed_9_3, point.vy * scale};
-      // The length, which picks the vector's colour.
-      if (with_length) batch << ' ' << FormattedNumber{fixed_9_3, std::hypot(point.vx, point.vy)};
-      batch << '\n';
-    }
-  });
-  out << "e\n";
+  if (plan.length_colors)
+    write_vector_block<true>(writer, points, scale);
+  else
+    write_vector_block<false>(writer, points, scale);
   if (body.flagged.empty()) return;
   for (const FlaggedResidual& flagged : body.flagged) {
     const ResidualPoint& point = all_points[flagged.point];

@@ -51,6 +51,12 @@ std::size_t block_end(const ResidualFile& file, std::size_t index) {
   return index + 1 < file.blocks.size() ? file.blocks[index + 1].first_point : file.points.size();
 }
 
+std::size_t block_of(const ResidualFile& file, std::size_t point) {
+  const auto after = std::upper_bound(file.blocks.begin(), file.blocks.end(), point,
+                                      [](std::size_t at, const ImageBlock& block) { return at < block.first_point; });
+  return after == file.blocks.begin() ? 0 : static_cast<std::size_t>(after - file.blocks.begin()) - 1;
+}
+
 std::string_view block_name(const ResidualFile& file, std::size_t index) {
   return PackedNames(file.block_names).name_at(file.blocks[index].name_offset);
 }

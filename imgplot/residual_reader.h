@@ -62,6 +62,8 @@ void append_file(ResidualFile& file, const ResidualFile& more);
 std::size_t block_end(const ResidualFile& file, std::size_t index);
 // The header word of block `index`.
 std::string_view block_name(const ResidualFile& file, std::size_t index);
+// The block a point lies in (of a file that has blocks).
+std::size_t block_of(const ResidualFile& file, std::size_t point);
 
 // A point record of residuals with a few decimals takes about this many bytes; a guess that is
 // too low only costs one more growth of the list.

@@ -93,10 +93,7 @@ std::string residual_statistics_table(const ResidualStatistics& statistics, cons
   std::vector<std::string> all = image_row("all", statistics.all);
   if (statistics.all.longest.any() && !file.blocks.empty()) {
     // The image it is in, since names may repeat from one image to the next.
-    std::size_t block = 0;
-    while (block + 1 < file.blocks.size() && file.blocks[block + 1].first_point <= statistics.all.longest.index())
-      ++block;
-    all.back() += " in " + shown_argument(block_name(file, block));
+    all.back() += " in " + shown_argument(block_name(file, block_of(file, statistics.all.longest.index())));
   }
   table.rows.push_back(std::move(all));
   return "imgplot statistics of " + shown_argument(input_name) + "\n" + table.render();

@@ -102,9 +102,8 @@ void write_labels(OutputBuffer& out, const ObjectPointList& list, PointBatch bat
 
 // One of the two vector blocks: for every class-3 point its position and two columns of its
 // correction vector.
-template <typename Columns>
-void write_vector_block(BatchWriter& writer, const ObjectPointList& list, const ListIndex& index, Columns columns,
-                        bool with_length = false) {
+template <bool kWithLength = false, typename Columns>
+void write_vector_block(BatchWriter& writer, const ObjectPointList& list, const ListIndex& index, Columns columns) {
   writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
     const CorrectionVector* vector = list.corrections.data() + place_of(list, index, begin).correction_index;
     for (std::size_t point_index = begin; point_index < end; ++point_index) {
@@ -115,7 +114,8 @@ void write_vector_block(BatchWriter& writer, const ObjectPointList& list, const 
       batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
             << FormattedNumber{fixed_9_3, first} << ' ' << FormattedNumber{fixed_9_3, second};
       // The length in millimetres, which picks the vector's colour.
-      if (with_length) batch << ' ' << FormattedNumber{fixed_9_3, std::hypot(correction.u, correction.v) * 1000.0};
+      if constexpr (kWithLength)
+        batch << ' ' << FormattedNumber{fixed_9_3, std::hypot(correction.u, correction.v) * 1000.0};
       batch << '\n';
     }
   });
@@ -189,12 +189,11 @@ void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, con
     write_label_block(writer, {list, index, terminal, plan.class_colors}, block, plan);
   const double scale = plan.scale.scale;
   if (!list.corrections.empty()) {
-    write_vector_block(
-        writer, list, index,
-        [scale](const CorrectionVector& v) {
-          return std::pair{v.u * scale, v.v * scale};
-        },
-        plan.length_colors);
+    const auto horizontal = [scale](const CorrectionVector& v) { return std::pair{v.u * scale, v.v * scale}; };
+    if (plan.length_colors)
+      write_vector_block<true>(writer, list, index, horizontal);
+    else
+      write_vector_block(writer, list, index, horizontal);
     // The bar of the third component stands upright: no x extent.
     write_vector_block(writer, list, index, [scale](const CorrectionVector& v) { return std::pair{0.0, v.w * scale}; });
   }
