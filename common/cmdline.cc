@@ -76,6 +76,15 @@ struct ArgumentWalk {
 
 }  // namespace
 
+std::string_view unit_text(CoordinateUnit unit) {
+  switch (unit) {
+    case CoordinateUnit::px: return "px";
+    case CoordinateUnit::mm: return "mm";
+    case CoordinateUnit::um: break;
+  }
+  return "um";
+}
+
 double convert_option_value(std::string_view text) {
   const std::size_t start = text.find_first_not_of(kWhiteSpaceCharacters);
   if (start == std::string_view::npos) return 0.0;
@@ -115,6 +124,23 @@ std::optional<LabelMode> label_mode_named(std::string_view name) {
   if (name == "auto") return LabelMode::automatic;
   return std::nullopt;
 }
+
+std::optional<FrameMode> frame_mode_named(std::string_view name) {
+  if (name == "last") return FrameMode::last;
+  if (name == "all") return FrameMode::all;
+  if (name == "data") return FrameMode::data;
+  return std::nullopt;
+}
+
+std::optional<CoordinateUnit> unit_named(std::string_view name) {
+  if (name == "um") return CoordinateUnit::um;
+  if (name == "px") return CoordinateUnit::px;
+  if (name == "mm") return CoordinateUnit::mm;
+  return std::nullopt;
+}
+
+// The most columns -grid takes: finer cells hold too few points to mean anything.
+constexpr double kMostGridColumns = 200;
 
 constexpr unsigned kBoth = kObjplotOptions | kImgplotOptions;
 
@@ -175,8 +201,38 @@ constexpr OptionRow kOptions[] = {
      }},
     {"-color", 1, kBoth,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
-       if (values[0] != "length") fail_with(walk.profile, messages::kIllegalArgument, values[0]);
-       state.options.color = ColorMode::length;
+       if (values[0] == "length") {
+         state.options.color = ColorMode::length;
+       } else if (values[0] == "image") {
+         // Only imgplot's points belong to images.
+         if ((walk.profile.option_set & kImgplotOptions) == 0)
+           fail_with(walk.profile, messages::kIllegalOption, "-color image");
+         state.options.color = ColorMode::image;
+       } else {
+         fail_with(walk.profile, messages::kIllegalArgument, values[0]);
+       }
+     }},
+    {"-grid", 1, kImgplotOptions,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       const double columns = walk.positive_value(values[0]);
+       if (columns < 1 || columns > kMostGridColumns || columns != std::floor(columns))
+         fail_with(walk.profile, messages::kIllegalArgument, values[0]);
+       state.options.grid_columns = static_cast<std::size_t>(columns);
+     }},
+    {"-frame", 1, kImgplotOptions,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       const std::optional<FrameMode> mode = frame_mode_named(values[0]);
+       if (!mode) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
+       state.options.frame = *mode;
+       state.options.frame_given = true;
+     }},
+    {"-sheet", 0, kImgplotOptions, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.sheet = true; }},
+    {"-summary", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.summary = true; }},
+    {"-unit", 1, kImgplotOptions,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       const std::optional<CoordinateUnit> unit = unit_named(values[0]);
+       if (!unit) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
+       state.options.unit = *unit;
      }},
     {"-window", 4, kBoth,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {

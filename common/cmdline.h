@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -12,8 +13,18 @@ namespace plots {
 // -labels all names as one data block, none, or those that do not overlap one placed before.
 enum class LabelMode { label_lines, all, none, automatic };
 
-// How the vectors are coloured: all alike (the default), or with -color length by their length.
-enum class ColorMode { none, length };
+// How the vectors are coloured: all alike (the default), with -color length by their length,
+// or with -color image (imgplot) each image's points and vectors in a colour of their own.
+enum class ColorMode { none, length, image };
+
+// imgplot's frame: the last block's image area (the default), the largest image area of all
+// blocks, or the points' own extent.
+enum class FrameMode { last, all, data };
+
+// The unit of imgplot's coordinates and residuals, as its texts name it; the numbers are the
+// file's whatever it is.
+enum class CoordinateUnit { um, px, mm };
+std::string_view unit_text(CoordinateUnit unit);
 
 // A part of the plane to show alone (-window, -around): low ends below high ends.
 struct PlotWindow {
@@ -45,6 +56,12 @@ struct PlotOptions {
   std::optional<PlotWindow> window;  // -window, or -around once its point is found
   std::string_view around_name;      // -around: the point whose surroundings are shown
   double around_radius = 0;
+  std::size_t grid_columns = 0;  // imgplot -grid: the mean residuals of cells, this many columns; 0 for none
+  FrameMode frame = FrameMode::last;
+  bool frame_given = false;  // -frame: the canvas takes the frame's shape
+  bool sheet = false;        // imgplot -sheet: every image as a panel of one picture
+  bool summary = false;      // a second picture of the vectors' distributions
+  CoordinateUnit unit = CoordinateUnit::um;
   std::string_view input_name;  // points into the argument vector
 
   bool flags_vectors() const { return worst > 0 || threshold > 0; }

@@ -112,6 +112,25 @@ TEST(CmdlineTest, TakesTheValuesOfTheOptionsThatPointAtBlunders) {
   EXPECT_TRUE(window.around_name.empty());
 }
 
+TEST(CmdlineTest, TakesTheValuesOfTheOptionsThatShowSystematicErrors) {
+  const PlotOptions options =
+      parse({"-grid", "200", "-frame", "data", "-sheet", "-summary", "-unit", "px", "-color", "image", "a"});
+  EXPECT_EQ(options.grid_columns, 200U);
+  EXPECT_EQ(options.frame, FrameMode::data);
+  EXPECT_TRUE(options.frame_given);
+  EXPECT_TRUE(options.sheet);
+  EXPECT_TRUE(options.summary);
+  EXPECT_EQ(options.unit, CoordinateUnit::px);
+  EXPECT_EQ(options.color, ColorMode::image);
+  EXPECT_EQ(unit_text(parse({"-unit", "mm", "a"}).unit), "mm");
+  const PlotOptions plain = parse({"a"});
+  EXPECT_EQ(plain.grid_columns, 0U);
+  EXPECT_EQ(plain.frame, FrameMode::last);
+  EXPECT_FALSE(plain.frame_given);
+  EXPECT_EQ(unit_text(plain.unit), "um");
+  EXPECT_EQ(parse({"-frame", "all", "a"}).frame, FrameMode::all);
+}
+
 TEST(CmdlineTest, StrictMakesAStoppedReadingAFault) {
   EXPECT_FALSE(parse({"a"}).strict);
   EXPECT_TRUE(parse({"-strict", "a"}).strict);
@@ -203,7 +222,14 @@ TEST(CmdlineDeathTest, EveryFaultEndsTheRunWithItsText) {
       {"threshold of no number", {"-threshold", "nan", "a"}, 1, "^testplot: Illegal argument: nan\n$"},
       {"threshold empty", {"-threshold", "", "a"}, 1, "^testplot: Illegal argument: \n$"},
       {"threshold with a unit", {"-threshold", "10mm", "a"}, 1, "^testplot: Illegal argument: 10mm\n$"},
-      {"colour not drawn", {"-color", "image", "a"}, 1, "^testplot: Illegal argument: image\n$"},
+      {"colour not drawn", {"-color", "hue", "a"}, 1, "^testplot: Illegal argument: hue\n$"},
+      {"grid of none", {"-grid", "0", "a"}, 1, "^testplot: Illegal argument: 0\n$"},
+      {"grid too fine", {"-grid", "201", "a"}, 1, "^testplot: Illegal argument: 201\n$"},
+      {"grid not whole", {"-grid", "2.5", "a"}, 1, "^testplot: Illegal argument: 2.5\n$"},
+      {"grid missing", {"a", "-grid"}, 1, "^testplot: Missing value for option: -grid\n$"},
+      {"frame unknown", {"-frame", "first", "a"}, 1, "^testplot: Illegal argument: first\n$"},
+      {"unit unknown", {"-unit", "cm", "a"}, 1, "^testplot: Illegal argument: cm\n$"},
+      {"unit missing", {"a", "-unit"}, 1, "^testplot: Missing value for option: -unit\n$"},
       {"colour missing", {"a", "-color"}, 1, "^testplot: Missing value for option: -color\n$"},
       {"window cut short", {"a", "-window", "1", "2", "3"}, 1, "^testplot: Missing value for option: -window\n$"},
       {"window of no width", {"-window", "1", "2", "1", "4", "a"}, 1, "^testplot: Illegal argument: 1\n$"},

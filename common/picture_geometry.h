@@ -34,6 +34,13 @@ PictureGeometry estimate_picture_geometry(TerminalKind terminal, PictureSize pic
                                           double right_characters = kDefaultRightCharacters,
                                           double bottom_lines = kDefaultBottomLines);
 
+// The canvas on which a graph of these ranges fills the picture but for its margins (those
+// estimate_picture_geometry takes): its larger side that of `usual`, the other as the ranges'
+// shape asks, but never below a quarter of the larger (a long strip stays readable); whole
+// pixels, or inches to a hundredth.
+PictureSize fitted_canvas(TerminalKind terminal, PictureSize usual, PlotRange x, PlotRange y,
+                          double right_characters = kDefaultRightCharacters, double bottom_lines = kDefaultBottomLines);
+
 // The characters '%.0f' writes value with: the width gnuplot gives its tic labels.
 int tic_label_characters(double value);
 

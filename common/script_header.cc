@@ -141,7 +141,8 @@ void write_script_header(ScriptWriter& script, const PicturePlan& picture) {
   write_output_line(out, picture.name);
   out << "set pointsize " << GeneralNumber{options.point_size} << '\n';
   write_title_line(out, profile, options, picture.image_name);
-  out << profile.x_label_line << '\n' << profile.y_label_line << '\n';
+  out << (picture.x_label_line.empty() ? profile.x_label_line : picture.x_label_line) << '\n'
+      << (picture.y_label_line.empty() ? profile.y_label_line : picture.y_label_line) << '\n';
   out << "set format x '%.0f'\n"
          "set format y '%.0f'\n"
          "set key off\n"

@@ -43,6 +43,9 @@ struct PicturePlan {
   // The styles the picture draws with besides every script's: of flagged vectors and names, of
   // vectors coloured by length, of the reference vector.
   std::vector<std::string> style_lines;
+  // The axes' label lines where they are not the profile's (another unit); empty for those.
+  std::string x_label_line;
+  std::string y_label_line;
 };
 
 // The marks a picture draws besides the points and vectors of every picture.

@@ -47,12 +47,12 @@ int main(int argc, char** argv) {
   std::string table;
   if (options.statistics) {
     statistics = compute_residual_statistics(file);
-    table = residual_statistics_table(*statistics, file, options.input_name);
+    table = residual_statistics_table(*statistics, file, options.input_name, unit_text(options.unit));
   }
   const ResidualScriptPlan plan =
       plan_residual_script(file, {profile, options, base_name}, statistics ? &*statistics : nullptr);
   if (options.statistics) {
-    table += flagged_residuals_table(plan.flagged, file);
+    table += flagged_residuals_table(plan.flagged, file, unit_text(options.unit));
     std::size_t outside = read.file.points.size() - file.points.size();
     if (!options.window)
       for (const PicturePlan& picture : plan.pictures)
@@ -61,7 +61,9 @@ int main(int argc, char** argv) {
   }
   for (const PicturePlan& picture : plan.pictures) check_picture_spares_input_or_fail(profile, fd, picture.name);
   OutputBuffer out(STDOUT_FILENO);
-  ScriptWriter script{out, profile, options};
+  PlotOptions drawn_options = options;
+  if (plan.canvas) drawn_options.size = plan.canvas;
+  ScriptWriter script{out, profile, drawn_options};
   write_residual_script(script, plan, file);
   finish_output_or_fail(profile, out);
   write_to_standard_error(table);

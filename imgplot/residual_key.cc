@@ -14,11 +14,12 @@ std::vector<KeyEntry> residual_key_entries(const PlotOptions& options, const Ima
   entries.push_back({"with points pt 5 lt 1", "image point"});
   std::string residual = "residual";
   if (statistics != nullptr && statistics->points > 0)
-    residual += ", RMS " + micrometres_text(root_mean_square_length(statistics->vx, statistics->vy)) + " um";
+    residual += ", RMS " + micrometres_text(root_mean_square_length(statistics->vx, statistics->vy)) + " " +
+                std::string(unit_text(options.unit));
   entries.push_back({options.color != ColorMode::none ? colored_vector_sample(kImgplotProfile)
                                                       : std::string("with vectors arrowstyle 1"),
                      residual});
-  if (flagged) entries.push_back({"with vectors arrowstyle 3", flagged_title(options, "um")});
+  if (flagged) entries.push_back({"with vectors arrowstyle 3", flagged_title(options, unit_text(options.unit))});
   return entries;
 }
 

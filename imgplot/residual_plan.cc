@@ -8,6 +8,7 @@
 #include "common/flagged_vectors.h"
 #include "common/gnuplot_text.h"
 #include "common/packed_names.h"
+#include "common/script_header.h"
 #include "imgplot/residual_key.h"
 
 namespace plots {
@@ -17,6 +18,52 @@ namespace {
 void frame_image_area(PicturePlan& picture, double width, double height) {
   picture.x_range = {width * -0.5, width * 0.5};
   picture.y_range = {height * -0.5, height * 0.5};
+}
+
+// The largest image area of all blocks: the frame that holds every image.
+std::pair<double, double> largest_image_area(const ResidualFile& file) {
+  if (file.blocks.empty()) return {file.width, file.height};
+  double width = 0;
+  double height = 0;
+  for (const ImageBlock& block : file.blocks) {
+    width = std::max(width, std::fabs(block.width));
+    height = std::max(height, std::fabs(block.height));
+  }
+  return {width, height};
+}
+
+// The points' own extent, widened by a tenth of its spread on each side; false when none of
+// them lies anywhere finite.
+bool frame_points(PicturePlan& picture, std::span<const ResidualPoint> points) {
+  double x_low = HUGE_VAL, x_high = -HUGE_VAL, y_low = HUGE_VAL, y_high = -HUGE_VAL;
+  for (const ResidualPoint& point : points) {
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) continue;
+    x_low = std::min(x_low, point.x);
+    x_high = std::max(x_high, point.x);
+    y_low = std::min(y_low, point.y);
+    y_high = std::max(y_high, point.y);
+  }
+  if (!(x_low <= x_high)) return false;
+  const double dx = (x_high - x_low) * 0.1;
+  const double dy = (y_high - y_low) * 0.1;
+  picture.x_range = {x_low - dx, x_high + dx};
+  picture.y_range = {y_low - dy, y_high + dy};
+  return true;
+}
+
+// The frame of a picture of the points [first, end), of one block (or of all, with block
+// npos), as -frame says.
+void frame_picture(PicturePlan& picture, const ResidualFile& file, const PlotOptions& options, std::size_t block) {
+  const std::span<const ResidualPoint> points(file.points.data() + picture.first, picture.end - picture.first);
+  if (options.frame == FrameMode::data && frame_points(picture, points)) return;
+  if (options.frame == FrameMode::all) {
+    const auto [width, height] = largest_image_area(file);
+    frame_image_area(picture, width, height);
+  } else if (block < file.blocks.size()) {
+    frame_image_area(picture, file.blocks[block].width, file.blocks[block].height);
+  } else {
+    frame_image_area(picture, file.width, file.height);
+  }
 }
 
 // How many pictures the neighbour distances of -autoscale are taken in, at most.
@@ -76,10 +123,15 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       picture.image_name = block_name(file, index);
       picture.first = file.blocks[index].first_point;
       picture.end = block_end(file, index);
-      frame_image_area(picture, file.blocks[index].width, file.blocks[index].height);
+      frame_picture(picture, file, options, index);
     } else {
       picture.end = file.points.size();
-      frame_image_area(picture, file.width, file.height);
+      frame_picture(picture, file, options, std::size_t(-1));
+    }
+    if (options.unit != CoordinateUnit::um) {
+      const std::string unit(unit_text(options.unit));
+      picture.x_label_line = "set xlabel 'x (" + unit + ")'";
+      picture.y_label_line = "set ylabel 'y (" + unit + ")'";
     }
     if (options.window) {
       picture.x_range = {options.window->x_low, options.window->x_high};
@@ -115,8 +167,21 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     };
     if (area(plan.pictures[index]) > area(plan.pictures[largest])) largest = index;
   }
-  const SidePanel panel =
-      plan_side_panel(inputs, entries, colored, plan.pictures[largest].x_range, plan.pictures[largest].y_range);
+  const PlotRange largest_x = plan.pictures[largest].x_range;
+  const PlotRange largest_y = plan.pictures[largest].y_range;
+  const SidePanel panel = plan_side_panel(inputs, entries, colored, largest_x, largest_y);
+  // Pictures of an image take its shape, so that a 3:2 image does not leave a third of a
+  // square blank; all of them the shape of the largest, so that they compare.
+  PlotOptions drawn_options = options;
+  if (!options.size && (per_image || options.sheet || options.frame_given)) {
+    const bool right = panel.size > 0 && panel.side == PanelSide::right;
+    const bool bottom = panel.size > 0 && panel.side == PanelSide::bottom;
+    plan.canvas = fitted_canvas(options.terminal, picture_size(inputs.profile, options), range_as_drawn(largest_x),
+                                range_as_drawn(largest_y), right ? panel.size : kDefaultRightCharacters,
+                                bottom ? panel.size : kDefaultBottomLines);
+    drawn_options.size = plan.canvas;
+  }
+  const ScriptInputs drawn{inputs.profile, drawn_options, inputs.base_name};
 
   // One scale for every picture, so that they compare; chosen for the largest of their frames.
   std::vector<PictureFrame> frames;
@@ -128,7 +193,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     PicturePlan& picture = plan.pictures[index];
     picture.panel = panel;
-    frames.push_back(plan_frame(inputs, picture.x_range, picture.y_range, panel));
+    frames.push_back(plan_frame(drawn, picture.x_range, picture.y_range, panel));
     largest_side = std::max(largest_side, larger_side(frames.back()));
     if (options.automatic_scale && index % every == 0) {
       std::vector<PlanePoint> at(picture.end - picture.first);
@@ -153,7 +218,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     ColorBox box;
     box.high = length_percentile(copy, 99);
     if (!(box.high > 0) || !std::isfinite(box.high)) box.high = 1.0;
-    box.label = "residual length (um)";
+    box.label = "residual length (" + std::string(unit_text(options.unit)) + ")";
     color_box = std::move(box);
   }
   plan.scale = plan_vector_scale(options, lengths, largest_side, neighbour_distance);
@@ -166,7 +231,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     if (options.legend) {
       PictureKey key;
       key.entries = std::move(entries[index]);
-      plan_reference_vector(key, frames[index], plan.scale, panel, key_top, "um", 1.0);
+      plan_reference_vector(key, frames[index], plan.scale, panel, key_top, unit_text(options.unit), 1.0);
       picture.key = std::move(key);
       // The reference vector and its label of the picture before would stay otherwise.
       picture.clears_key_before = index > 0;

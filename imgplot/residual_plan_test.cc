@@ -84,6 +84,50 @@ TEST(ResidualPlanTest, FlagsTheLongestOfEachPictureAndNamesThem) {
   EXPECT_EQ(over.flagged[1].size(), 1U);
 }
 
+TEST(ResidualPlanTest, TheFrameIsTheLastImageTheLargestOrThePointsOwnAndTheCanvasTakesItsShape) {
+  const ResidualFile file = two_images();
+  PlotOptions options;
+  struct Case {
+    FrameMode frame;
+    bool per_image;
+    PlotRange x, y;  // of the first picture
+  };
+  const Case cases[] = {
+      {FrameMode::last, false, {-200, 200}, {-150, 150}},
+      {FrameMode::all, false, {-200, 200}, {-150, 150}},
+      // The points reach from (-10, -10) to (10, 10): a tenth more on each side.
+      {FrameMode::data, false, {-12, 12}, {-12, 12}},
+      {FrameMode::last, true, {-100, 100}, {-50, 50}},
+      {FrameMode::all, true, {-200, 200}, {-150, 150}},
+      {FrameMode::data, true, {-12, 12}, {-12, 12}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.frame) << " per image " << c.per_image);
+    options.frame = c.frame;
+    options.frame_given = true;
+    options.per_image = c.per_image;
+    const ResidualScriptPlan plan = plan_residual_script(file, {kImgplotProfile, options, "r_res"});
+    EXPECT_EQ(plan.pictures[0].x_range.low, c.x.low);
+    EXPECT_EQ(plan.pictures[0].x_range.high, c.x.high);
+    EXPECT_EQ(plan.pictures[0].y_range.low, c.y.low);
+    EXPECT_EQ(plan.pictures[0].y_range.high, c.y.high);
+    ASSERT_TRUE(plan.canvas.has_value());
+    EXPECT_EQ(plan.canvas->width, 900);  // the larger side as without the option
+  }
+  // A 4:3 frame on a png canvas of 900 px wide: lower than wide by about the frame's shape.
+  options.frame = FrameMode::last;
+  options.per_image = false;
+  const ResidualScriptPlan wide = plan_residual_script(file, {kImgplotProfile, options, "r_res"});
+  EXPECT_GT(wide.canvas->height, 600);
+  EXPECT_LT(wide.canvas->height, 760);
+  // Without -frame, -perimage or -sheet, and with -size, the canvas is the options' own.
+  options.frame_given = false;
+  EXPECT_FALSE(plan_residual_script(file, {kImgplotProfile, options, "r_res"}).canvas.has_value());
+  options.frame_given = true;
+  options.size = PictureSize{500, 500};
+  EXPECT_FALSE(plan_residual_script(file, {kImgplotProfile, options, "r_res"}).canvas.has_value());
+}
+
 TEST(ResidualPlanTest, AFileOfNoBlockHasOnePictureEvenWithPerImage) {
   TokenReader input("");
   const ResidualReadResult read = read_residual_file(input);

@@ -53,9 +53,15 @@ std::vector<std::string> image_row(std::string name, const ImageStatistics& imag
   return row;
 }
 
+// A column's heading with its unit: "RMS vx (um)".
+std::string in_unit(std::string_view heading, std::string_view unit) {
+  return std::string(heading).append(" (").append(unit).append(")");
+}
+
 }  // namespace
 
-std::string flagged_residuals_table(std::span<const std::vector<FlaggedResidual>> flagged, const ResidualFile& file) {
+std::string flagged_residuals_table(std::span<const std::vector<FlaggedResidual>> flagged, const ResidualFile& file,
+                                    std::string_view unit) {
   std::vector<const FlaggedResidual*> all;
   for (const std::vector<FlaggedResidual>& picture : flagged)
     for (const FlaggedResidual& residual : picture) all.push_back(&residual);
@@ -66,7 +72,8 @@ std::string flagged_residuals_table(std::span<const std::vector<FlaggedResidual>
   };
   std::stable_sort(all.begin(), all.end(),
                    [&](const FlaggedResidual* a, const FlaggedResidual* b) { return length(a) > length(b); });
-  TextTable table{{false, false, true, true, true}, {{"flagged point", "image", "vx (um)", "vy (um)", "|v| (um)"}}};
+  TextTable table{{false, false, true, true, true},
+                  {{"flagged point", "image", in_unit("vx", unit), in_unit("vy", unit), in_unit("|v|", unit)}}};
   for (const FlaggedResidual* residual : all) {
     const ResidualPoint& point = file.points[residual->point];
     table.rows.push_back({shown_argument(residual->point_name),
@@ -84,9 +91,10 @@ std::string points_outside_line(std::size_t outside, bool window) {
 }
 
 std::string residual_statistics_table(const ResidualStatistics& statistics, const ResidualFile& file,
-                                      std::string_view input_name) {
+                                      std::string_view input_name, std::string_view unit) {
   TextTable table{{false, true, true, true, true, true, false},
-                  {{"image", "points", "RMS vx (um)", "RMS vy (um)", "RMS |v| (um)", "largest |v| (um)", "point"}}};
+                  {{"image", "points", in_unit("RMS vx", unit), in_unit("RMS vy", unit), in_unit("RMS |v|", unit),
+                    in_unit("largest |v|", unit), "point"}}};
   table.rows.reserve(statistics.images.size() + 2);
   for (std::size_t block = 0; block < statistics.images.size(); ++block)
     table.rows.push_back(image_row(shown_argument(block_name(file, block)), statistics.images[block]));

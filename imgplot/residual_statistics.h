@@ -31,16 +31,17 @@ struct ResidualStatistics {
 // points were summed up while they were at hand, so this takes no pass over them.
 ResidualStatistics compute_residual_statistics(const ResidualFile& file);
 
-// The table, ready for standard error.
+// The table, ready for standard error; unit names the file's unit in the headings.
 std::string residual_statistics_table(const ResidualStatistics& statistics, const ResidualFile& file,
-                                      std::string_view input_name);
+                                      std::string_view input_name, std::string_view unit = "um");
 
 // Micrometres with two decimals, as the table and the key show them.
 std::string micrometres_text(long double micrometres);
 
 // The table of the flagged residuals of every picture, the longest first: each one's name,
 // image and residual (um). Empty when none is flagged.
-std::string flagged_residuals_table(std::span<const std::vector<FlaggedResidual>> flagged, const ResidualFile& file);
+std::string flagged_residuals_table(std::span<const std::vector<FlaggedResidual>> flagged, const ResidualFile& file,
+                                    std::string_view unit = "um");
 
 // The line that says how many points lie outside the frame drawn, or with a window outside it.
 std::string points_outside_line(std::size_t outside, bool window);
