@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "common/gnuplot_text.h"
@@ -78,25 +79,27 @@ std::string picture_name(const PlotOptions& options, std::string_view base_name)
 
 namespace {
 
-void write_terminal_line(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options) {
+void write_terminal_line(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options,
+                         const std::optional<PictureSize>& canvas) {
+  const std::optional<PictureSize>& size = canvas ? canvas : options.size;
   // png and eps keep the lines they have always had, unless a size is asked for.
-  if (!options.size && options.terminal == TerminalKind::png) {
+  if (!size && options.terminal == TerminalKind::png) {
     out << profile.png_terminal_line << '\n';
     return;
   }
   // postscript draws in grey unless told to draw in colour.
   const std::string_view color = draws_in_color(options) ? " color" : "";
-  if (!options.size && options.terminal == TerminalKind::eps) {
+  if (!size && options.terminal == TerminalKind::eps) {
     out << "set term postscript eps" << color << '\n';
     return;
   }
   const TerminalInfo& terminal = terminal_info(options.terminal);
-  const PictureSize size = picture_size(profile, options);
+  const PictureSize drawn = size ? *size : picture_size(profile, options);
   out << terminal.set_term << " size ";
   if (terminal.size_in_pixels) {
-    out << GeneralNumber{std::round(size.width), 12} << ", " << GeneralNumber{std::round(size.height), 12} << '\n';
+    out << GeneralNumber{std::round(drawn.width), 12} << ", " << GeneralNumber{std::round(drawn.height), 12} << '\n';
   } else {
-    out << GeneralNumber{size.width, 6} << "in, " << GeneralNumber{size.height, 6} << "in";
+    out << GeneralNumber{drawn.width, 6} << "in, " << GeneralNumber{drawn.height, 6} << "in";
     if (options.terminal == TerminalKind::eps) out << color;
     out << '\n';
   }
@@ -137,7 +140,7 @@ void write_script_header(ScriptWriter& script, const PicturePlan& picture) {
   OutputBuffer& out = script.out;
   const ToolProfile& profile = script.profile;
   const PlotOptions& options = script.options;
-  write_terminal_line(out, profile, options);
+  write_terminal_line(out, profile, options, picture.canvas);
   write_output_line(out, picture.name);
   out << "set pointsize " << GeneralNumber{options.point_size} << '\n';
   write_title_line(out, profile, options, picture.image_name);

@@ -43,6 +43,8 @@ struct PicturePlan {
   // The styles the picture draws with besides every script's: of flagged vectors and names, of
   // vectors coloured by length, of the reference vector.
   std::vector<std::string> style_lines;
+  // The canvas where the plan fits it to the frame's shape; the options' size otherwise.
+  std::optional<PictureSize> canvas;
   // The axes' label lines where they are not the profile's (another unit); empty for those.
   std::string x_label_line;
   std::string y_label_line;

@@ -61,9 +61,7 @@ int main(int argc, char** argv) {
   }
   for (const PicturePlan& picture : plan.pictures) check_picture_spares_input_or_fail(profile, fd, picture.name);
   OutputBuffer out(STDOUT_FILENO);
-  PlotOptions drawn_options = options;
-  if (plan.canvas) drawn_options.size = plan.canvas;
-  ScriptWriter script{out, profile, drawn_options};
+  ScriptWriter script{out, profile, options};
   write_residual_script(script, plan, file);
   finish_output_or_fail(profile, out);
   write_to_standard_error(table);

@@ -176,10 +176,9 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   if (!options.size && (per_image || options.sheet || options.frame_given)) {
     const bool right = panel.size > 0 && panel.side == PanelSide::right;
     const bool bottom = panel.size > 0 && panel.side == PanelSide::bottom;
-    plan.canvas = fitted_canvas(options.terminal, picture_size(inputs.profile, options), range_as_drawn(largest_x),
-                                range_as_drawn(largest_y), right ? panel.size : kDefaultRightCharacters,
-                                bottom ? panel.size : kDefaultBottomLines);
-    drawn_options.size = plan.canvas;
+    drawn_options.size = fitted_canvas(
+        options.terminal, picture_size(inputs.profile, options), range_as_drawn(largest_x), range_as_drawn(largest_y),
+        right ? panel.size : kDefaultRightCharacters, bottom ? panel.size : kDefaultBottomLines);
   }
   const ScriptInputs drawn{inputs.profile, drawn_options, inputs.base_name};
 
@@ -193,6 +192,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     PicturePlan& picture = plan.pictures[index];
     picture.panel = panel;
+    if (!options.size) picture.canvas = drawn_options.size;
     frames.push_back(plan_frame(drawn, picture.x_range, picture.y_range, panel));
     largest_side = std::max(largest_side, larger_side(frames.back()));
     if (options.automatic_scale && index % every == 0) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,9 +21,6 @@ inline constexpr std::size_t kMostResidualSources = 5;
 struct ResidualScriptPlan {
   std::vector<PicturePlan> pictures;
   VectorScalePlan scale;
-  // The picture's size where the plan fits it to the frame's shape (no -size given); the
-  // options' otherwise.
-  std::optional<PictureSize> canvas;
   bool length_colors = false;  // vectors with their length (um) as a fifth column
   // For each picture, its flagged residuals, the longest first; drawn last, over the rest: their
   // vectors, and their names right and left of their points, each a block where there are any.

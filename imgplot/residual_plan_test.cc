@@ -111,21 +111,21 @@ TEST(ResidualPlanTest, TheFrameIsTheLastImageTheLargestOrThePointsOwnAndTheCanva
     EXPECT_EQ(plan.pictures[0].x_range.high, c.x.high);
     EXPECT_EQ(plan.pictures[0].y_range.low, c.y.low);
     EXPECT_EQ(plan.pictures[0].y_range.high, c.y.high);
-    ASSERT_TRUE(plan.canvas.has_value());
-    EXPECT_EQ(plan.canvas->width, 900);  // the larger side as without the option
+    ASSERT_TRUE(plan.pictures[0].canvas.has_value());
+    EXPECT_EQ(plan.pictures[0].canvas->width, 900);  // the larger side as without the option
   }
   // A 4:3 frame on a png canvas of 900 px wide: lower than wide by about the frame's shape.
   options.frame = FrameMode::last;
   options.per_image = false;
   const ResidualScriptPlan wide = plan_residual_script(file, {kImgplotProfile, options, "r_res"});
-  EXPECT_GT(wide.canvas->height, 600);
-  EXPECT_LT(wide.canvas->height, 760);
+  EXPECT_GT(wide.pictures[0].canvas->height, 600);
+  EXPECT_LT(wide.pictures[0].canvas->height, 760);
   // Without -frame, -perimage or -sheet, and with -size, the canvas is the options' own.
   options.frame_given = false;
-  EXPECT_FALSE(plan_residual_script(file, {kImgplotProfile, options, "r_res"}).canvas.has_value());
+  EXPECT_FALSE(plan_residual_script(file, {kImgplotProfile, options, "r_res"}).pictures[0].canvas.has_value());
   options.frame_given = true;
   options.size = PictureSize{500, 500};
-  EXPECT_FALSE(plan_residual_script(file, {kImgplotProfile, options, "r_res"}).canvas.has_value());
+  EXPECT_FALSE(plan_residual_script(file, {kImgplotProfile, options, "r_res"}).pictures[0].canvas.has_value());
 }
 
 TEST(ResidualPlanTest, AFileOfNoBlockHasOnePictureEvenWithPerImage) {
