@@ -148,7 +148,7 @@ void write_color_box_settings(OutputBuffer& out, const ColorBox& box) {
   // Viridis from its light end to its dark one: perceptually uniform, read alike by the colour
   // blind and in grey, and the long vectors the darkest on white.
   out << "set palette defined (0 '#FDE725', 0.25 '#5EC962', 0.5 '#21918C', 0.75 '#3B528B', 1 '#440154')\n";
-  out << "set cbrange [0:" << GeneralNumber{box.high, 6} << "]\n";
+  out << "set cbrange [" << GeneralNumber{box.low, 6} << ':' << GeneralNumber{box.high, 6} << "]\n";
   out << "set cblabel '";
   write_quoted_content(out, box.label);
   out << "' noenhanced\n";
@@ -173,6 +173,13 @@ void write_plot_command(OutputBuffer& out, std::span<const std::string_view> sou
     }
   }
   out << '\n';
+}
+
+std::string key_text(std::string_view text) {
+  std::string shown;
+  for (const char c : text.substr(0, kKeyTextCharacters)) shown += c >= 0x20 && c < 0x7f ? c : '?';
+  if (text.size() > kKeyTextCharacters) shown.replace(kKeyTextCharacters - 3, 3, "...");
+  return shown;
 }
 
 std::string length_label(double length, std::string_view unit) {

@@ -48,7 +48,8 @@ struct PictureKey {
 
 // The colour scale of -color length: its range, its label and its place.
 struct ColorBox {
-  double high = 1.0;   // lengths from 0 to high take the palette; longer ones its top colour
+  double low = 0.0;  // values from low to high take the palette; higher ones its top colour
+  double high = 1.0;
   std::string label;   // "correction length (mm)"
   ScreenPoint origin;  // its bottom left corner
   ScreenPoint size;
@@ -102,6 +103,11 @@ void write_color_box_settings(OutputBuffer& out, const ColorBox& box);
 // The plot command of the given sources; with a key, each source goes without an entry of its
 // own and the key's entries follow as sources of their own.
 void write_plot_command(OutputBuffer& out, std::span<const std::string_view> sources, const PictureKey* key);
+
+// A text from the input as a key entry shows it on every terminal: printable ASCII kept, any
+// other byte as "?", and past kKeyTextCharacters cut to end in "...".
+inline constexpr std::size_t kKeyTextCharacters = 40;
+std::string key_text(std::string_view text);
 
 // A length as a label shows it: "5 mm", "0.5 um".
 std::string length_label(double length, std::string_view unit);

@@ -106,6 +106,7 @@ std::vector<std::string> extra_style_lines(const ToolProfile& profile, ExtraMark
     lines.push_back("set style textbox 2 opaque border lc rgb '" + std::string(kFlagColor) + "' margins 1, 1");
   }
   if (marks.colored_vectors) lines.push_back("set style arrow 4 " + head + " lw 1 lc palette");
+  if (marks.image_colored_vectors) lines.push_back("set style arrow 6 " + head + " lw 1 lc rgb variable");
   if (marks.reference_vector) lines.push_back("set style arrow 5 " + head + " lw 2 lc rgb 'black'");
   return lines;
 }

@@ -54,6 +54,7 @@ struct PicturePlan {
 struct ExtraMarks {
   bool flagged = false;
   bool colored_vectors = false;
+  bool image_colored_vectors = false;  // each in its image's colour, given with it
   bool reference_vector = false;
 };
 

@@ -3,15 +3,18 @@
 
   make_examples.py opa N [--seed S] [--spread M] [--blunders K]
                                       an OPA file of N object points on standard output
-  make_examples.py res N [--seed S]   a residual file of N image points on standard output
+  make_examples.py res N [--seed S] [--per-image P] [--pattern K]
+                                      a residual file of N image points on standard output
 
 The same arguments always give the same file. The OPA points form a survey net in UTM-like
 coordinates: about a tenth are control points (class 1), six tenths tie points (class 2) and
 the rest, three tenths, new points (class 3) with correction vectors of a few millimetres;
 --spread sets the side of the net in metres, --blunders plants that many corrections of about
 30 mm among the new points. The residual file holds
-images of 36000 x 24000 micrometres with up to 200 points each and residuals of a few
-micrometres.
+images of 36000 x 24000 micrometres with up to 200 points each (--per-image) and residuals of a
+few micrometres; --pattern plants a radial pattern in K images spread over the file (a lens
+distortion left in: residuals pointing outward, growing with the cube of the distance from the
+centre, about 8 micrometres in the corners).
 """
 
 import argparse
@@ -53,8 +56,11 @@ def write_opa(count, rng, out, spread=None, blunders=0):
     out.write("".join(lines))
 
 
-def write_residuals(count, rng, out, per_image=200):
+def write_residuals(count, rng, out, per_image=200, pattern=0):
     width, height = 36000, 24000
+    corner = math.hypot(width / 2, height / 2)
+    images = max(1, -(-count // per_image))
+    patterned = {int((j + 0.5) * images / pattern) + 1 for j in range(pattern)} if pattern else set()
     written, image = 0, 0
     lines = []
     while written < count:
@@ -65,6 +71,11 @@ def write_residuals(count, rng, out, per_image=200):
             x = rng.uniform(-width / 2, width / 2)
             y = rng.uniform(-height / 2, height / 2)
             vx, vy = rng.gauss(0, 1.5), rng.gauss(0, 1.5)
+            if image in patterned:
+                # Radial: along (x, y), 8 um times the cube of the distance in corner distances.
+                r = math.hypot(x, y) / corner
+                vx += 8.0 * r ** 2 * x / corner
+                vy += 8.0 * r ** 2 * y / corner
             lines.append(f"{rng.randrange(1, 10 * count + 1)} {x:.3f} {y:.3f} {vx:.3f} {vy:.3f}\n")
         lines.append("stop-dep\n")
         if len(lines) >= 10000:
@@ -81,13 +92,14 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--per-image", type=int, default=200, help="points per image (res)")
     parser.add_argument("--spread", type=float, help="the side of the net in metres (opa)")
+    parser.add_argument("--pattern", type=int, default=0, help="images with a radial pattern planted (res)")
     parser.add_argument("--blunders", type=int, default=0, help="corrections of about 30 mm planted (opa)")
     options = parser.parse_args()
     rng = random.Random(options.seed)
     if options.kind == "opa":
         write_opa(options.count, rng, sys.stdout, options.spread, options.blunders)
     else:
-        write_residuals(options.count, rng, sys.stdout, options.per_image)
+        write_residuals(options.count, rng, sys.stdout, options.per_image, options.pattern)
 
 
 if __name__ == "__main__":

@@ -150,13 +150,15 @@ bool check_range_line(ScriptCursor& cursor, std::string_view prefix) {
   return cursor.accept(line, "range line");
 }
 
-// The terminal line: the profile's png line or the plain eps line without a size, else the
-// terminal's own with a size of two positive numbers (in inches where the terminal counts them).
+// The terminal line: the profile's png line or the plain eps line without a size (and no
+// canvas fitted to an image's shape), else the terminal's own with a size of two positive
+// numbers (in inches where the terminal counts them).
 bool check_terminal_line(ScriptCursor& cursor, const ToolProfile& profile, const PlotOptions& options) {
-  if (!options.size && options.terminal == TerminalKind::png) return cursor.exact(profile.png_terminal_line);
+  const bool sized = options.size || options.per_image || options.sheet || options.frame_given;
+  if (!sized && options.terminal == TerminalKind::png) return cursor.exact(profile.png_terminal_line);
   // postscript draws in colour where a picture has colours to show.
   const bool color = options.color != ColorMode::none || options.flags_points();
-  if (!options.size && options.terminal == TerminalKind::eps)
+  if (!sized && options.terminal == TerminalKind::eps)
     return cursor.exact(color ? "set term postscript eps color" : "set term postscript eps");
   if (!cursor.has_line()) return false;
   const TerminalInfo& terminal = terminal_info(options.terminal);

@@ -1,5 +1,6 @@
 #include "residual_key.h"
 
+#include <cstdio>
 #include <string>
 
 #include "common/flagged_vectors.h"
@@ -16,11 +17,17 @@ std::vector<KeyEntry> residual_key_entries(const PlotOptions& options, const Ima
   if (statistics != nullptr && statistics->points > 0)
     residual += ", RMS " + micrometres_text(root_mean_square_length(statistics->vx, statistics->vy)) + " " +
                 std::string(unit_text(options.unit));
-  entries.push_back({options.color != ColorMode::none ? colored_vector_sample(kImgplotProfile)
-                                                      : std::string("with vectors arrowstyle 1"),
+  entries.push_back({options.color == ColorMode::length ? colored_vector_sample(kImgplotProfile)
+                                                        : std::string("with vectors arrowstyle 1"),
                      residual});
   if (flagged) entries.push_back({"with vectors arrowstyle 3", flagged_title(options, unit_text(options.unit))});
   return entries;
+}
+
+KeyEntry image_key_entry(std::uint32_t color, std::string_view image_name) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "#%06X", static_cast<unsigned>(color & 0xFFFFFF));
+  return {"with points pt 5 ps 1.5 lc rgb '" + std::string(hex) + "'", key_text(image_name)};
 }
 
 }  // namespace plots

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "common/cmdline.h"
@@ -12,5 +14,9 @@ namespace plots {
 // RMS when the statistics of its points are at hand), and the flagged residuals when there are
 // any.
 std::vector<KeyEntry> residual_key_entries(const PlotOptions& options, const ImageStatistics* statistics, bool flagged);
+
+// The entry of an image drawn in a colour of its own (0xRRGGBB): a point of that colour, and
+// the image's name.
+KeyEntry image_key_entry(std::uint32_t color, std::string_view image_name);
 
 }  // namespace plots

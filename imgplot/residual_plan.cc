@@ -139,9 +139,18 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     }
   }
 
-  const bool colored = options.color != ColorMode::none;
+  // Colours on the palette (with its colour box): by length, or by the number of the image
+  // where there are more images than colours of their own.
+  const bool image_colors = options.color == ColorMode::image && !file.blocks.empty();
+  const bool numbered_images = image_colors && file.blocks.size() > kMostImageColors;
+  const bool colored = options.color == ColorMode::length || numbered_images;
+  plan.color_column = options.color == ColorMode::length ? ResidualScriptPlan::ColorColumn::length
+                      : numbered_images                  ? ResidualScriptPlan::ColorColumn::image_number
+                      : image_colors                     ? ResidualScriptPlan::ColorColumn::image_rgb
+                                                         : ResidualScriptPlan::ColorColumn::none;
+  const bool image_rgb = plan.color_column == ResidualScriptPlan::ColorColumn::image_rgb;
   std::vector<double> lengths;
-  if (options.automatic_scale || options.legend || options.flags_vectors() || colored)
+  if (options.automatic_scale || options.legend || options.flags_vectors() || options.color == ColorMode::length)
     lengths = vector_lengths(file.points.size(), [&](std::size_t index) {
       return std::hypot(file.points[index].vx, file.points[index].vy);
     });
@@ -153,11 +162,20 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   // The keys' entries set the panel's width, the same on every picture so that the key stays
   // in its place; the panel sets the graphs'.
   std::vector<std::vector<KeyEntry>> entries(plan.pictures.size());
-  for (std::size_t index = 0; index < plan.pictures.size() && options.legend; ++index) {
-    const ImageStatistics* shown = statistics == nullptr ? nullptr
-                                   : per_image           ? &statistics->images[index]
-                                                         : &statistics->all;
-    entries[index] = residual_key_entries(options, shown, !plan.flagged[index].empty());
+  for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
+    if (options.legend) {
+      const ImageStatistics* shown = statistics == nullptr ? nullptr
+                                     : per_image           ? &statistics->images[index]
+                                                           : &statistics->all;
+      entries[index] = residual_key_entries(options, shown, !plan.flagged[index].empty());
+    }
+    // Each image its entry, so that its colour tells which it is.
+    if (image_rgb) {
+      const std::size_t first = per_image ? index : 0;
+      const std::size_t end = per_image ? index + 1 : file.blocks.size();
+      for (std::size_t block = first; block < end; ++block)
+        entries[index].push_back(image_key_entry(kImageColors[block], block_name(file, block)));
+    }
   }
   // The side is chosen for the largest frame.
   std::size_t largest = 0;
@@ -173,7 +191,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   // Pictures of an image take its shape, so that a 3:2 image does not leave a third of a
   // square blank; all of them the shape of the largest, so that they compare.
   PlotOptions drawn_options = options;
-  if (!options.size && (per_image || options.sheet || options.frame_given)) {
+  if (!options.size && (options.per_image || options.sheet || options.frame_given)) {
     const bool right = panel.size > 0 && panel.side == PanelSide::right;
     const bool bottom = panel.size > 0 && panel.side == PanelSide::bottom;
     drawn_options.size = fitted_canvas(
@@ -210,9 +228,14 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     neighbour_distance = *middle;
   }
 
-  plan.length_colors = colored;
   std::optional<ColorBox> color_box;
-  if (colored) {
+  if (numbered_images) {
+    ColorBox box;
+    box.low = 1;
+    box.high = static_cast<double>(file.blocks.size());
+    box.label = "image number";
+    color_box = std::move(box);
+  } else if (colored) {
     // The box runs to the 99th percentile, so that a few blunders do not take the palette.
     std::vector<double> copy = lengths;
     ColorBox box;
@@ -235,6 +258,11 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       picture.key = std::move(key);
       // The reference vector and its label of the picture before would stay otherwise.
       picture.clears_key_before = index > 0;
+    } else if (!entries[index].empty()) {
+      PictureKey key;
+      key.entries = std::move(entries[index]);
+      lay_out_key(key, frames[index].geometry, panel, key_top);
+      picture.key = std::move(key);
     }
     if (color_box) {
       picture.color_box = color_box;
@@ -245,7 +273,8 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   const bool any_reference = std::any_of(plan.pictures.begin(), plan.pictures.end(), [](const PicturePlan& picture) {
     return picture.key && picture.key->reference.drawn_length != 0;
   });
-  plan.pictures.front().style_lines = extra_style_lines(inputs.profile, {any_flagged, colored, any_reference});
+  plan.pictures.front().style_lines =
+      extra_style_lines(inputs.profile, {any_flagged, colored, image_rgb, any_reference});
 
   // A picture's blocks of flagged residuals come only where it has some: gnuplot warns of an
   // empty one.
@@ -253,8 +282,20 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   plan.flagged_blocks.resize(plan.pictures.size());
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     std::vector<std::string>& sources = plan.sources[index];
-    sources = {"'-' with points pt 5",
-               colored ? "'-' using 1:2:3:4:5 with vectors arrowstyle 4" : "'-' with vectors arrowstyle 1"};
+    switch (plan.color_column) {
+      case ResidualScriptPlan::ColorColumn::none:
+        sources = {"'-' with points pt 5", "'-' with vectors arrowstyle 1"};
+        break;
+      case ResidualScriptPlan::ColorColumn::length:
+        sources = {"'-' with points pt 5", "'-' using 1:2:3:4:5 with vectors arrowstyle 4"};
+        break;
+      case ResidualScriptPlan::ColorColumn::image_rgb:
+        sources = {"'-' using 1:2:3 with points pt 5 lc rgb variable", "'-' using 1:2:3:4:5 with vectors arrowstyle 6"};
+        break;
+      case ResidualScriptPlan::ColorColumn::image_number:
+        sources = {"'-' using 1:2:3 with points pt 5 lc palette", "'-' using 1:2:3:4:5 with vectors arrowstyle 4"};
+        break;
+    }
     std::vector<FlaggedResidual>& flagged = plan.flagged[index];
     if (flagged.empty()) continue;
     sources.push_back("'-' with vectors arrowstyle 3");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,10 @@ inline constexpr std::size_t kMostResidualSources = 5;
 struct ResidualScriptPlan {
   std::vector<PicturePlan> pictures;
   VectorScalePlan scale;
-  bool length_colors = false;  // vectors with their length (um) as a fifth column
+  // What follows a point's coordinates (and its vector's) to colour it: nothing, the vector's
+  // length (on the palette), its image's colour (0xRRGGBB) or its image's number (on the palette).
+  enum class ColorColumn { none, length, image_rgb, image_number };
+  ColorColumn color_column = ColorColumn::none;
   // For each picture, its flagged residuals, the longest first; drawn last, over the rest: their
   // vectors, and their names right and left of their points, each a block where there are any.
   std::vector<std::vector<FlaggedResidual>> flagged;
@@ -33,6 +37,12 @@ struct ResidualScriptPlan {
   // For each picture, its plot command's sources in order.
   std::vector<std::vector<std::string>> sources;
 };
+
+// The colours of up to kMostImageColors images, one each: a qualitative palette, every colour
+// told apart from the others. More images take the continuous palette by their number.
+inline constexpr std::size_t kMostImageColors = 10;
+inline constexpr std::uint32_t kImageColors[kMostImageColors] = {0x4E79A7, 0xF28E2B, 0xE15759, 0x76B7B2, 0x59A14F,
+                                                                 0xEDC948, 0xB07AA1, 0xFF9DA7, 0x9C755F, 0xBAB0AC};
 
 // statistics, when given, go into the keys.
 ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptInputs& inputs,

@@ -128,6 +128,39 @@ TEST(ResidualPlanTest, TheFrameIsTheLastImageTheLargestOrThePointsOwnAndTheCanva
   EXPECT_FALSE(plan_residual_script(file, {kImgplotProfile, options, "r_res"}).pictures[0].canvas.has_value());
 }
 
+TEST(ResidualPlanTest, ColoursByImageGiveEachImageAKeyEntryOrTheirNumbersAColourBox) {
+  PlotOptions options;
+  options.color = ColorMode::image;
+  const ResidualFile two = two_images();
+  const ResidualScriptPlan few = plan_residual_script(two, {kImgplotProfile, options, "r_res"});
+  EXPECT_EQ(few.color_column, ResidualScriptPlan::ColorColumn::image_rgb);
+  // A key of the images even without -legend, and no colour box.
+  ASSERT_TRUE(few.pictures[0].key.has_value());
+  ASSERT_EQ(few.pictures[0].key->entries.size(), 2U);
+  EXPECT_EQ(few.pictures[0].key->entries[1].title, "b");
+  EXPECT_EQ(few.pictures[0].key->entries[1].sample, "with points pt 5 ps 1.5 lc rgb '#F28E2B'");
+  EXPECT_FALSE(few.pictures[0].color_box.has_value());
+  EXPECT_EQ(few.sources[0][1], "'-' using 1:2:3:4:5 with vectors arrowstyle 6");
+
+  std::string text;
+  for (int image = 1; image <= 11; ++image)
+    text.append("i").append(std::to_string(image)).append(" 100 100 p 1 2 3 4 stop-dep ");
+  TokenReader input(text);
+  const ResidualReadResult many = read_residual_file(input);
+  const ResidualScriptPlan numbered = plan_residual_script(many.file, {kImgplotProfile, options, "r_res"});
+  EXPECT_EQ(numbered.color_column, ResidualScriptPlan::ColorColumn::image_number);
+  EXPECT_FALSE(numbered.pictures[0].key.has_value());
+  ASSERT_TRUE(numbered.pictures[0].color_box.has_value());
+  EXPECT_EQ(numbered.pictures[0].color_box->low, 1);
+  EXPECT_EQ(numbered.pictures[0].color_box->high, 11);
+  EXPECT_EQ(numbered.pictures[0].color_box->label, "image number");
+
+  // Without images there is nothing to colour.
+  TokenReader empty("");
+  EXPECT_EQ(plan_residual_script(read_residual_file(empty).file, {kImgplotProfile, options, "e_res"}).color_column,
+            ResidualScriptPlan::ColorColumn::none);
+}
+
 TEST(ResidualPlanTest, AFileOfNoBlockHasOnePictureEvenWithPerImage) {
   TokenReader input("");
   const ResidualReadResult read = read_residual_file(input);

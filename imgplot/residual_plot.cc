@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -18,31 +19,78 @@ namespace {
 
 // What one picture draws.
 struct PictureBody {
-  std::span<const ResidualPoint> points;
   const PicturePlan& picture;
   std::span<const std::string> sources;
   std::span<const FlaggedResidual> flagged;
   ResidualScriptPlan::FlaggedBlocks blocks;
 };
 
-// The vectors of a picture's points, scaled; with kWithLength their length too, which picks
-// the vector's colour.
-template <bool kWithLength>
-void write_vector_block(BatchWriter& writer, std::span<const ResidualPoint> points, double scale) {
-  writer.write(points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
-    for (std::size_t index = begin; index < end; ++index) {
-      const ResidualPoint& point = points[index];
+using ColorColumn = ResidualScriptPlan::ColorColumn;
+
+// The points of a picture, [first, end) of the file's, and what colours them.
+struct PicturePoints {
+  const ResidualFile& file;
+  std::size_t first;
+  std::size_t end;
+};
+
+// Writes each point of [begin, end) of the picture (counted from its first) through
+// write_point(point, colour column), where the column is the image's colour or number; the
+// image is found once for a batch and then followed from block to block.
+template <ColorColumn kColumn, typename WritePoint>
+void for_each_colored_point(const PicturePoints& points, std::size_t begin, std::size_t end, WritePoint write_point) {
+  const ResidualFile& file = points.file;
+  std::size_t block = 0;
+  std::size_t next_block = 0;  // where the block after `block` starts
+  if constexpr (kColumn == ColorColumn::image_rgb || kColumn == ColorColumn::image_number) {
+    block = block_of(file, points.first + begin);
+    next_block = block + 1 < file.blocks.size() ? file.blocks[block + 1].first_point : file.points.size();
+  }
+  for (std::size_t index = points.first + begin; index < points.first + end; ++index) {
+    const ResidualPoint& point = file.points[index];
+    if constexpr (kColumn == ColorColumn::image_rgb || kColumn == ColorColumn::image_number) {
+      while (index >= next_block) {
+        ++block;
+        next_block = block + 1 < file.blocks.size() ? file.blocks[block + 1].first_point : file.points.size();
+      }
+    }
+    if constexpr (kColumn == ColorColumn::image_rgb)
+      write_point(point, std::uint64_t{kImageColors[block % kMostImageColors]});
+    else
+      write_point(point, std::uint64_t{block + 1});
+  }
+}
+
+// The points of a picture and their vectors, scaled; with a colour column each line ends in
+// what picks its colour: the vector's length, or its image's colour or number.
+template <ColorColumn kColumn>
+void write_point_blocks(BatchWriter& writer, const PicturePoints& points, double scale) {
+  constexpr bool kByImage = kColumn == ColorColumn::image_rgb || kColumn == ColorColumn::image_number;
+  writer.write(points.end - points.first, [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
+    for_each_colored_point<kColumn>(points, begin, end, [&](const ResidualPoint& point, std::uint64_t column) {
+      batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y};
+      if constexpr (kByImage) batch << ' ' << column;
+      batch << '\n';
+    });
+  });
+  writer.output() << "e\n";
+  writer.write(points.end - points.first, [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
+    for_each_colored_point<kColumn>(points, begin, end, [&](const ResidualPoint& point, std::uint64_t column) {
       batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
             << FormattedNumber{fixed_9_3, point.vx * scale} << ' ' << FormattedNumber{fixed_9_3, point.vy * scale};
-      if constexpr (kWithLength) batch << ' ' << FormattedNumber{fixed_9_3, std::hypot(point.vx, point.vy)};
+      if constexpr (kColumn == ColorColumn::length)
+        batch << ' ' << FormattedNumber{fixed_9_3, std::hypot(point.vx, point.vy)};
+      else if constexpr (kByImage)
+        batch << ' ' << column;
       batch << '\n';
-    }
+    });
   });
   writer.output() << "e\n";
 }
 
 void write_picture_body(BatchWriter& writer, const ResidualScriptPlan& plan, const PictureBody& body,
-                        std::span<const ResidualPoint> all_points, TerminalKind terminal) {
+                        const ResidualFile& file, TerminalKind terminal) {
+  const std::span<const ResidualPoint> all_points(file.points.data(), file.points.size());
   OutputBuffer& out = writer.output();
   const PicturePlan& picture = body.picture;
   const PictureKey* key = picture.key ? &*picture.key : nullptr;
@@ -53,18 +101,14 @@ void write_picture_body(BatchWriter& writer, const ResidualScriptPlan& plan, con
   std::array<std::string_view, kMostResidualSources> sources;
   for (std::size_t at = 0; at < body.sources.size() && at < sources.size(); ++at) sources[at] = body.sources[at];
   write_plot_command(out, std::span(sources.data(), std::min(body.sources.size(), sources.size())), key);
-  const std::span<const ResidualPoint> points = body.points;
-  writer.write(points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
-    for (std::size_t index = begin; index < end; ++index)
-      batch << FormattedNumber{fixed_9_3, points[index].x} << ' ' << FormattedNumber{fixed_9_3, points[index].y}
-            << '\n';
-  });
-  out << "e\n";
+  const PicturePoints points{file, picture.first, picture.end};
   const double scale = plan.scale.scale;
-  if (plan.length_colors)
-    write_vector_block<true>(writer, points, scale);
-  else
-    write_vector_block<false>(writer, points, scale);
+  switch (plan.color_column) {
+    case ColorColumn::none: write_point_blocks<ColorColumn::none>(writer, points, scale); break;
+    case ColorColumn::length: write_point_blocks<ColorColumn::length>(writer, points, scale); break;
+    case ColorColumn::image_rgb: write_point_blocks<ColorColumn::image_rgb>(writer, points, scale); break;
+    case ColorColumn::image_number: write_point_blocks<ColorColumn::image_number>(writer, points, scale); break;
+  }
   if (body.flagged.empty()) return;
   for (const FlaggedResidual& flagged : body.flagged) {
     const ResidualPoint& point = all_points[flagged.point];
@@ -89,7 +133,6 @@ void write_picture_body(BatchWriter& writer, const ResidualScriptPlan& plan, con
 
 void write_residual_script(ScriptWriter& script, const ResidualScriptPlan& plan, const ResidualFile& file) {
   BatchWriter writer(script.out, file.points.size());  // its threads and blocks before the first byte
-  const std::span<const ResidualPoint> all_points(file.points.data(), file.points.size());
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     const PicturePlan& picture = plan.pictures[index];
     if (index == 0) {
@@ -98,10 +141,8 @@ void write_residual_script(ScriptWriter& script, const ResidualScriptPlan& plan,
     } else {
       write_next_picture(script, picture);
     }
-    write_picture_body(writer, plan,
-                       {all_points.subspan(picture.first, picture.end - picture.first), picture, plan.sources[index],
-                        plan.flagged[index], plan.flagged_blocks[index]},
-                       all_points, script.options.terminal);
+    write_picture_body(writer, plan, {picture, plan.sources[index], plan.flagged[index], plan.flagged_blocks[index]},
+                       file, script.options.terminal);
   }
 }
 

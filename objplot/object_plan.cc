@@ -185,7 +185,7 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   }
   if (picture.color_box)
     lay_out_color_box(*picture.color_box, picture.key ? &*picture.key : nullptr, frame.geometry, picture.panel);
-  picture.style_lines = extra_style_lines(inputs.profile, {!plan.flagged.empty(), plan.length_colors,
+  picture.style_lines = extra_style_lines(inputs.profile, {!plan.flagged.empty(), plan.length_colors, false,
                                                            picture.key && picture.key->reference.drawn_length != 0});
 
   plan.sources = label_mode_sources(options.labels, options, points_without_symbol);
