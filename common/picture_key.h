@@ -37,6 +37,7 @@ struct ReferenceVector {
   ScreenPoint tail;           // where it starts (its left end)
   double drawn_fraction = 0;  // how long it is drawn, as a fraction of the picture's width
   ScreenPoint label_at;       // where its label starts
+  int style = 5;              // the arrow style it is drawn with
 };
 
 struct PictureKey {

@@ -184,13 +184,17 @@ double typical_neighbour_distance(std::span<const PlanePoint> points, PlotRange 
   return *middle;
 }
 
-double automatic_vector_scale(double typical_length, double larger_side, double neighbour_distance) {
+double vector_scale_for_room(double typical_length, double room) {
   if (!(typical_length > 0)) return kDefaultVectorScale;
-  const double drawn = neighbour_distance > 0 ? std::clamp(neighbour_distance, larger_side / 40.0, larger_side / 10.0)
-                                              : larger_side / 20.0;
-  const double scale = drawn / typical_length;
+  const double scale = room / typical_length;
   if (!std::isfinite(scale) || !(scale > 0)) return kDefaultVectorScale;
   return round_to_1_2_5(scale);
+}
+
+double automatic_vector_scale(double typical_length, double larger_side, double neighbour_distance) {
+  const double drawn = neighbour_distance > 0 ? std::clamp(neighbour_distance, larger_side / 40.0, larger_side / 10.0)
+                                              : larger_side / 20.0;
+  return vector_scale_for_room(typical_length, drawn);
 }
 
 double reference_vector_length(double typical_length, double scale, double side) {

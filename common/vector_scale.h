@@ -50,6 +50,10 @@ double typical_neighbour_distance(std::span<const PlanePoint> points, PlotRange 
 // (typical_length 0) or the result would not be a finite number.
 double automatic_vector_scale(double typical_length, double larger_side, double neighbour_distance = 0);
 
+// The round scale nearest to the one that draws a vector of typical_length as long as room;
+// kDefaultVectorScale when there is no vector to go by or no finite scale.
+double vector_scale_for_room(double typical_length, double room);
+
 // The length of the reference vector: the round length nearest to typical_length, made
 // shorter until it is drawn at scale no longer than a quarter of side; 0 when there is no
 // vector to go by or none can be drawn.

@@ -6,22 +6,34 @@
 #include "common/flagged_vectors.h"
 #include "common/script_plan.h"
 #include "imgplot/profile.h"
+#include "imgplot/residual_grid.h"
 
 namespace plots {
 
 std::vector<KeyEntry> residual_key_entries(const PlotOptions& options, const ImageStatistics* statistics,
                                            bool flagged) {
   std::vector<KeyEntry> entries;
-  entries.push_back({"with points pt 5 lt 1", "image point"});
+  const bool light = options.grid_columns > 0 && options.color == ColorMode::none;
+  entries.push_back(
+      {light ? "with points pt 5 lc rgb '" + std::string(kLightColor) + "'" : "with points pt 5 lt 1", "image point"});
   std::string residual = "residual";
   if (statistics != nullptr && statistics->points > 0)
     residual += ", RMS " + micrometres_text(root_mean_square_length(statistics->vx, statistics->vy)) + " " +
                 std::string(unit_text(options.unit));
   entries.push_back({options.color == ColorMode::length ? colored_vector_sample(kImgplotProfile)
+                     : light                            ? std::string("with vectors arrowstyle 7")
                                                         : std::string("with vectors arrowstyle 1"),
                      residual});
+  if (options.grid_columns > 0)
+    entries.push_back({"with vectors arrowstyle " + std::to_string(kGridArrowStyle),
+                       "mean residual of a cell of " + std::to_string(kFewestGridPoints) + " points or more"});
   if (flagged) entries.push_back({"with vectors arrowstyle 3", flagged_title(options, unit_text(options.unit))});
   return entries;
+}
+
+std::string grid_arrow_style_line() {
+  return "set style arrow " + std::to_string(kGridArrowStyle) +
+         " head filled size screen 0.012, 20 lw 3 lc rgb 'black'";
 }
 
 KeyEntry image_key_entry(std::uint32_t color, std::string_view image_name) {

@@ -15,6 +15,11 @@ namespace plots {
 // any.
 std::vector<KeyEntry> residual_key_entries(const PlotOptions& options, const ImageStatistics* statistics, bool flagged);
 
+// The grid's mean arrows: heavy, with a head, in black; the points under them drawn light.
+inline constexpr int kGridArrowStyle = 8;
+inline constexpr std::string_view kLightColor = "#B0B0B0";
+std::string grid_arrow_style_line();
+
 // The entry of an image drawn in a colour of its own (0xRRGGBB): a point of that colour, and
 // the image's name.
 KeyEntry image_key_entry(std::uint32_t color, std::string_view image_name);

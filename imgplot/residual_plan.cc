@@ -246,6 +246,24 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   }
   plan.scale = plan_vector_scale(options, lengths, largest_side, neighbour_distance);
 
+  // The grid's means, pooled over the images a picture shows, drawn at a scale of their own
+  // that draws a typical long mean as long as a cell of the largest frame.
+  plan.grid.resize(plan.pictures.size());
+  if (options.grid_columns > 0) {
+    GridMeans means;
+    std::vector<double> mean_lengths;
+    for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
+      const PicturePlan& picture = plan.pictures[index];
+      plan.grid[index] = means.cells({file.points.data() + picture.first, picture.end - picture.first},
+                                     grid_shape(frames[index].x, frames[index].y, options.grid_columns));
+      for (const GridCell& cell : plan.grid[index]) mean_lengths.push_back(std::hypot(cell.vx, cell.vy));
+    }
+    const double cell = grid_shape(frames[largest].x, frames[largest].y, options.grid_columns).cell;
+    plan.grid_scale.typical_length = typical_long_length(mean_lengths);
+    plan.grid_scale.scale = vector_scale_for_room(plan.grid_scale.typical_length, cell);
+    plan.grid_scale.chosen = true;
+  }
+
   // Level with the highest graph of them all, the same on every picture.
   double key_top = 0;
   for (const PictureFrame& frame : frames) key_top = std::max(key_top, graph_top(frame.geometry));
@@ -254,7 +272,11 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     if (options.legend) {
       PictureKey key;
       key.entries = std::move(entries[index]);
-      plan_reference_vector(key, frames[index], plan.scale, panel, key_top, unit_text(options.unit), 1.0);
+      // With a grid the reference vector is the grid's, its arrows' scale being the one to read.
+      const bool grid = options.grid_columns > 0;
+      plan_reference_vector(key, frames[index], grid ? plan.grid_scale : plan.scale, panel, key_top,
+                            unit_text(options.unit), 1.0);
+      if (grid) key.reference.style = kGridArrowStyle;
       picture.key = std::move(key);
       // The reference vector and its label of the picture before would stay otherwise.
       picture.clears_key_before = index > 0;
@@ -275,6 +297,12 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   });
   plan.pictures.front().style_lines =
       extra_style_lines(inputs.profile, {any_flagged, colored, image_rgb, any_reference});
+  if (options.grid_columns > 0) {
+    std::vector<std::string>& lines = plan.pictures.front().style_lines;
+    if (plan.color_column == ResidualScriptPlan::ColorColumn::none)
+      lines.push_back("set style arrow 7 nohead lw 1 lc rgb '" + std::string(kLightColor) + "'");
+    lines.push_back(grid_arrow_style_line());
+  }
 
   // A picture's blocks of flagged residuals come only where it has some: gnuplot warns of an
   // empty one.
@@ -284,7 +312,11 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     std::vector<std::string>& sources = plan.sources[index];
     switch (plan.color_column) {
       case ResidualScriptPlan::ColorColumn::none:
-        sources = {"'-' with points pt 5", "'-' with vectors arrowstyle 1"};
+        // Under the grid's means the points are drawn light.
+        if (options.grid_columns > 0)
+          sources = {"'-' with points pt 5 lc rgb '" + std::string(kLightColor) + "'", "'-' with vectors arrowstyle 7"};
+        else
+          sources = {"'-' with points pt 5", "'-' with vectors arrowstyle 1"};
         break;
       case ResidualScriptPlan::ColorColumn::length:
         sources = {"'-' with points pt 5", "'-' using 1:2:3:4:5 with vectors arrowstyle 4"};
@@ -296,6 +328,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
         sources = {"'-' using 1:2:3 with points pt 5 lc palette", "'-' using 1:2:3:4:5 with vectors arrowstyle 4"};
         break;
     }
+    if (!plan.grid[index].empty()) sources.push_back("'-' with vectors arrowstyle " + std::to_string(kGridArrowStyle));
     std::vector<FlaggedResidual>& flagged = plan.flagged[index];
     if (flagged.empty()) continue;
     sources.push_back("'-' with vectors arrowstyle 3");

@@ -7,14 +7,15 @@
 
 #include "common/script_plan.h"
 #include "imgplot/flagged_residual.h"
+#include "imgplot/residual_grid.h"
 #include "imgplot/residual_reader.h"
 #include "imgplot/residual_statistics.h"
 
 namespace plots {
 
-// The most sources a picture's plot command has: points, vectors, flagged vectors and the two
-// blocks of their names.
-inline constexpr std::size_t kMostResidualSources = 5;
+// The most sources a picture's plot command has: points, vectors, the grid's means, flagged
+// vectors and the two blocks of their names.
+inline constexpr std::size_t kMostResidualSources = 6;
 
 // What an imgplot script shows, decided from the file and the options before a byte of it is
 // written: its pictures (one of all points in the last block's frame, or with -perimage one of
@@ -34,6 +35,9 @@ struct ResidualScriptPlan {
     bool names_to_left = false;
   };
   std::vector<FlaggedBlocks> flagged_blocks;
+  // With -grid: each picture's cells and the scale their means are drawn at.
+  std::vector<std::vector<GridCell>> grid;
+  VectorScalePlan grid_scale;
   // For each picture, its plot command's sources in order.
   std::vector<std::vector<std::string>> sources;
 };

@@ -23,6 +23,7 @@ struct PictureBody {
   std::span<const std::string> sources;
   std::span<const FlaggedResidual> flagged;
   ResidualScriptPlan::FlaggedBlocks blocks;
+  std::span<const GridCell> grid;
 };
 
 using ColorColumn = ResidualScriptPlan::ColorColumn;
@@ -109,6 +110,14 @@ void write_picture_body(BatchWriter& writer, const ResidualScriptPlan& plan, con
     case ColorColumn::image_rgb: write_point_blocks<ColorColumn::image_rgb>(writer, points, scale); break;
     case ColorColumn::image_number: write_point_blocks<ColorColumn::image_number>(writer, points, scale); break;
   }
+  if (!body.grid.empty()) {
+    const double grid_scale = plan.grid_scale.scale;
+    for (const GridCell& cell : body.grid)
+      out << FormattedNumber{fixed_9_3, cell.x} << ' ' << FormattedNumber{fixed_9_3, cell.y} << ' '
+          << FormattedNumber{fixed_9_3, cell.vx * grid_scale} << ' ' << FormattedNumber{fixed_9_3, cell.vy * grid_scale}
+          << '\n';
+    out << "e\n";
+  }
   if (body.flagged.empty()) return;
   for (const FlaggedResidual& flagged : body.flagged) {
     const ResidualPoint& point = all_points[flagged.point];
@@ -138,11 +147,14 @@ void write_residual_script(ScriptWriter& script, const ResidualScriptPlan& plan,
     if (index == 0) {
       write_script_header(script, picture);
       if (plan.scale.chosen) write_vector_scale_comment(script.out, plan.scale.scale);
+      if (plan.grid_scale.chosen)
+        script.out << "# grid vector scale: " << shortest_general_text(plan.grid_scale.scale) << '\n';
     } else {
       write_next_picture(script, picture);
     }
-    write_picture_body(writer, plan, {picture, plan.sources[index], plan.flagged[index], plan.flagged_blocks[index]},
-                       file, script.options.terminal);
+    write_picture_body(
+        writer, plan, {picture, plan.sources[index], plan.flagged[index], plan.flagged_blocks[index], plan.grid[index]},
+        file, script.options.terminal);
   }
 }
 

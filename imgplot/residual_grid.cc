@@ -1,0 +1,60 @@
+#include "residual_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plots {
+
+GridShape grid_shape(PlotRange x, PlotRange y, std::size_t columns) {
+  GridShape shape;
+  const double width = std::fabs(x.high - x.low);
+  const double height = std::fabs(y.high - y.low);
+  shape.left = std::min(x.low, x.high);
+  shape.bottom = std::min(y.low, y.high);
+  shape.cell = std::max(width / static_cast<double>(columns), height / static_cast<double>(kMostGridRows));
+  if (!(shape.cell > 0) || !std::isfinite(shape.cell)) return {};
+  // A last column or row cut short by the frame's edge still counts: up to a cell past it.
+  const double across = std::ceil(width / shape.cell - 1e-9);
+  const double down = std::ceil(height / shape.cell - 1e-9);
+  shape.columns = static_cast<std::size_t>(std::clamp(across, 1.0, static_cast<double>(columns)));
+  shape.rows = static_cast<std::size_t>(std::clamp(down, 1.0, static_cast<double>(kMostGridRows)));
+  return shape;
+}
+
+std::vector<GridCell> GridMeans::cells(std::span<const ResidualPoint> points, const GridShape& shape) {
+  std::vector<GridCell> cells;
+  if (shape.columns == 0) return cells;
+  sums_.resize(std::max(sums_.size(), shape.columns * shape.rows));
+  const double columns = static_cast<double>(shape.columns);
+  const double rows = static_cast<double>(shape.rows);
+  for (const ResidualPoint& point : points) {
+    const double column = std::floor((point.x - shape.left) / shape.cell);
+    const double row = std::floor((point.y - shape.bottom) / shape.cell);
+    // Also false for a coordinate that is no number.
+    if (!(column >= 0 && column < columns && row >= 0 && row < rows)) continue;
+    if (!std::isfinite(point.vx) || !std::isfinite(point.vy)) continue;
+    const std::size_t at = static_cast<std::size_t>(row) * shape.columns + static_cast<std::size_t>(column);
+    Sum& sum = sums_[at];
+    if (sum.points == 0) touched_.push_back(at);
+    sum.vx += point.vx;
+    sum.vy += point.vy;
+    ++sum.points;
+  }
+  std::sort(touched_.begin(), touched_.end());
+  for (const std::size_t at : touched_) {
+    Sum& sum = sums_[at];
+    const double count = static_cast<double>(sum.points);
+    // Sums of residuals near the largest double can overflow: such a mean is no number.
+    if (sum.points >= kFewestGridPoints && std::isfinite(sum.vx / count) && std::isfinite(sum.vy / count)) {
+      const double column = static_cast<double>(at % shape.columns);
+      const double row = static_cast<double>(at / shape.columns);
+      cells.push_back({shape.left + (column + 0.5) * shape.cell, shape.bottom + (row + 0.5) * shape.cell,
+                       sum.vx / count, sum.vy / count, sum.points});
+    }
+    sum = {};
+  }
+  touched_.clear();
+  return cells;
+}
+
+}  // namespace plots

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "common/plot_range.h"
+#include "imgplot/residual_reader.h"
+
+namespace plots {
+
+// -grid: the frame cut into square cells, `columns` of them across, and the mean residual of
+// the points in each. A pattern the residuals share (a lens distortion left in, a shifted
+// camera) shows as arrows that agree from cell to cell; noise as short ones in every direction.
+
+// A cell of the grid that holds enough points to mean anything: its centre and the mean of
+// its residuals.
+struct GridCell {
+  double x = 0;
+  double y = 0;
+  double vx = 0;
+  double vy = 0;
+  std::size_t points = 0;
+};
+
+// The fewest points a cell's mean is drawn for.
+inline constexpr std::size_t kFewestGridPoints = 3;
+// The most rows of cells: a frame far higher than wide takes larger cells, so that the grid
+// stays small.
+inline constexpr std::size_t kMostGridRows = 1000;
+
+// The shape of a grid over a frame (its ranges as drawn, finite and of some width).
+struct GridShape {
+  double left = 0;
+  double bottom = 0;
+  double cell = 0;  // a cell's side
+  std::size_t columns = 0;
+  std::size_t rows = 0;
+};
+GridShape grid_shape(PlotRange x, PlotRange y, std::size_t columns);
+
+// Works out the cells of grids, one after another, reusing its room.
+class GridMeans {
+ public:
+  // The cells of `shape` with at least kFewestGridPoints points of those given inside the
+  // frame (residuals that are no finite number left out), row by row from the bottom left.
+  std::vector<GridCell> cells(std::span<const ResidualPoint> points, const GridShape& shape);
+
+ private:
+  struct Sum {
+    double vx = 0;
+    double vy = 0;
+    std::size_t points = 0;
+  };
+  std::vector<Sum> sums_;
+  std::vector<std::size_t> touched_;
+};
+
+}  // namespace plots

@@ -1,0 +1,66 @@
+#include "imgplot/residual_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace plots {
+namespace {
+
+TEST(ResidualGridTest, CellsAreSquareAcrossTheFrameAndFewRowsForATallOne) {
+  struct Case {
+    const char* name;
+    PlotRange x, y;
+    std::size_t columns;
+    double cell;
+    std::size_t across, rows;
+  };
+  const Case cases[] = {
+      {"3:2, 10 across", {-150, 150}, {-100, 100}, 10, 30, 10, 7},  // the top row cut short
+      {"ranges reversed", {150, -150}, {100, -100}, 10, 30, 10, 7},
+      {"one column", {0, 10}, {0, 5}, 1, 10, 1, 1},
+      // A strip 1 wide and 1e6 high: cells of a thousandth of its height, one column.
+      {"far higher than wide", {0, 1}, {0, 1e6}, 200, 1000, 1, kMostGridRows},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GridShape shape = grid_shape(c.x, c.y, c.columns);
+    EXPECT_DOUBLE_EQ(shape.cell, c.cell);
+    EXPECT_EQ(shape.columns, c.across);
+    EXPECT_EQ(shape.rows, c.rows);
+  }
+}
+
+TEST(ResidualGridTest, MeansOfCellsOfThreePointsOrMoreAndNothingElse) {
+  const GridShape shape = grid_shape({0, 20}, {0, 10}, 2);  // two cells of 10
+  const std::vector<ResidualPoint> points = {
+      {1, 1, 1, 0},   {2, 2, 2, 0},   {3, 3, 3, 3},         // left cell: mean (2, 1)
+      {11, 1, 5, 5},  {12, 2, 5, 5},                        // right cell: two points only
+      {25, 5, 9, 9},  {-1, 5, 9, 9},  {5, 11, 9, 9},        // outside the frame
+      {4, 4, NAN, 0}, {NAN, 4, 1, 1}, {4, 4, INFINITY, 0},  // no number: left out
+  };
+  GridMeans means;
+  const std::vector<GridCell> cells = means.cells(points, shape);
+  ASSERT_EQ(cells.size(), 1U);
+  EXPECT_EQ(cells[0].x, 5);
+  EXPECT_EQ(cells[0].y, 5);
+  EXPECT_EQ(cells[0].vx, 2);
+  EXPECT_EQ(cells[0].vy, 1);
+  EXPECT_EQ(cells[0].points, 3U);
+
+  // The room is used again with nothing left over from before: the right cell alone now.
+  const std::vector<ResidualPoint> right = {{11, 1, 1, 1}, {12, 2, 1, 1}, {13, 3, 1, -2}};
+  const std::vector<GridCell> again = means.cells(right, shape);
+  ASSERT_EQ(again.size(), 1U);
+  EXPECT_EQ(again[0].x, 15);
+  EXPECT_EQ(again[0].vy, 0);
+  EXPECT_EQ(means.cells(points, shape)[0].vx, 2);
+
+  // Sums that overflow give no mean.
+  const std::vector<ResidualPoint> huge = {{1, 1, 1e308, 0}, {2, 2, 1e308, 0}, {3, 3, 1e308, 0}};
+  EXPECT_TRUE(means.cells(huge, shape).empty());
+}
+
+}  // namespace
+}  // namespace plots
