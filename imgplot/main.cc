@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     table += points_outside_line(outside, options.window.has_value());
   }
   for (const PicturePlan& picture : plan.pictures) check_picture_spares_input_or_fail(profile, fd, picture.name);
+  if (plan.summary) check_picture_spares_input_or_fail(profile, fd, plan.summary->name);
   OutputBuffer out(STDOUT_FILENO);
   ScriptWriter script{out, profile, options};
   write_residual_script(script, plan, file);

@@ -66,6 +66,44 @@ void frame_picture(PicturePlan& picture, const ResidualFile& file, const PlotOpt
   }
 }
 
+// The summary: each image's RMS of |v| in file order, the three highest named, and the
+// histogram of |v| over every point.
+SummaryPlan plan_residual_summary(const ResidualFile& file, const PlotOptions& options, std::string_view picture,
+                                  std::vector<double> lengths) {
+  const std::string unit(unit_text(options.unit));
+  SummaryPlan summary;
+  summary.name = summary_picture_name(picture);
+  summary.title = "Distribution of the residuals - " + std::string(options.input_name);
+  if (!file.blocks.empty()) {
+    BarPanel bars;
+    bars.title = "RMS |v| of each image";
+    bars.x_label = "image (in file order)";
+    bars.y_label = "RMS |v| (" + unit + ")";
+    for (std::size_t block = 0; block < file.blocks.size(); ++block) {
+      long double sum = 0;
+      std::size_t count = 0;
+      for (std::size_t point = file.blocks[block].first_point; point < block_end(file, block); ++point) {
+        const long double vx = file.points[point].vx;
+        const long double vy = file.points[point].vy;
+        if (!std::isfinite(static_cast<double>(vx)) || !std::isfinite(static_cast<double>(vy))) continue;
+        sum += vx * vx + vy * vy;
+        ++count;
+      }
+      bars.heights.push_back(count > 0 ? static_cast<double>(std::sqrt(sum / static_cast<long double>(count))) : 0.0);
+    }
+    std::vector<double> heights = bars.heights;
+    for (const std::size_t bar : flagged_vectors(heights, 3, 0))
+      if (bars.heights[bar] > 0) bars.named.push_back({bar, std::string(block_name(file, bar))});
+    summary.bars.push_back(std::move(bars));
+  }
+  HistogramPanel histogram;
+  histogram.title = "|v| of every point";
+  histogram.x_label = "|v| (" + unit + ")";
+  histogram.histogram = histogram_of(lengths);
+  if (!histogram.histogram.counts.empty()) summary.histograms.push_back(std::move(histogram));
+  return summary;
+}
+
 // How many pictures the neighbour distances of -autoscale are taken in, at most.
 constexpr std::size_t kNeighbourPictures = 25;
 
@@ -303,6 +341,15 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       lines.push_back("set style arrow 7 nohead lw 1 lc rgb '" + std::string(kLightColor) + "'");
     lines.push_back(grid_arrow_style_line());
   }
+
+  if (options.summary)
+    plan.summary = plan_residual_summary(file, options, picture_name(options, inputs.base_name),
+                                         lengths.empty() ? vector_lengths(file.points.size(),
+                                                                          [&](std::size_t index) {
+                                                                            return std::hypot(file.points[index].vx,
+                                                                                              file.points[index].vy);
+                                                                          })
+                                                         : lengths);
 
   // A picture's blocks of flagged residuals come only where it has some: gnuplot warns of an
   // empty one.

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/script_plan.h"
+#include "common/summary_plot.h"
 #include "imgplot/flagged_residual.h"
 #include "imgplot/residual_grid.h"
 #include "imgplot/residual_reader.h"
@@ -38,6 +40,8 @@ struct ResidualScriptPlan {
   // With -grid: each picture's cells and the scale their means are drawn at.
   std::vector<std::vector<GridCell>> grid;
   VectorScalePlan grid_scale;
+  // With -summary: the picture of the distributions, after the others.
+  std::optional<SummaryPlan> summary;
   // For each picture, its plot command's sources in order.
   std::vector<std::vector<std::string>> sources;
 };

@@ -12,6 +12,7 @@
 #include "common/gnuplot_text.h"
 #include "common/number_formatting.h"
 #include "common/script_header.h"
+#include "common/summary_plot.h"
 #include "common/vector_scale.h"
 
 namespace plots {
@@ -156,6 +157,7 @@ void write_residual_script(ScriptWriter& script, const ResidualScriptPlan& plan,
         writer, plan, {picture, plan.sources[index], plan.flagged[index], plan.flagged_blocks[index], plan.grid[index]},
         file, script.options.terminal);
   }
+  if (plan.summary) write_summary(script.out, *plan.summary, script.options.terminal);
 }
 
 }  // namespace plots

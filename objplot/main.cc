@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     if (options.window) table += outside_window_line(outside_window);
   }
   check_picture_spares_input_or_fail(profile, fd, plan.picture.name);
+  if (plan.summary) check_picture_spares_input_or_fail(profile, fd, plan.summary->name);
   OutputBuffer out(STDOUT_FILENO);
   ScriptWriter script{out, profile, options};
   write_object_script(script, plan, list);

@@ -9,9 +9,11 @@
 #include "common/gnuplot_text.h"
 #include "common/number_formatting.h"
 #include "common/packed_names.h"
+#include "common/script_header.h"
 #include "objplot/label_placement.h"
 #include "objplot/object_key.h"
 #include "objplot/object_ranges.h"
+#include "objplot/object_statistics.h"
 #include "objplot/point_classes.h"
 
 namespace plots {
@@ -96,6 +98,58 @@ std::vector<FlaggedPoint> flag_points(const ObjectPointList& list, const PlotOpt
   return flagged;
 }
 
+namespace {
+
+// The summary: histograms of u, v and w of the corrected points in millimetres, each with its
+// RMS marked either side of zero, and the three longest corrections (by |(u, v)|) named in
+// the title.
+SummaryPlan plan_object_summary(const ObjectPointList& list, const ScriptInputs& inputs) {
+  SummaryPlan summary;
+  summary.name = summary_picture_name(picture_name(inputs.options, inputs.base_name));
+  summary.title = std::string("Corrections of the new points - ").append(inputs.options.input_name);
+  if (list.corrections.empty()) return summary;
+  PlotOptions three = inputs.options;
+  three.worst = 3;
+  three.threshold = 0;
+  three.around_name = {};
+  const std::vector<double> lengths = vector_lengths(list.corrections.size(), [&](std::size_t index) {
+    return std::hypot(list.corrections[index].u, list.corrections[index].v);
+  });
+  const PackedNames names(list.names);
+  std::string longest;
+  for (const FlaggedPoint& flagged : flag_points(list, three, lengths)) {
+    longest += longest.empty() ? "; longest: " : ", ";
+    longest.append(key_text(names.name_at(flagged.name_offset))).append(" ");
+    longest.append(millimetres_text(lengths[flagged.correction])).append(" mm");
+  }
+  summary.title += longest;
+  summary.side_by_side = true;
+  constexpr std::string_view kComponents[] = {"u", "v", "w"};
+  for (std::size_t component = 0; component < 3; ++component) {
+    std::vector<double> values(list.corrections.size());
+    RootMeanSquare rms;
+    for (std::size_t index = 0; index < values.size(); ++index) {
+      const CorrectionVector& c = list.corrections[index];
+      const double metres = component == 0 ? c.u : component == 1 ? c.v : c.w;
+      values[index] = metres * 1000.0;
+      if (std::isfinite(metres)) rms.add(metres);
+    }
+    HistogramPanel panel;
+    panel.title = std::string(kComponents[component]).append(" of the new points");
+    panel.x_label = std::string(kComponents[component]).append(" (mm)");
+    panel.histogram = histogram_of(values);
+    const double value = rms.value() * 1000.0;
+    if (rms.count() > 0 && std::isfinite(value)) {
+      panel.marks = {-value, value};
+      panel.mark_label = std::string("RMS ").append(millimetres_text(rms.value())).append(" mm");
+    }
+    if (!panel.histogram.counts.empty()) summary.histograms.push_back(std::move(panel));
+  }
+  return summary;
+}
+
+}  // namespace
+
 std::vector<std::string> label_mode_sources(LabelMode mode, const PlotOptions& options, bool points_without_symbol) {
   const std::string labels_style = " left noenhanced" + label_offset_text(options);
   const bool colored = options.color != ColorMode::none;
@@ -140,6 +194,7 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
       return std::hypot(list.corrections[index].u, list.corrections[index].v);
     });
   plan.flagged = flag_points(list, options, lengths);
+  if (options.summary) plan.summary = plan_object_summary(list, inputs);
 
   // The key's entries set the panel's width, and the panel the graph's: both come before the
   // frame the scale and the names are worked out on.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/script_plan.h"
+#include "common/summary_plot.h"
 #include "objplot/flagged_point.h"
 #include "objplot/object_statistics.h"
 #include "objplot/opa_reader.h"
@@ -46,6 +47,8 @@ struct ObjectScriptPlan {
   // row draws the symbol alone, their name being drawn boxed over everything.
   std::vector<bool> name_drawn_boxed;
   std::vector<std::string> sources;  // the plot command's, in order
+  // With -summary: the picture of the corrections' distributions, after the plot.
+  std::optional<SummaryPlan> summary;
 };
 
 // The plan of the script of a list that is not empty; statistics, when given, go into the key.

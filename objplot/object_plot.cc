@@ -12,6 +12,7 @@
 #include "common/number_formatting.h"
 #include "common/packed_names.h"
 #include "common/script_header.h"
+#include "common/summary_plot.h"
 #include "common/vector_scale.h"
 #include "objplot/point_classes.h"
 
@@ -219,6 +220,7 @@ void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, con
     }
     out << "e\n";
   }
+  if (plan.summary) write_summary(out, *plan.summary, terminal);
 }
 
 }  // namespace plots

@@ -1,0 +1,146 @@
+#include "summary_plot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "common/gnuplot_text.h"
+#include "common/number_formatting.h"
+#include "common/script_header.h"
+
+namespace plots {
+
+Histogram histogram_of(std::span<double> values) {
+  Histogram histogram;
+  const auto finite_end = std::partition(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+  const std::span<double> finite(values.begin(), finite_end);
+  if (finite.empty()) return histogram;
+  const auto [low, high] = std::minmax_element(finite.begin(), finite.end());
+  const double lowest = *low;
+  const double spread = *high - *low;
+  const std::size_t count = finite.size();
+  histogram.low = lowest;
+  if (!(spread > 0) || !std::isfinite(spread)) {
+    // One value (or a spread too wide for a double): one bin around it.
+    histogram.low = std::isfinite(spread) ? lowest - 0.5 : lowest;
+    histogram.counts.assign(1, count);
+    return histogram;
+  }
+  const auto quartile = [&](std::size_t percent) {
+    const auto at = finite.begin() + static_cast<std::ptrdiff_t>((count - 1) * percent / 100);
+    std::nth_element(finite.begin(), at, finite.end());
+    return *at;
+  };
+  const double iqr = quartile(75) - quartile(25);
+  double width = 2 * iqr / std::cbrt(static_cast<double>(count));
+  std::size_t bins = 0;
+  if (width > 0 && std::isfinite(spread / width)) {
+    bins = static_cast<std::size_t>(std::min(std::ceil(spread / width), static_cast<double>(kMostBins)));
+  } else {
+    bins = static_cast<std::size_t>(std::ceil(std::log2(static_cast<double>(count)))) + 1;
+  }
+  bins = std::clamp<std::size_t>(bins, 1, kMostBins);
+  histogram.width = spread / static_cast<double>(bins);
+  histogram.counts.assign(bins, 0);
+  for (const double value : finite) {
+    const double bin = std::floor((value - lowest) / histogram.width);
+    ++histogram.counts[std::min(bins - 1, static_cast<std::size_t>(std::max(bin, 0.0)))];
+  }
+  return histogram;
+}
+
+std::string summary_picture_name(std::string_view picture) {
+  const std::size_t at = extension_start(picture);
+  return std::string(picture.substr(0, at)).append("_summary").append(picture.substr(at));
+}
+
+namespace {
+
+constexpr int kDigits = 8;  // of the numbers the summary writes: plenty for a picture
+
+void write_text_setting(OutputBuffer& out, std::string_view setting, std::string_view text, TerminalKind terminal) {
+  out << setting << " '";
+  write_drawn_quoted_content(out, text, terminal);
+  out << "' noenhanced\n";
+}
+
+void write_histogram(OutputBuffer& out, const HistogramPanel& panel, TerminalKind terminal) {
+  write_text_setting(out, "set title", panel.title, terminal);
+  write_text_setting(out, "set xlabel", panel.x_label, terminal);
+  out << "set ylabel 'count'\nset xrange [*:*]\n";
+  const Histogram& histogram = panel.histogram;
+  out << "set boxwidth " << GeneralNumber{histogram.width, kDigits} << " absolute\n";
+  // Counts from zero, and room above the highest for the key.
+  const std::size_t highest = *std::max_element(histogram.counts.begin(), histogram.counts.end());
+  out << "set yrange [0:" << GeneralNumber{static_cast<double>(highest) * 1.15, kDigits} << "]\n";
+  out << "unset arrow\nunset label\n";
+  for (const double mark : panel.marks) {
+    if (!std::isfinite(mark)) continue;
+    out << "set arrow from " << GeneralNumber{mark, kDigits} << ", graph 0 to " << GeneralNumber{mark, kDigits}
+        << ", graph 1 nohead lw 2 dt 2 lc rgb '#D55E00' front\n";
+  }
+  const bool key = !panel.marks.empty() && !panel.mark_label.empty();
+  if (key) out << "set key top right noenhanced\n";
+  out << "plot '-' using 1:2 with boxes fs solid 0.5 lc rgb '#0072B2' notitle";
+  if (key) {
+    out << ", \\\nkeyentry with lines lw 2 dt 2 lc rgb '#D55E00' title '";
+    write_drawn_quoted_content(out, panel.mark_label, terminal);
+    out << '\'';
+  }
+  out << '\n';
+  for (std::size_t bin = 0; bin < histogram.counts.size(); ++bin)
+    out << GeneralNumber{histogram.low + (static_cast<double>(bin) + 0.5) * histogram.width, kDigits} << ' '
+        << std::uint64_t{histogram.counts[bin]} << '\n';
+  out << "e\n";
+  if (key) out << "set key off\n";
+}
+
+void write_bars(OutputBuffer& out, const BarPanel& panel, TerminalKind terminal) {
+  write_text_setting(out, "set title", panel.title, terminal);
+  write_text_setting(out, "set xlabel", panel.x_label, terminal);
+  write_text_setting(out, "set ylabel", panel.y_label, terminal);
+  out << "set boxwidth 0.8 relative\nunset arrow\nunset label\n";
+  out << "set xrange [0.5:" << GeneralNumber{static_cast<double>(panel.heights.size()) + 0.5, kDigits} << "]\n";
+  // Room above the highest bar for its name; a run of bars of no height still gets a range.
+  double highest = 0;
+  for (const double height : panel.heights)
+    if (std::isfinite(height)) highest = std::max(highest, height);
+  out << "set yrange [0:" << GeneralNumber{highest > 0 ? highest * 1.15 : 1.0, kDigits} << "]\n";
+  out << "plot '-' using 1:2 with boxes fs solid 0.5 lc rgb '#0072B2' notitle";
+  if (!panel.named.empty())
+    out << ", \\\n'-' using 1:2:3 with labels center offset 0, 0.8 noenhanced tc rgb '#D55E00' notitle";
+  out << '\n';
+  for (std::size_t bar = 0; bar < panel.heights.size(); ++bar)
+    out << std::uint64_t{bar + 1} << ' '
+        << GeneralNumber{std::isfinite(panel.heights[bar]) ? panel.heights[bar] : 0.0, kDigits} << '\n';
+  out << "e\n";
+  if (panel.named.empty()) return;
+  for (const BarPanel::Named& named : panel.named) {
+    const double height = panel.heights[named.bar];
+    out << std::uint64_t{named.bar + 1} << ' ' << GeneralNumber{std::isfinite(height) ? height : 0.0, kDigits} << ' ';
+    write_drawn_data_string(out, named.name, terminal);
+    out << '\n';
+  }
+  out << "e\n";
+}
+
+}  // namespace
+
+void write_summary(OutputBuffer& out, const SummaryPlan& summary, TerminalKind terminal) {
+  const std::size_t panels = summary.bars.size() + summary.histograms.size();
+  if (panels == 0) return;
+  out << "reset\n";
+  out << "set output '";
+  write_quoted_content(out, summary.name);
+  out << "'\n";
+  out << "set grid\nset key off\nset style fill solid 0.5\n";
+  out << "set multiplot layout " << std::uint64_t{summary.side_by_side ? 1 : panels} << ", "
+      << std::uint64_t{summary.side_by_side ? panels : 1} << " title '";
+  write_drawn_quoted_content(out, summary.title, terminal);
+  out << "' noenhanced\n";
+  for (const BarPanel& bars : summary.bars) write_bars(out, bars, terminal);
+  for (const HistogramPanel& histogram : summary.histograms) write_histogram(out, histogram, terminal);
+  out << "unset multiplot\n";
+}
+
+}  // namespace plots

@@ -1,0 +1,77 @@
+#include "common/summary_plot.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <vector>
+
+namespace plots {
+namespace {
+
+TEST(SummaryPlotTest, BinsComeFromTheDataAndHoldEveryFiniteValue) {
+  struct Case {
+    const char* name;
+    std::vector<double> values;
+    std::size_t bins;
+    double low, width;
+  };
+  std::vector<double> hundred(100);
+  std::iota(hundred.begin(), hundred.end(), 0.0);  // 0 .. 99: IQR 49, width 2 * 49 / 100^(1/3) = 21.1
+  std::vector<double> spike(1000, 5.0);
+  spike.push_back(6);  // quartiles alike: Sturges, ceil(log2 1001) + 1 = 11 bins
+  const Case cases[] = {
+      {"Freedman-Diaconis", hundred, 5, 0, 99.0 / 5},
+      {"quartiles alike", spike, 11, 5, 1.0 / 11},
+      {"one value", {3, 3, 3}, 1, 2.5, 1},
+      {"no finite value", {NAN, INFINITY}, 0, 0, 1},
+      {"none", {}, 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<double> values = c.values;
+    const Histogram histogram = histogram_of(values);
+    EXPECT_EQ(histogram.counts.size(), c.bins);
+    EXPECT_DOUBLE_EQ(histogram.low, c.low);
+    EXPECT_DOUBLE_EQ(histogram.width, c.width);
+    std::size_t finite = 0;
+    for (const double value : c.values) finite += std::isfinite(value) ? 1U : 0U;
+    EXPECT_EQ(std::accumulate(histogram.counts.begin(), histogram.counts.end(), std::size_t{0}), finite);
+  }
+  // A wide tail does not give more than kMostBins bins.
+  std::vector<double> tail(1000, 1.0);
+  for (std::size_t i = 0; i < tail.size(); ++i) tail[i] += static_cast<double>(i % 10) * 0.01;
+  tail.push_back(1e6);
+  EXPECT_EQ(histogram_of(tail).counts.size(), kMostBins);
+}
+
+TEST(SummaryPlotTest, TheSummaryIsNamedAfterThePictureAndDrawsEveryPanel) {
+  EXPECT_EQ(summary_picture_name("net_opa.png"), "net_opa_summary.png");
+  EXPECT_EQ(summary_picture_name("out/a.b/pic"), "out/a.b/pic_summary");
+  SummaryPlan summary;
+  summary.name = "r_res_summary.png";
+  summary.title = "Distribution - it's";
+  summary.bars.push_back({"RMS", "image", "RMS (um)", {1.5, 2.5}, {{1, "img'2"}}});
+  std::vector<double> values = {1, 2, 3};
+  summary.histograms.push_back({"|v|", "|v| (um)", histogram_of(values), {-1, 1}, "RMS 1 um"});
+  std::string script;
+  OutputBuffer out(script);
+  write_summary(out, summary, TerminalKind::png);
+  out.flush();
+  EXPECT_TRUE(script.starts_with("reset\nset output 'r_res_summary.png'\n"));
+  EXPECT_NE(script.find("set multiplot layout 2, 1 title 'Distribution - it'.\"'\".'s' noenhanced\n"),
+            std::string::npos);
+  EXPECT_NE(script.find("\n1 1.5\n2 2.5\ne\n2 2.5 \"img'2\"\ne\n"), std::string::npos);
+  EXPECT_NE(script.find("set arrow from -1, graph 0 to -1, graph 1 nohead"), std::string::npos);
+  EXPECT_TRUE(script.ends_with("e\nset key off\nunset multiplot\n"));
+  // Nothing to draw: no picture.
+  std::string none;
+  OutputBuffer empty(none);
+  write_summary(empty, SummaryPlan{}, TerminalKind::png);
+  empty.flush();
+  EXPECT_TRUE(none.empty());
+}
+
+}  // namespace
+}  // namespace plots
