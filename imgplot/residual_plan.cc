@@ -66,6 +66,20 @@ void frame_picture(PicturePlan& picture, const ResidualFile& file, const PlotOpt
   }
 }
 
+// The RMS of |v| over the points of a block whose residuals are finite numbers; 0 for none.
+double image_rms(const ResidualFile& file, std::size_t block) {
+  long double sum = 0;
+  std::size_t count = 0;
+  for (std::size_t point = file.blocks[block].first_point; point < block_end(file, block); ++point) {
+    const double vx = file.points[point].vx;
+    const double vy = file.points[point].vy;
+    if (!std::isfinite(vx) || !std::isfinite(vy)) continue;
+    sum += static_cast<long double>(vx) * vx + static_cast<long double>(vy) * vy;
+    ++count;
+  }
+  return count > 0 ? static_cast<double>(std::sqrt(sum / static_cast<long double>(count))) : 0.0;
+}
+
 // The summary: each image's RMS of |v| in file order, the three highest named, and the
 // histogram of |v| over every point.
 SummaryPlan plan_residual_summary(const ResidualFile& file, const PlotOptions& options, std::string_view picture,
@@ -79,18 +93,7 @@ SummaryPlan plan_residual_summary(const ResidualFile& file, const PlotOptions& o
     bars.title = "RMS |v| of each image";
     bars.x_label = "image (in file order)";
     bars.y_label = "RMS |v| (" + unit + ")";
-    for (std::size_t block = 0; block < file.blocks.size(); ++block) {
-      long double sum = 0;
-      std::size_t count = 0;
-      for (std::size_t point = file.blocks[block].first_point; point < block_end(file, block); ++point) {
-        const long double vx = file.points[point].vx;
-        const long double vy = file.points[point].vy;
-        if (!std::isfinite(static_cast<double>(vx)) || !std::isfinite(static_cast<double>(vy))) continue;
-        sum += vx * vx + vy * vy;
-        ++count;
-      }
-      bars.heights.push_back(count > 0 ? static_cast<double>(std::sqrt(sum / static_cast<long double>(count))) : 0.0);
-    }
+    for (std::size_t block = 0; block < file.blocks.size(); ++block) bars.heights.push_back(image_rms(file, block));
     std::vector<double> heights = bars.heights;
     for (const std::size_t bar : flagged_vectors(heights, 3, 0))
       if (bars.heights[bar] > 0) bars.named.push_back({bar, std::string(block_name(file, bar))});
@@ -150,21 +153,31 @@ std::vector<std::vector<FlaggedResidual>> flag_residuals(const ResidualFile& fil
 ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptInputs& inputs,
                                         const ResidualStatistics* statistics) {
   const PlotOptions& options = inputs.options;
-  const bool per_image = options.per_image && !file.blocks.empty();
+  // A sheet draws every image as a panel of its own, like -perimage, but all of them in one
+  // frame on one picture (or a few).
+  const bool sheet = options.sheet && !file.blocks.empty();
+  const bool per_image = !sheet && options.per_image && !file.blocks.empty();
+  const bool each_image = per_image || sheet;
   std::vector<std::string> names = plan_picture_names(options, inputs.base_name, per_image ? file.blocks.size() : 0);
   ResidualScriptPlan plan;
-  plan.pictures.resize(names.size());
-  for (std::size_t index = 0; index < names.size(); ++index) {
+  plan.pictures.resize(each_image ? file.blocks.size() : 1);
+  PicturePlan whole;  // the frame of all points
+  whole.end = file.points.size();
+  frame_picture(whole, file, options, std::size_t(-1));
+  for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     PicturePlan& picture = plan.pictures[index];
-    picture.name = std::move(names[index]);
-    if (per_image) {
-      picture.image_name = block_name(file, index);
+    if (!sheet) picture.name = std::move(names[index]);
+    if (each_image) {
+      if (per_image) picture.image_name = block_name(file, index);
       picture.first = file.blocks[index].first_point;
       picture.end = block_end(file, index);
-      frame_picture(picture, file, options, index);
+      if (per_image) frame_picture(picture, file, options, index);
     } else {
       picture.end = file.points.size();
-      frame_picture(picture, file, options, std::size_t(-1));
+    }
+    if (!per_image) {
+      picture.x_range = whole.x_range;
+      picture.y_range = whole.y_range;
     }
     if (options.unit != CoordinateUnit::um) {
       const std::string unit(unit_text(options.unit));
@@ -174,6 +187,29 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     if (options.window) {
       picture.x_range = {options.window->x_low, options.window->x_high};
       picture.y_range = {options.window->y_low, options.window->y_high};
+    }
+  }
+  // The sheets: kMostSheetPanels images on each, in file order.
+  std::vector<bool> ends_sheet(plan.pictures.size(), false);  // the last panel of its sheet: the key goes there
+  if (sheet) {
+    SheetPlan& sheets = plan.sheet.emplace();
+    const std::size_t count = (plan.pictures.size() + kMostSheetPanels - 1) / kMostSheetPanels;
+    sheets.names = sheet_names(names.front(), count);
+    for (std::size_t page = 0; page < count; ++page) {
+      const std::size_t first = page * kMostSheetPanels;
+      const std::size_t end = std::min(first + kMostSheetPanels, plan.pictures.size());
+      sheets.starts.push_back(first);
+      ends_sheet[end - 1] = true;
+      for (std::size_t index = first; index < end; ++index) plan.pictures[index].name = sheets.names[page];
+    }
+    for (std::size_t block = 0; block < file.blocks.size(); ++block) {
+      const std::size_t points = block_end(file, block) - file.blocks[block].first_point;
+      sheets.panel_names.push_back(block_name(file, block));
+      sheets.panel_figures.push_back(std::to_string(points)
+                                         .append(points == 1 ? " pt, RMS " : " pts, RMS ")
+                                         .append(micrometres_text(image_rms(file, block)))
+                                         .append(" ")
+                                         .append(unit_text(options.unit)));
     }
   }
 
@@ -193,7 +229,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       return std::hypot(file.points[index].vx, file.points[index].vy);
     });
   plan.flagged.resize(plan.pictures.size());
-  if (options.flags_vectors()) plan.flagged = flag_residuals(file, options, lengths, plan.pictures, !per_image);
+  if (options.flags_vectors()) plan.flagged = flag_residuals(file, options, lengths, plan.pictures, !each_image);
   const bool any_flagged = std::any_of(plan.flagged.begin(), plan.flagged.end(),
                                        [](const std::vector<FlaggedResidual>& picture) { return !picture.empty(); });
 
@@ -201,11 +237,13 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   // in its place; the panel sets the graphs'.
   std::vector<std::vector<KeyEntry>> entries(plan.pictures.size());
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
+    // A sheet has one key, drawn with its last panel, of all its images.
+    if (sheet && !ends_sheet[index]) continue;
     if (options.legend) {
       const ImageStatistics* shown = statistics == nullptr ? nullptr
                                      : per_image           ? &statistics->images[index]
                                                            : &statistics->all;
-      entries[index] = residual_key_entries(options, shown, !plan.flagged[index].empty());
+      entries[index] = residual_key_entries(options, shown, sheet ? any_flagged : !plan.flagged[index].empty());
     }
     // Each image its entry, so that its colour tells which it is.
     if (image_rgb) {
@@ -225,11 +263,28 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   }
   const PlotRange largest_x = plan.pictures[largest].x_range;
   const PlotRange largest_y = plan.pictures[largest].y_range;
-  const SidePanel panel = plan_side_panel(inputs, entries, colored, largest_x, largest_y);
+  // Below a sheet's panels, the key stands beside the reference vector and the colour box.
+  SidePanel panel;
+  if (sheet) {
+    for (const std::vector<KeyEntry>& picture_entries : entries)
+      panel = larger_panel(panel, side_panel(picture_entries, colored, PanelSide::bottom));
+    panel.side = PanelSide::bottom;
+  } else {
+    panel = plan_side_panel(inputs, entries, colored, largest_x, largest_y);
+  }
   // Pictures of an image take its shape, so that a 3:2 image does not leave a third of a
-  // square blank; all of them the shape of the largest, so that they compare.
+  // square blank; all of them the shape of the largest, so that they compare. A sheet's
+  // panels fill it.
   PlotOptions drawn_options = options;
-  if (!options.size && (options.per_image || options.sheet || options.frame_given)) {
+  if (sheet) {
+    const PlotRange x = range_as_drawn(largest_x);
+    const PlotRange y = range_as_drawn(largest_y);
+    plan.sheet->layout = plan_sheet_layout(
+        std::min(plan.pictures.size(), kMostSheetPanels), std::fabs((y.high - y.low) / (x.high - x.low)),
+        picture_size(inputs.profile, options), terminal_info(options.terminal).character,
+        panel.size > 0 ? panel.size - kXTicLines + 1 : 1, !options.size);
+    drawn_options.size = plan.sheet->layout.canvas;
+  } else if (!options.size && (options.per_image || options.frame_given)) {
     const bool right = panel.size > 0 && panel.side == PanelSide::right;
     const bool bottom = panel.size > 0 && panel.side == PanelSide::bottom;
     drawn_options.size = fitted_canvas(
@@ -247,9 +302,17 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   const std::size_t every = (plan.pictures.size() + kNeighbourPictures - 1) / kNeighbourPictures;
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     PicturePlan& picture = plan.pictures[index];
-    picture.panel = panel;
     if (!options.size) picture.canvas = drawn_options.size;
-    frames.push_back(plan_frame(drawn, picture.x_range, picture.y_range, panel));
+    if (sheet) {
+      // A panel's graph, where the sheet's layout puts it; the margins are the layout's.
+      const PictureSize graph = plan.sheet->layout.graph;
+      frames.push_back({range_as_drawn(picture.x_range), range_as_drawn(picture.y_range),
+                        PictureGeometry{*drawn_options.size, terminal_info(options.terminal).character, 0, 0,
+                                        graph.width, graph.height}});
+    } else {
+      picture.panel = panel;
+      frames.push_back(plan_frame(drawn, picture.x_range, picture.y_range, panel));
+    }
     largest_side = std::max(largest_side, larger_side(frames.back()));
     if (options.automatic_scale && index % every == 0) {
       std::vector<PlanePoint> at(picture.end - picture.first);
@@ -307,7 +370,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   for (const PictureFrame& frame : frames) key_top = std::max(key_top, graph_top(frame.geometry));
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     PicturePlan& picture = plan.pictures[index];
-    if (options.legend) {
+    if (options.legend && (!sheet || ends_sheet[index])) {
       PictureKey key;
       key.entries = std::move(entries[index]);
       // With a grid the reference vector is the grid's, its arrows' scale being the one to read.
@@ -317,17 +380,26 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       if (grid) key.reference.style = kGridArrowStyle;
       picture.key = std::move(key);
       // The reference vector and its label of the picture before would stay otherwise.
-      picture.clears_key_before = index > 0;
+      picture.clears_key_before = index > 0 && !sheet;
     } else if (!entries[index].empty()) {
       PictureKey key;
       key.entries = std::move(entries[index]);
       lay_out_key(key, frames[index].geometry, panel, key_top);
       picture.key = std::move(key);
     }
-    if (color_box) {
+    if (color_box && !sheet) {
       picture.color_box = color_box;
       lay_out_color_box(*picture.color_box, picture.key ? &*picture.key : nullptr, frames[index].geometry, panel);
     }
+  }
+  // A sheet's colour box is set once, before its first panel, below the key of its last.
+  if (color_box && sheet) {
+    const auto keyed = std::find_if(plan.pictures.begin(), plan.pictures.end(),
+                                    [](const PicturePlan& picture) { return picture.key.has_value(); });
+    PicturePlan& first = plan.pictures.front();
+    first.color_box = color_box;
+    lay_out_color_box(*first.color_box, keyed == plan.pictures.end() ? nullptr : &*keyed->key, frames.front().geometry,
+                      panel);
   }
   // The styles are set once, for every picture.
   const bool any_reference = std::any_of(plan.pictures.begin(), plan.pictures.end(), [](const PicturePlan& picture) {

@@ -11,6 +11,7 @@
 #include "imgplot/flagged_residual.h"
 #include "imgplot/residual_grid.h"
 #include "imgplot/residual_reader.h"
+#include "imgplot/residual_sheet.h"
 #include "imgplot/residual_statistics.h"
 
 namespace plots {
@@ -18,6 +19,17 @@ namespace plots {
 // The most sources a picture's plot command has: points, vectors, the grid's means, flagged
 // vectors and the two blocks of their names.
 inline constexpr std::size_t kMostResidualSources = 6;
+
+// The sheets of -sheet: their names, where each starts among the pictures (one of each image),
+// the panels' layout and each panel's title.
+struct SheetPlan {
+  std::vector<std::string> names;
+  std::vector<std::size_t> starts;
+  SheetLayout layout;
+  // Each panel's title in two lines: its image's name, and "200 pts, RMS 3.11 um".
+  std::vector<std::string_view> panel_names;
+  std::vector<std::string> panel_figures;
+};
 
 // What an imgplot script shows, decided from the file and the options before a byte of it is
 // written: its pictures (one of all points in the last block's frame, or with -perimage one of
@@ -40,6 +52,8 @@ struct ResidualScriptPlan {
   // With -grid: each picture's cells and the scale their means are drawn at.
   std::vector<std::vector<GridCell>> grid;
   VectorScalePlan grid_scale;
+  // With -sheet: the pictures are its panels.
+  std::optional<SheetPlan> sheet;
   // With -summary: the picture of the distributions, after the others.
   std::optional<SummaryPlan> summary;
   // For each picture, its plot command's sources in order.

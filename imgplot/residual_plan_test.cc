@@ -161,6 +161,44 @@ TEST(ResidualPlanTest, ColoursByImageGiveEachImageAKeyEntryOrTheirNumbersAColour
             ResidualScriptPlan::ColorColumn::none);
 }
 
+TEST(ResidualPlanTest, ASheetDrawsEveryImageInOneFrameWithOneKey) {
+  const ResidualFile file = two_images(true);
+  PlotOptions options;
+  options.sheet = true;
+  options.per_image = true;  // the sheet wins
+  options.legend = true;
+  options.worst = 1;
+  const ResidualScriptPlan plan = plan_residual_script(file, {kImgplotProfile, options, "r_res"});
+  ASSERT_TRUE(plan.sheet.has_value());
+  ASSERT_EQ(plan.pictures.size(), 2U);
+  EXPECT_EQ(plan.sheet->names, std::vector<std::string>{"r_res.png"});
+  EXPECT_EQ(plan.sheet->starts, std::vector<std::size_t>{0});
+  EXPECT_EQ(plan.sheet->panel_names[1], "b");
+  EXPECT_EQ(plan.sheet->panel_figures[1], "1 pt, RMS 3.00 um");
+  for (const PicturePlan& picture : plan.pictures) {
+    EXPECT_EQ(picture.name, "r_res.png");
+    EXPECT_EQ(picture.x_range.high, 200);  // one frame: the last block's, as without -frame
+    EXPECT_EQ(picture.panel.size, 0);      // the layout's margins, not a panel's
+  }
+  // The key once, with the last panel; flagged names alone, the panel naming the image.
+  EXPECT_FALSE(plan.pictures[0].key.has_value());
+  ASSERT_TRUE(plan.pictures[1].key.has_value());
+  EXPECT_EQ(plan.flagged[1][0].name, "q1");
+  ASSERT_TRUE(plan.pictures[0].canvas.has_value());
+
+  // More images than a sheet holds: numbered sheets, each with its key.
+  std::string text;
+  for (std::size_t image = 0; image < kMostSheetPanels + 1; ++image) text.append("i 10 10 p 1 2 3 4 stop-dep ");
+  TokenReader input(text);
+  const ResidualReadResult many = read_residual_file(input);
+  const ResidualScriptPlan sheets = plan_residual_script(many.file, {kImgplotProfile, options, "r_res"});
+  EXPECT_EQ(sheets.sheet->names, (std::vector<std::string>{"r_res_sheet_001.png", "r_res_sheet_002.png"}));
+  EXPECT_EQ(sheets.sheet->starts, (std::vector<std::size_t>{0, kMostSheetPanels}));
+  EXPECT_TRUE(sheets.pictures[kMostSheetPanels - 1].key.has_value());
+  EXPECT_TRUE(sheets.pictures[kMostSheetPanels].key.has_value());
+  EXPECT_FALSE(sheets.pictures[0].key.has_value());
+}
+
 TEST(ResidualPlanTest, AFileOfNoBlockHasOnePictureEvenWithPerImage) {
   TokenReader input("");
   const ResidualReadResult read = read_residual_file(input);

@@ -141,21 +141,71 @@ void write_picture_body(BatchWriter& writer, const ResidualScriptPlan& plan, con
 
 }  // namespace
 
+namespace {
+
+// The comments of a chosen scale, after the header.
+void write_scale_comments(OutputBuffer& out, const ResidualScriptPlan& plan) {
+  if (plan.scale.chosen) write_vector_scale_comment(out, plan.scale.scale);
+  if (plan.grid_scale.chosen) out << "# grid vector scale: " << shortest_general_text(plan.grid_scale.scale) << '\n';
+}
+
+PictureBody body_of(const ResidualScriptPlan& plan, std::size_t index) {
+  return {plan.pictures[index], plan.sources[index], plan.flagged[index], plan.flagged_blocks[index], plan.grid[index]};
+}
+
+// The sheets: each a multiplot of its images' panels, titled, without tics (a panel is too
+// small for them; the frame is the same on all and written in the header's ranges).
+void write_sheets(ScriptWriter& script, BatchWriter& writer, const ResidualScriptPlan& plan, const ResidualFile& file) {
+  OutputBuffer& out = script.out;
+  const SheetPlan& sheets = *plan.sheet;
+  const TerminalKind terminal = script.options.terminal;
+  for (std::size_t page = 0; page < sheets.starts.size(); ++page) {
+    const std::size_t first = sheets.starts[page];
+    const std::size_t end = page + 1 < sheets.starts.size() ? sheets.starts[page + 1] : plan.pictures.size();
+    if (page == 0) {
+      write_script_header(script, plan.pictures[first]);
+      write_scale_comments(out, plan);
+      out << "unset xtics\nunset ytics\nunset xlabel\nunset ylabel\n";
+    } else {
+      out << "set output '";
+      write_quoted_content(out, sheets.names[page]);
+      out << "'\nunset arrow\nunset label\nset key off\n";
+    }
+    // The sheet's title is the pictures' own: the title line's text after its "set title '".
+    out << sheet_multiplot_line(sheets.layout) << " title '" << script.profile.title_prefix.substr(11);
+    write_drawn_quoted_content(out, script.options.input_name, terminal);
+    if (sheets.starts.size() > 1)
+      out << " - sheet " << std::uint64_t{page + 1} << " of " << std::uint64_t{sheets.starts.size()};
+    out << "' noenhanced\n";
+    for (std::size_t index = first; index < end; ++index) {
+      out << "set title '";
+      write_drawn_quoted_content(out, sheets.panel_names[index], terminal);
+      out << "'.\"\\n\".'";
+      write_drawn_quoted_content(out, sheets.panel_figures[index], terminal);
+      out << "' noenhanced font '," << std::uint64_t{kSheetTitlePoints} << "'\n";
+      write_picture_body(writer, plan, body_of(plan, index), file, terminal);
+    }
+    out << "unset multiplot\n";
+  }
+}
+
+}  // namespace
+
 void write_residual_script(ScriptWriter& script, const ResidualScriptPlan& plan, const ResidualFile& file) {
   BatchWriter writer(script.out, file.points.size());  // its threads and blocks before the first byte
-  for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
-    const PicturePlan& picture = plan.pictures[index];
-    if (index == 0) {
-      write_script_header(script, picture);
-      if (plan.scale.chosen) write_vector_scale_comment(script.out, plan.scale.scale);
-      if (plan.grid_scale.chosen)
-        script.out << "# grid vector scale: " << shortest_general_text(plan.grid_scale.scale) << '\n';
-    } else {
-      write_next_picture(script, picture);
+  if (plan.sheet) {
+    write_sheets(script, writer, plan, file);
+  } else {
+    for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
+      const PicturePlan& picture = plan.pictures[index];
+      if (index == 0) {
+        write_script_header(script, picture);
+        write_scale_comments(script.out, plan);
+      } else {
+        write_next_picture(script, picture);
+      }
+      write_picture_body(writer, plan, body_of(plan, index), file, script.options.terminal);
     }
-    write_picture_body(
-        writer, plan, {picture, plan.sources[index], plan.flagged[index], plan.flagged_blocks[index], plan.grid[index]},
-        file, script.options.terminal);
   }
   if (plan.summary) write_summary(script.out, *plan.summary, script.options.terminal);
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "common/picture_geometry.h"
+#include "common/terminals.h"
+
+namespace plots {
+
+// -sheet: every image as a small panel of one picture, all at one frame and one vector scale,
+// so that an image whose residuals differ from the rest stands out at a glance. The key, the
+// reference vector and the colour box stand once, below the panels. More images than
+// kMostSheetPanels go on numbered sheets of that many each.
+
+inline constexpr std::size_t kMostSheetPanels = 100;
+// The size of the panels' titles, in points: two lines of them above each panel.
+inline constexpr int kSheetTitlePoints = 7;
+
+// Where the panels of a sheet go: `rows` by `columns` of them inside the margins (fractions of
+// the picture), `spacing` apart, each graph `graph` large (in the terminal's unit).
+struct SheetLayout {
+  std::size_t columns = 1;
+  std::size_t rows = 1;
+  PictureSize canvas{0, 0};
+  double left = 0, right = 1, bottom = 0, top = 1;
+  double x_spacing = 0, y_spacing = 0;
+  PictureSize graph{0, 0};
+};
+
+// The layout of `panels` panels of a frame `aspect` high for 1 wide on a canvas of `usual`'s
+// larger side, with `bottom_lines` of the terminal's character lines kept below for the key:
+// the number of columns that draws the panels largest, and with fit_canvas the canvas cut to
+// what they fill.
+SheetLayout plan_sheet_layout(std::size_t panels, double aspect, PictureSize usual, PictureSize character,
+                              double bottom_lines, bool fit_canvas);
+
+// The line that starts a sheet: "set multiplot layout R, C margins ... spacing ... title '...'".
+std::string sheet_multiplot_line(const SheetLayout& layout);
+
+// The sheets' names: the picture's alone for one sheet, else "_sheet_001" and on before its
+// extension.
+std::vector<std::string> sheet_names(const std::string& picture, std::size_t sheets);
+
+}  // namespace plots
