@@ -22,7 +22,7 @@ ConversionInput split_conversion_input(const std::uint8_t* data, std::size_t siz
   static constexpr LabelMode kLabelModes[] = {LabelMode::label_lines, LabelMode::all, LabelMode::none,
                                               LabelMode::automatic};
   input.input_name = "pts.opa";
-  if (size < 4) {
+  if (size < 5) {
     input.file = {reinterpret_cast<const char*>(data), size};
     return input;
   }
@@ -47,11 +47,23 @@ ConversionInput split_conversion_input(const std::uint8_t* data, std::size_t siz
   if ((picture & 128) != 0) input.options.color = ColorMode::length;
   // The fuzz targets keep the points inside the window, as the programs do.
   if ((choice & 1) != 0) input.options.window = PlotWindow{-1000, -500, 1000, 500};
-  const std::size_t name_length = std::min<std::size_t>(data[3], size - 4);
-  input.input_name.assign(reinterpret_cast<const char*>(data) + 4, name_length);
+  const std::uint8_t systematic = data[4];
+  if ((systematic & 1) != 0) input.options.grid_columns = 4;
+  input.options.sheet = (systematic & 2) != 0;
+  input.options.summary = (systematic & 4) != 0;
+  if ((systematic & 8) != 0) input.options.color = ColorMode::image;
+  if (const unsigned frame = (systematic >> 4) & 3U; frame != 0) {
+    input.options.frame_given = true;
+    input.options.frame = frame == 1 ? FrameMode::last : frame == 2 ? FrameMode::all : FrameMode::data;
+  }
+  static constexpr CoordinateUnit kUnits[] = {CoordinateUnit::um, CoordinateUnit::px, CoordinateUnit::mm,
+                                              CoordinateUnit::um};
+  input.options.unit = kUnits[systematic >> 6];
+  const std::size_t name_length = std::min<std::size_t>(data[3], size - 5);
+  input.input_name.assign(reinterpret_cast<const char*>(data) + 5, name_length);
   for (char& c : input.input_name)
     if (c == '\n' || c == '\r') c = '_';
-  input.file = {reinterpret_cast<const char*>(data) + 4 + name_length, size - 4 - name_length};
+  input.file = {reinterpret_cast<const char*>(data) + 5 + name_length, size - 5 - name_length};
   return input;
 }
 

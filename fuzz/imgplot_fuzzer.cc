@@ -3,6 +3,7 @@
 // line, and so is the shape of the statistics table.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "fuzz/fuzz_input.h"
 #include "fuzz/script_check.h"
 #include "imgplot/profile.h"
+#include "imgplot/residual_grid.h"
 #include "imgplot/residual_plot.h"
 #include "imgplot/residual_reader.h"
 #include "imgplot/residual_statistics.h"
@@ -40,6 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (input.options.statistics) statistics = compute_residual_statistics(file);
   const std::string base_name = derive_image_name(input.input_name);
   std::string script;
+  bool summary_drawn = false;
+  std::size_t pictures = 0;  // that the plan names, the summary aside
   {
     OutputBuffer out(script);
     const ResidualScriptPlan plan =
@@ -50,16 +54,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (flagged_table.empty() != none_flagged) fuzzing::report_finding("flagged residuals not in their table");
     ScriptWriter writer{out, kImgplotProfile, input.options};
     write_residual_script(writer, plan, file);
+    summary_drawn = plan.summary && (!plan.summary->histograms.empty() || !plan.summary->bars.empty());
+    pictures = plan.sheet ? plan.sheet->names.size() : plan.pictures.size();
+    for (const std::vector<GridCell>& cells : plan.grid)
+      for (const GridCell& cell : cells)
+        if (cell.points < kFewestGridPoints || !std::isfinite(cell.vx) || !std::isfinite(cell.vy))
+          fuzzing::report_finding("a grid cell of too few points or of no mean");
     if (!out.flush()) fuzzing::report_finding("writing to memory failed");
   }
-  const std::string picture = picture_name(input.options, base_name);
-  if (const std::string error = fuzzing::check_residual_script(script, kImgplotProfile, input.options, picture, file);
-      !error.empty())
-    fuzzing::report_finding(error);
   if (statistics) {
     const std::string table = residual_statistics_table(*statistics, file, input.input_name);
     if (!table.ends_with("\n") || table.find("\nall ") == std::string::npos)
       fuzzing::report_finding("a statistics table without its total");
   }
+  const std::string picture = picture_name(input.options, base_name);
+  const PlotOptions& options = input.options;
+  // The options the line-by-line check does not follow: the shape of the script alone, and
+  // the pictures it names.
+  if (options.grid_columns > 0 || options.sheet || options.color == ColorMode::image || options.frame_given ||
+      options.unit != CoordinateUnit::um) {
+    std::size_t outputs = 0;
+    if (const std::string error = fuzzing::check_script_structure(script, outputs); !error.empty())
+      fuzzing::report_finding(error);
+    if (outputs != pictures + (summary_drawn ? 1 : 0)) fuzzing::report_finding("pictures not named as planned");
+    return 0;
+  }
+  const std::size_t summary = script.find("\nreset\n");
+  if ((summary != std::string::npos) != summary_drawn) fuzzing::report_finding("a summary where none was planned");
+  if (summary_drawn) {
+    std::size_t outputs = 0;
+    if (const std::string error =
+            fuzzing::check_script_structure(std::string_view(script).substr(summary + 1), outputs);
+        !error.empty())
+      fuzzing::report_finding("in the summary: " + error);
+    if (outputs != 1) fuzzing::report_finding("a summary of no picture or more than one");
+    script.resize(summary + 1);
+  }
+  if (const std::string error = fuzzing::check_residual_script(script, kImgplotProfile, input.options, picture, file);
+      !error.empty())
+    fuzzing::report_finding(error);
   return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Makes the seed corpora of the fuzz targets from the bundled examples and the input files of
-the end-to-end cases. The conversion targets take three bytes of options, a byte of name length
-and an input name in front of the file, the parallel readers one byte of chunk size."""
+the end-to-end cases. The conversion targets take three bytes of options, a byte of name length,
+a fourth byte of options and an input name in front of the file, the parallel readers one byte
+of chunk size."""
 
 import hashlib
 import os
@@ -41,4 +42,8 @@ for kind, reader, program in (("opa", "opa_reader", "objplot"), ("res", "residua
                                                                            number % 13, b"net.opa"),
                                               (number % 2, 16 | (number % 5) | (number % 4) << 6,
                                                32 << (number % 3) | 128 | number % 13, b"flag.opa")):
-            save(program, bytes([choice, extras, picture, len(name)]) + name + data)
+            save(program, bytes([choice, extras, picture, len(name), 0]) + name + data)
+        # The options that show systematic errors: the grid, the sheet, the summary, colours
+        # by image, each frame and unit.
+        for systematic in (1 | 4, 2 | 8, 2 | 1 | (number % 4) << 4, 8 | 4 | (number % 4) << 6, 2 | 4 | 32):
+            save(program, bytes([number % 2, 16 | (number % 5), 32 | number % 13, 7, systematic]) + b"sys.res" + data)

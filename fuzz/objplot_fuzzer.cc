@@ -22,7 +22,13 @@ using namespace plots;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzzing::ConversionInput input = fuzzing::split_conversion_input(data, size);
   input.options.input_name = input.input_name;
-  input.options.per_image = false;  // imgplot's
+  // imgplot's
+  input.options.per_image = false;
+  input.options.grid_columns = 0;
+  input.options.sheet = false;
+  input.options.frame_given = false;
+  input.options.unit = CoordinateUnit::um;
+  if (input.options.color == ColorMode::image) input.options.color = ColorMode::none;
   TokenReader reader(input.file);
   reader.skip_byte_order_mark();
   const OpaReadResult whole = read_object_points(reader, input.file.size());
@@ -41,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string base_name = derive_image_name(input.input_name);
   std::string script;
   std::string flagged_table;
+  bool summary_drawn = false;
   {
     OutputBuffer out(script);
     const ObjectScriptPlan plan =
@@ -49,9 +56,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (flagged_table.empty() != plan.flagged.empty()) fuzzing::report_finding("flagged points not in their table");
     ScriptWriter writer{out, kObjplotProfile, input.options};
     write_object_script(writer, plan, list);
+    summary_drawn = plan.summary && !plan.summary->histograms.empty();
     if (!out.flush()) fuzzing::report_finding("writing to memory failed");
   }
   const std::string picture = picture_name(input.options, base_name);
+  // The summary follows the plot, from the line that sets everything back.
+  const std::size_t summary = script.find("\nreset\n");
+  if ((summary != std::string::npos) != summary_drawn) fuzzing::report_finding("a summary where none was planned");
+  if (summary_drawn) {
+    std::size_t outputs = 0;
+    if (const std::string error =
+            fuzzing::check_script_structure(std::string_view(script).substr(summary + 1), outputs);
+        !error.empty())
+      fuzzing::report_finding("in the summary: " + error);
+    if (outputs != 1) fuzzing::report_finding("a summary of no picture or more than one");
+    script.resize(summary + 1);
+  }
   if (const std::string error = fuzzing::check_object_script(script, kObjplotProfile, input.options, picture, list);
       !error.empty())
     fuzzing::report_finding(error);

@@ -747,6 +747,98 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
   return finish(cursor);
 }
 
+namespace {
+
+// The quoted texts of a line are closed: read from left to right, a quote opens a text and the
+// next one closes it, unless it starts the escape of a quote ('."'".') or of a line break
+// ('."\n".'), which the text goes on after.
+bool quotes_pair_up(std::string_view line) {
+  bool inside = false;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    if (line[at] != '\'') continue;
+    if (!inside) {
+      inside = true;
+      continue;
+    }
+    const std::string_view rest = line.substr(at);
+    if (rest.starts_with(kQuoteEscape)) {
+      at += kQuoteEscape.size() - 1;
+    } else if (rest.starts_with(R"('."\n".')")) {
+      at += 7;
+    } else {
+      inside = false;
+    }
+  }
+  return !inside;
+}
+
+// A data line: numbers (finite, or an infinity where a product overflowed), and at its end
+// perhaps one data string.
+bool check_any_data_line(ScriptCursor& cursor) {
+  LineReader line = cursor.line();
+  std::size_t numbers = 0;
+  while (line.ok && !line.rest.empty()) {
+    while (line.rest.starts_with(' ')) line.rest.remove_prefix(1);
+    if (line.rest.starts_with('"')) {
+      data_string(line);
+      break;
+    }
+    const std::string_view token = line.rest.substr(0, line.rest.find(' '));
+    if (token != "inf" && token != "-inf") {
+      line.general(" ");
+    } else {
+      line.rest.remove_prefix(token.size());
+    }
+    ++numbers;
+  }
+  if (line.ok && numbers < 2) return cursor.fail("a data line of fewer than two numbers");
+  return cursor.accept(line, "data line");
+}
+
+}  // namespace
+
+std::string check_script_structure(std::string_view script, std::size_t& outputs) {
+  ScriptCursor cursor;
+  if (!split_lines(script, cursor.lines, cursor.error)) return cursor.error;
+  int multiplots = 0;
+  outputs = 0;
+  while (cursor.next < cursor.lines.size() && cursor.error.empty()) {
+    const std::string_view line = cursor.lines[cursor.next];
+    if (!quotes_pair_up(line)) return cursor.fail("a quoted text left open"), cursor.error;
+    if (line.starts_with("plot ")) {
+      // The command's sources, one a line; each inline one takes a block of data.
+      std::size_t blocks = 0;
+      for (bool more = true; more;) {
+        if (!cursor.has_line()) return cursor.error;
+        std::string_view source = cursor.lines[cursor.next];
+        if (!quotes_pair_up(source)) return cursor.fail("a quoted text left open"), cursor.error;
+        more = source.ends_with(", \\");
+        if (source.starts_with("plot ")) source.remove_prefix(5);
+        if (source.starts_with("'-' ")) {
+          ++blocks;
+        } else if (!source.starts_with("keyentry ")) {
+          return cursor.fail("a source of an odd kind"), cursor.error;
+        }
+        ++cursor.next;
+      }
+      for (std::size_t block = 0; block < blocks; ++block) {
+        while (cursor.has_line() && cursor.lines[cursor.next] != "e")
+          if (!check_any_data_line(cursor)) return cursor.error;
+        if (!cursor.exact("e")) return cursor.error;
+      }
+      continue;
+    }
+    if (line.starts_with("set multiplot ")) ++multiplots;
+    if (line == "unset multiplot" && --multiplots < 0) return cursor.fail("a multiplot ended twice"), cursor.error;
+    if (line.starts_with("set output ")) ++outputs;
+    if (!line.starts_with("set ") && !line.starts_with("unset ") && !line.starts_with("# ") && line != "reset")
+      return cursor.fail("a line of an odd kind"), cursor.error;
+    ++cursor.next;
+  }
+  if (cursor.error.empty() && multiplots != 0) cursor.fail("a multiplot left open");
+  return cursor.error;
+}
+
 std::string check_residual_script(std::string_view script, const ToolProfile& profile, const PlotOptions& options,
                                   std::string_view picture, const ResidualFile& file) {
   ScriptCursor cursor;

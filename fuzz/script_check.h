@@ -23,6 +23,12 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
 std::string check_residual_script(std::string_view script, const ToolProfile& profile, const PlotOptions& options,
                                   std::string_view picture, const ResidualFile& file);
 
+// The shape of any script, for the options the line-by-line checks above do not follow: every
+// line of a kind the writers write, quoted texts closed, each plot command followed by a block
+// of data lines (numbers, and a string at the end) for each inline source, multiplots closed.
+// outputs: how many pictures it names.
+std::string check_script_structure(std::string_view script, std::size_t& outputs);
+
 // Checks what a reader kept: names hold no white space and no line end, one vector per class-3
 // point.
 std::string check_object_list(const ObjectPointList& list);

@@ -269,6 +269,14 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     for (const std::vector<KeyEntry>& picture_entries : entries)
       panel = larger_panel(panel, side_panel(picture_entries, colored, PanelSide::bottom));
     panel.side = PanelSide::bottom;
+    // A sheet less than twice the panel high has no room for it: no key, and the colour box
+    // where gnuplot puts it.
+    const double line = terminal_info(options.terminal).character.height;
+    if (!(2 * panel.size * line <= picture_size(inputs.profile, options).height)) {
+      panel = {};
+      panel.side = PanelSide::none;
+      for (std::vector<KeyEntry>& picture_entries : entries) picture_entries.clear();
+    }
   } else {
     panel = plan_side_panel(inputs, entries, colored, largest_x, largest_y);
   }
@@ -370,7 +378,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   for (const PictureFrame& frame : frames) key_top = std::max(key_top, graph_top(frame.geometry));
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     PicturePlan& picture = plan.pictures[index];
-    if (options.legend && (!sheet || ends_sheet[index])) {
+    if (options.legend && (!sheet || (ends_sheet[index] && panel.side != PanelSide::none))) {
       PictureKey key;
       key.entries = std::move(entries[index]);
       // With a grid the reference vector is the grid's, its arrows' scale being the one to read.

@@ -59,8 +59,11 @@ SheetLayout plan_sheet_layout(std::size_t panels, double aspect, PictureSize usu
   // The first row's titles stand above it, below the sheet's.
   layout.top =
       std::clamp(1 - (kTitleLines + kPanelTitleLines) * character.height / canvas.height, layout.bottom + 0.1, 1.0);
-  layout.x_spacing = gap / canvas.width;
-  layout.y_spacing = title / canvas.height;
+  // The gaps never take more than half of the room: gnuplot cannot draw panels of no size.
+  const double columns = static_cast<double>(layout.columns);
+  const double rows = static_cast<double>(layout.rows);
+  layout.x_spacing = std::min(gap / canvas.width, 0.5 * (layout.right - layout.left) / std::max(columns - 1, 1.0));
+  layout.y_spacing = std::min(title / canvas.height, 0.5 * (layout.top - layout.bottom) / std::max(rows - 1, 1.0));
   return layout;
 }
 
