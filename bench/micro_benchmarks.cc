@@ -45,7 +45,7 @@ void BM_ReadReals(benchmark::State& state) {
     while (reader.read_real(value)) sum += value;
     benchmark::DoNotOptimize(sum);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * 100000));
 }
 BENCHMARK(BM_ReadReals);
@@ -58,7 +58,7 @@ void BM_SkipReals(benchmark::State& state) {
     while (reader.skip_real()) ++count;
     benchmark::DoNotOptimize(count);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * 100000));
 }
 BENCHMARK(BM_SkipReals);
@@ -72,7 +72,7 @@ void BM_ReadWords(benchmark::State& state) {
     while (reader.read_word(word)) length += word.size();
     benchmark::DoNotOptimize(length);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ReadWords);
 
@@ -84,7 +84,7 @@ void BM_Fixed93(benchmark::State& state) {
     for (const double value : values) length += format_number(text, FormattedNumber{fixed_9_3, value});
     benchmark::DoNotOptimize(length);
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
 BENCHMARK(BM_Fixed93);
 
@@ -96,7 +96,7 @@ void BM_Fixed93Exactly(benchmark::State& state) {
     for (const double value : values) length += format_number_exactly(text, FormattedNumber{fixed_9_3, value});
     benchmark::DoNotOptimize(length);
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
 BENCHMARK(BM_Fixed93Exactly);
 
@@ -108,7 +108,7 @@ void BM_General12(benchmark::State& state) {
     for (const double value : values) length += format_number(text, GeneralNumber{value, 12});
     benchmark::DoNotOptimize(length);
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * values.size()));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
 }
 BENCHMARK(BM_General12);
 

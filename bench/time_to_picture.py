@@ -14,7 +14,11 @@ times the reference from 100 000 points on; auto, flagged or not, at most 1.5 ti
 drawing alone of the same script (as if written by hand: what the conversion and the placing of
 names add); and all linear (its time a point at a million within 1.5 times its time a point at
 100 000).
-  bench/time_to_picture.py [--sizes 10000 100000 1000000] [--runs 3]
+
+Then for residuals of --residual-points points in images of 1000 (a radial pattern planted in
+one image of twenty) it times imgplot's default picture, -grid 20, -sheet, -summary and all
+three together, and prints each one's conversion, drawing and total against the default.
+  bench/time_to_picture.py [--sizes 10000 100000 1000000] [--runs 3] [--residual-points 1000000]
 """
 
 import argparse
@@ -50,6 +54,53 @@ def net(points):
     return path
 
 
+def imgplot():
+    path = os.path.join(BUILD, "imgplot", "imgplot")
+    if not os.path.exists(path):
+        sys.exit("imgplot is not built: run cmake --workflow --preset bench")
+    return path
+
+
+def residuals(points):
+    os.makedirs(DATA, exist_ok=True)
+    path = os.path.join(DATA, f"images_{points}.res")
+    if not os.path.exists(path):
+        print(f"making {path} ...", flush=True)
+        with open(path + ".part", "wb") as out:
+            subprocess.run([sys.executable, GENERATOR, "res", str(points), "--per-image", "1000", "--pattern",
+                            str(max(1, points // 20000))], stdout=out, check=True)
+        os.rename(path + ".part", path)
+    return path
+
+
+def residual_pictures(points, runs):
+    """Conversion and drawing of the options that show systematic errors, medians of runs."""
+    modes = [("default", []), ("-grid 20", ["-grid", "20"]), ("-sheet", ["-sheet"]), ("-summary", ["-summary"]),
+             ("all three", ["-sheet", "-grid", "20", "-summary"])]
+    path = residuals(points)
+    times = {name: ([], []) for name, _ in modes}
+    with tempfile.TemporaryDirectory(prefix="plots-picture-") as work:
+        script = os.path.join(work, "script.gp")
+        for _ in range(runs):
+            for name, arguments in modes:
+                start = time.perf_counter()
+                with open(script, "wb") as out:
+                    subprocess.run([imgplot()] + arguments + ["-output", os.path.join(work, "r.png"), path],
+                                   stdout=out, check=True)
+                converting = time.perf_counter() - start
+                start = time.perf_counter()
+                subprocess.run(["gnuplot", script], cwd=work, check=True, stderr=subprocess.DEVNULL)
+                times[name][0].append(converting)
+                times[name][1].append(time.perf_counter() - start)
+    print(f"\n{points} residuals in {points // 1000} images ({runs} runs, median seconds):")
+    default = None
+    for name, (converting, drawing) in times.items():
+        total = statistics.median(c + d for c, d in zip(converting, drawing))
+        default = default or total
+        print(f"  {name:10s} converting {statistics.median(converting):7.3f}   drawing {statistics.median(drawing):7.3f}"
+              f"   total {total:7.3f}   x default {total / default:5.2f}")
+
+
 def time_to_picture(arguments, work, drop_label_lines=False):
     """Seconds of objplot's conversion and of gnuplot's drawing of the script it wrote, each.
     The reference's label lines are left out between the two, off the clock."""
@@ -72,6 +123,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--sizes", type=int, nargs="+", default=[10_000, 100_000, 1_000_000])
     parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--residual-points", type=int, default=1_000_000, help="0 for none")
     options = parser.parse_args()
     flagged = ["-labels", "auto", "-worst", "5", "-color", "length", "-legend"]
     modes = [("reference", [], True), ("none", ["-labels", "none"], False), ("auto", ["-labels", "auto"], False),
@@ -115,6 +167,8 @@ def main():
             print(f"target: {name} at {points} points {ratio:.2f} x gnuplot drawing the same script (at most 1.5): "
                   f"{verdict}")
             ok = ok and ratio <= 1.5
+    if options.residual_points > 0:
+        residual_pictures(options.residual_points, options.runs)
     if 100_000 in medians and 1_000_000 in medians:
         per_point = (medians[1_000_000]["all"] / 1_000_000) / (medians[100_000]["all"] / 100_000)
         verdict = "met" if per_point <= 1.5 else "NOT MET"

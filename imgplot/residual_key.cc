@@ -1,9 +1,12 @@
 #include "residual_key.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "common/flagged_vectors.h"
+#include "common/number_formatting.h"
+#include "common/output_buffer.h"
 #include "common/script_plan.h"
 #include "imgplot/profile.h"
 #include "imgplot/residual_grid.h"
@@ -31,9 +34,16 @@ std::vector<KeyEntry> residual_key_entries(const PlotOptions& options, const Ima
   return entries;
 }
 
-std::string grid_arrow_style_line() {
-  return "set style arrow " + std::to_string(kGridArrowStyle) +
-         " head filled size screen 0.012, 20 lw 3 lc rgb 'black'";
+std::string grid_arrow_style_line(std::size_t columns, bool sheet) {
+  // Heads a third of a cell long, so that they stay within their cells however fine the grid
+  // and however small the panel; thinner lines on the small panels of a sheet.
+  std::string line;
+  OutputBuffer out(line);
+  out << "set style arrow " << std::uint64_t{kGridArrowStyle} << " head filled size graph "
+      << GeneralNumber{1.0 / (3.0 * static_cast<double>(std::max<std::size_t>(columns, 1))), 4} << ", 20 lw "
+      << (sheet ? "1.5" : "3") << " lc rgb 'black'";
+  out.flush();
+  return line;
 }
 
 KeyEntry image_key_entry(std::uint32_t color, std::string_view image_name) {

@@ -206,7 +206,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       const std::size_t points = block_end(file, block) - file.blocks[block].first_point;
       sheets.panel_names.push_back(block_name(file, block));
       sheets.panel_figures.push_back(std::to_string(points)
-                                         .append(points == 1 ? " pt, RMS " : " pts, RMS ")
+                                         .append(points == 1 ? " pt\nRMS " : " pts\nRMS ")
                                          .append(micrometres_text(image_rms(file, block)))
                                          .append(" ")
                                          .append(unit_text(options.unit)));
@@ -419,7 +419,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     std::vector<std::string>& lines = plan.pictures.front().style_lines;
     if (plan.color_column == ResidualScriptPlan::ColorColumn::none)
       lines.push_back("set style arrow 7 nohead lw 1 lc rgb '" + std::string(kLightColor) + "'");
-    lines.push_back(grid_arrow_style_line());
+    lines.push_back(grid_arrow_style_line(options.grid_columns, sheet));
   }
 
   if (options.summary)

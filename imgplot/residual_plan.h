@@ -26,7 +26,8 @@ struct SheetPlan {
   std::vector<std::string> names;
   std::vector<std::size_t> starts;
   SheetLayout layout;
-  // Each panel's title in two lines: its image's name, and "200 pts, RMS 3.11 um".
+  // Each panel's title: its image's name, and its figures ("200 pts", "RMS 3.11 um") in lines of
+  // their own (each ended by a line feed but the last), narrow enough for small panels.
   std::vector<std::string_view> panel_names;
   std::vector<std::string> panel_figures;
 };

@@ -174,7 +174,7 @@ TEST(ResidualPlanTest, ASheetDrawsEveryImageInOneFrameWithOneKey) {
   EXPECT_EQ(plan.sheet->names, std::vector<std::string>{"r_res.png"});
   EXPECT_EQ(plan.sheet->starts, std::vector<std::size_t>{0});
   EXPECT_EQ(plan.sheet->panel_names[1], "b");
-  EXPECT_EQ(plan.sheet->panel_figures[1], "1 pt, RMS 3.00 um");
+  EXPECT_EQ(plan.sheet->panel_figures[1], "1 pt\nRMS 3.00 um");
   for (const PicturePlan& picture : plan.pictures) {
     EXPECT_EQ(picture.name, "r_res.png");
     EXPECT_EQ(picture.x_range.high, 200);  // one frame: the last block's, as without -frame

@@ -180,8 +180,13 @@ void write_sheets(ScriptWriter& script, BatchWriter& writer, const ResidualScrip
     for (std::size_t index = first; index < end; ++index) {
       out << "set title '";
       write_drawn_quoted_content(out, sheets.panel_names[index], terminal);
-      out << "'.\"\\n\".'";
-      write_drawn_quoted_content(out, sheets.panel_figures[index], terminal);
+      std::string_view figures = sheets.panel_figures[index];
+      for (std::size_t end_of_line = 0; end_of_line != std::string_view::npos;) {
+        end_of_line = figures.find('\n');
+        out << "'.\"\\n\".'";
+        write_drawn_quoted_content(out, figures.substr(0, end_of_line), terminal);
+        figures.remove_prefix(end_of_line == std::string_view::npos ? figures.size() : end_of_line + 1);
+      }
       out << "' noenhanced font '," << std::uint64_t{kSheetTitlePoints} << "'\n";
       write_picture_body(writer, plan, body_of(plan, index), file, terminal);
     }

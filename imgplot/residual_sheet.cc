@@ -13,7 +13,7 @@ namespace {
 // In character cells: above the panels the sheet's title, above each panel its own, and
 // between panels a little room; a cell's width at each side.
 constexpr double kTitleLines = 2.5;
-constexpr double kPanelTitleLines = 2.0;
+constexpr double kPanelTitleLines = 2.6;  // three lines of the smaller font
 constexpr double kPanelGapCharacters = 1.0;
 constexpr double kSideCharacters = 1.0;
 
