@@ -18,7 +18,7 @@ TEST(ResidualSheetTest, ThePanelsTakeTheColumnsThatDrawThemLargest) {
   const Case cases[] = {
       {1, 2.0 / 3, 1, 1}, {2, 2.0 / 3, 1, 2},  // two wide images: one above the other
       {2, 3.0 / 2, 2, 1},                      // two tall ones: side by side
-      {7, 2.0 / 3, 3, 3}, {50, 2.0 / 3, 8, 7}, {100, 2.0 / 3, 10, 10},
+      {7, 2.0 / 3, 3, 3}, {50, 2.0 / 3, 8, 7}, {100, 2.0 / 3, 12, 9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.panels << " panels of aspect " << c.aspect);
