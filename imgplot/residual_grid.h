@@ -23,6 +23,11 @@ struct GridCell {
   std::size_t points = 0;
 };
 
+// How long a typical long mean (the 95th percentile) is drawn, in cells: as long as one, as
+// -autoscale draws a typical long vector as long as neighbouring points lie apart. Means far
+// longer than typical stand out the more for it.
+inline constexpr double kGridArrowRoom = 1.0;
+
 // The fewest points a cell's mean is drawn for.
 inline constexpr std::size_t kFewestGridPoints = 3;
 // The most rows of cells: a frame far higher than wide takes larger cells, so that the grid

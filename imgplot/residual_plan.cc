@@ -369,7 +369,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     }
     const double cell = grid_shape(frames[largest].x, frames[largest].y, options.grid_columns).cell;
     plan.grid_scale.typical_length = typical_long_length(mean_lengths);
-    plan.grid_scale.scale = vector_scale_for_room(plan.grid_scale.typical_length, cell);
+    plan.grid_scale.scale = vector_scale_for_room(plan.grid_scale.typical_length, kGridArrowRoom * cell);
     plan.grid_scale.chosen = true;
   }
 
