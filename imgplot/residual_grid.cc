@@ -46,8 +46,9 @@ std::vector<GridCell> GridMeans::cells(std::span<const ResidualPoint> points, co
     const double count = static_cast<double>(sum.points);
     // Sums of residuals near the largest double can overflow: such a mean is no number.
     if (sum.points >= kFewestGridPoints && std::isfinite(sum.vx / count) && std::isfinite(sum.vy / count)) {
+      const std::size_t row_index = at / shape.columns;  // cells are numbered row by row
       const double column = static_cast<double>(at % shape.columns);
-      const double row = static_cast<double>(at / shape.columns);
+      const double row = static_cast<double>(row_index);
       cells.push_back({shape.left + (column + 0.5) * shape.cell, shape.bottom + (row + 0.5) * shape.cell,
                        sum.vx / count, sum.vy / count, sum.points});
     }
