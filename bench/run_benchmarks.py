@@ -8,7 +8,10 @@ to a file, and prints medians, MB/s of input, the ratio program/floor run by run
 resident memory per record (from a file and through a pipe). With --startup it compares the
 start-up on the two-record example with /bin/true; with --linearity it repeats the objplot
 run on five million records and compares the time per input byte; with --stats it compares each
-program with and without -stats, run by run (target: at most 5 % more).
+program with and without -stats, run by run (target: at most 5 % more); with --options it
+times every option against the default run, input from a pipe against the same file, and
+imgplot's points in one block against the same points in blocks of 500, each as the median of
+the ratios run by run.
 """
 
 import argparse
@@ -130,6 +133,54 @@ def statistics_cost(program, path, runs):
           f"{' '.join(f'{r:.3f}' for r in ratios)}; median {median:.3f} ({100 * (median - 1):+.1f} %, target +5 %)")
 
 
+OPTION_RUNS = {
+    "objplot": [["-labels", "auto"], ["-labels", "none"], ["-legend"], ["-autoscale"], ["-stats"],
+                ["-autoscale", "-legend", "-stats"], ["-worst", "5"], ["-color", "length"], ["-summary"]],
+    "imgplot": [["-perimage", "-output", "PICS/p.png"], ["-perimage", "-legend", "-autoscale", "-output", "PICS/p.png"],
+                ["-legend"], ["-autoscale"], ["-stats"], ["-autoscale", "-legend", "-stats"], ["-worst", "5"],
+                ["-color", "image"], ["-grid", "20"], ["-sheet"], ["-summary"]],
+}
+
+
+def ratio_runs(runs, plain, other):
+    """The median of other / plain, the two shell commands run alternating."""
+    ratios = []
+    for _ in range(runs):
+        times = []
+        for command in (plain, other):
+            start = time.perf_counter()
+            subprocess.run(command, shell=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+            times.append(time.perf_counter() - start)
+        ratios.append(times[1] / times[0])
+    return statistics.median(ratios)
+
+
+def option_costs(runs, records):
+    """Each option, a pipe and one long block, as ratios to the default run on the same input."""
+    pictures = os.path.join(BUILD, "pictures")
+    os.makedirs(pictures, exist_ok=True)
+    inputs = {"objplot": data_file("opa", records), "imgplot": data_file("res", records)}
+    for program, path in inputs.items():
+        converter = binary(program)
+        plain = f"{converter} {path}"
+        print(f"\n{program} on {os.path.basename(path)}: time as a ratio to the default run (median of {runs})")
+        for options in OPTION_RUNS[program]:
+            arguments = " ".join(o.replace("PICS", pictures) for o in options)
+            print(f"  {' '.join(options):45} {ratio_runs(runs, plain, f'{converter} {arguments} {path}'):.2f}")
+        print(f"  {'from a pipe':45} {ratio_runs(runs, plain, f'cat {path} | {converter} /dev/stdin'):.2f}")
+    one_block = os.path.join(DATA, f"res_{records}_one_block.res")
+    in_blocks = os.path.join(DATA, f"res_{records}_blocks_of_500.res")
+    for path, per_image in ((one_block, records), (in_blocks, 500)):
+        if not os.path.exists(path):
+            with open(path + ".part", "wb") as out:
+                subprocess.run([sys.executable, GENERATOR, "res", str(records), "--per-image", str(per_image)],
+                               stdout=out, check=True)
+            os.rename(path + ".part", path)
+    converter = binary("imgplot")
+    print(f"\nimgplot, {records:,} points in one block against blocks of 500: "
+          f"{ratio_runs(runs, f'{converter} {in_blocks}', f'{converter} {one_block}'):.2f}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--records", type=int, default=1_000_000, help="OPA records (default a million)")
@@ -137,6 +188,8 @@ def main():
     parser.add_argument("--startup", action="store_true", help="also compare the start-up with /bin/true")
     parser.add_argument("--linearity", action="store_true", help="also run objplot on five times the records")
     parser.add_argument("--stats", action="store_true", help="also compare each program with and without -stats")
+    parser.add_argument("--options", action="store_true",
+                        help="also time every option, a pipe and one long block against the default run")
     options = parser.parse_args()
     print(f"machine: {len(os.sched_getaffinity(0))} usable cores of {os.cpu_count()}; {options.runs} runs each, "
           "alternating with the floor")
@@ -152,6 +205,8 @@ def main():
     if options.stats:
         statistics_cost("objplot", opa, max(options.runs, 9))
         statistics_cost("imgplot", data_file("res", options.records), max(options.runs, 9))
+    if options.options:
+        option_costs(max(options.runs, 5), options.records)
     if options.linearity:
         big = options.records * 5
         ratio_5, throughput_5, floor_5 = compare("objplot", data_file("opa", big), big, options.runs)

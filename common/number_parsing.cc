@@ -7,6 +7,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "common/plain_number.h"
 #include "common/swar.h"
 
 namespace plots {
@@ -14,26 +15,6 @@ namespace {
 
 bool is_digit(char c) {
   return c >= '0' && c <= '9';
-}
-
-constexpr std::uint64_t kPowersOfTenUpTo8[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
-// The number of decimal digits that word (eight bytes of text, the first in the lowest byte)
-// starts with. Exact for every byte value: no carry crosses from one byte into the next.
-inline int leading_digits(std::uint64_t word) {
-  const std::uint64_t offsets = word ^ kEveryByte('0');  // a digit becomes its value, 0 to 9
-  const std::uint64_t not_digits =
-      (((offsets & kEveryByte(0x7F)) + kEveryByte(0x80 - 10)) | offsets) & kEveryByte(0x80);
-  return not_digits == 0 ? 8 : std::countr_zero(not_digits) / 8;
-}
-
-// The value of the first `count` digits (1 to 8) of word: they are moved to the top bytes, the
-// rest made zeros in front of them, and the eight are combined in pairs, fours and the whole.
-inline std::uint64_t digits_value(std::uint64_t word, int count) {
-  std::uint64_t digits = (word << (8 * (8 - count))) & kEveryByte(0x0F);
-  digits = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FF;    // pairs
-  digits = (digits * 100 + (digits >> 16)) & 0x0000FFFF0000FFFF;  // fours
-  return (digits * 10000 + (digits >> 32)) & 0xFFFFFFFF;          // all eight
 }
 
 // Appends the digits from `at` on to mantissa; returns where they end. Eight bytes at a time
@@ -128,6 +109,11 @@ bool is_overflow(std::string_view number) {
 }  // namespace
 
 NumberParse parse_real(std::string_view text, double& value) {
+  // Most fields: a few digits, a point, a few more, white space.
+  if (text.size() >= kPlainNumberWindow && !is_white_space(text.front())) {
+    if (const std::size_t length = take_plain_number<true>(text.data(), value); length != 0)
+      return {NumberStatus::ok, length};
+  }
   // One pass gathers the digits into one integer and the decimal exponent; most survey values
   // have few enough digits for the quick exact conversion below.
   const char* const begin = text.data();
@@ -194,6 +180,11 @@ NumberParse parse_real(std::string_view text, double& value) {
 }
 
 NumberParse check_real(std::string_view text) {
+  if (text.size() >= kPlainNumberWindow && !is_white_space(text.front())) {  // always in range
+    double unused = 0;
+    if (const std::size_t length = take_plain_number<false>(text.data(), unused); length != 0)
+      return {NumberStatus::ok, length};
+  }
   // Without an exponent, a number of this many digits or fewer is always in range.
   constexpr std::ptrdiff_t kDigitsAlwaysInRange = 300;
   const char* const begin = text.data();

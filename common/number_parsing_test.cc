@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <string>
+
+#include "common/plain_number.h"
 
 namespace plots {
 namespace {
@@ -87,6 +90,52 @@ struct IntegerCase {
   std::size_t length;
   std::int32_t value;
 };
+
+// The one-look path takes a plain number with white space around it within sixteen bytes, and
+// leaves everything else to the long way (0), which must then say the same.
+TEST(PlainNumberTest, TakesOnlyPlainNumbersEndingWithinSixteenBytes) {
+  struct Case {
+    const char* text;
+    std::size_t checked;  // what the look without the value takes
+    std::size_t valued;   // and the one with it
+  };
+  const Case cases[] = {
+      {"-13162.887 8338.410", 10, 10},
+      {" \t 0.100\n", 8, 8},
+      {"+.5 ", 3, 3},
+      {"7. ", 2, 2},
+      {"123456789.5 ", 11, 0},       // nine digits before the point: valued the long way
+      {"1.123456789 ", 11, 0},       // and nine after it
+      {"99999999.99999999 ", 0, 0},  // ends past the sixteen bytes
+      {"1e5 ", 0, 0},
+      {"1.2.3 ", 0, 0},
+      {"1-2 ", 0, 0},
+      {"- ", 0, 0},
+      {". ", 0, 0},
+      {"12x ", 0, 0},
+      {"                 5 ", 0, 0},  // the number starts past the sixteen bytes
+      {"12", 0, 0},                   // no white space after it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string text(c.text);
+    text.resize(kPlainNumberWindow + 8, '#');  // readable bytes; no white space in them
+    double value = 0;
+    EXPECT_EQ(take_plain_number<false>(text.data(), value), c.checked);
+    value = -1;
+    const std::size_t valued = take_plain_number<true>(text.data(), value);
+    EXPECT_EQ(valued, c.valued);
+    if (valued == 0) {
+      EXPECT_EQ(value, -1);  // untouched
+      continue;
+    }
+    std::size_t start = 0;
+    while (c.text[start] == ' ' || c.text[start] == '\t') ++start;
+    double expected = 0;
+    ASSERT_EQ(parse_real(std::string_view(c.text + start), expected).length, valued - start);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(expected));
+  }
+}
 
 TEST(DecimalTest, ParsesSignedIntegers) {
   const IntegerCase cases[] = {

@@ -8,6 +8,7 @@
 
 #include "common/line_locator.h"
 #include "common/number_parsing.h"
+#include "common/plain_number.h"
 #include "common/white_space.h"
 
 namespace plots {
@@ -30,11 +31,27 @@ struct TokenReader {
   bool read_word(std::string_view& word);
   // The same for the word a record starts with, whose line line_of_record_start() tells.
   bool read_record_start(std::string_view& word);
-  bool read_real(double& value) { return read_number(value, parse_real); }
+  bool read_real(double& value) {
+    // Most fields are plain numbers with white space after: taken in one look, inline.
+    if (!failed_ && filled_ - next_ >= kPlainNumberWindow) {
+      if (const std::size_t length = take_plain_number<true>(data_ + next_, value); length != 0) {
+        next_ += length;
+        return true;
+      }
+    }
+    return read_number(value, parse_real);
+  }
   bool read_int32(std::int32_t& value) { return read_number(value, parse_int32); }
   // Reads a real that is not kept: it must be there and in range, as for read_real.
   bool skip_real() {
+    // Most fields are plain numbers with white space after: found and checked in one look.
     double unused = 0;
+    if (!failed_ && filled_ - next_ >= kPlainNumberWindow) {
+      if (const std::size_t length = take_plain_number<false>(data_ + next_, unused); length != 0) {
+        next_ += length;
+        return true;
+      }
+    }
     return read_number(unused, [](std::string_view text, double&) { return check_real(text); });
   }
 

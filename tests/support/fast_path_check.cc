@@ -113,7 +113,10 @@ FastPathReport compare_real_parsing(std::uint64_t count, std::uint64_t seed) {
   std::mt19937_64 random(seed);
   FastPathReport report;
   for (; report.compared < count; ++report.compared) {
-    const std::string text = adversarial_text(random) + adversarial_tail(random);
+    std::string text = adversarial_text(random) + adversarial_tail(random);
+    // Half of them run on, as a number in the middle of a buffer does, so that the paths that
+    // look at sixteen bytes or more at once meet them too.
+    if (random() % 2 == 0) text += adversarial_tail(random) + std::string(24, ' ') + adversarial_tail(random);
     double quick = 0;
     const NumberParse parsed = parse_real(text, quick);
     const std::size_t skip = text.front() == '+' ? 1 : 0;
