@@ -4,10 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "common/plain_number.h"
 #include "common/swar.h"
 #include "common/white_space.h"
 
@@ -45,18 +42,9 @@ std::size_t count_tokens(std::string_view text) {
   // The high bit of the byte before the current word, set when that byte is part of a token.
   std::uint64_t carried = 0;
 #if defined(__SSE2__)
-  // Sixteen bytes at a time where the processor has SSE2 (every x86-64 one): a byte is white
-  // space when it is a space or lies in 9 to 13, which the unsigned comparison of its distance
-  // from 9 finds.
-  const __m128i space = _mm_set1_epi8(' ');
-  const __m128i tab = _mm_set1_epi8('\t');
-  const __m128i four = _mm_set1_epi8(4);
+  // Sixteen bytes at a time where the processor has SSE2 (every x86-64 one).
   for (; at + 16 <= text.size(); at += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
-    const __m128i from_tab = _mm_sub_epi8(bytes, tab);
-    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(from_tab, four), from_tab);  // 9 to 13
-    const __m128i white = _mm_or_si128(_mm_cmpeq_epi8(bytes, space), control);
-    const auto in_token = static_cast<std::uint32_t>(~_mm_movemask_epi8(white) & 0xFFFF);  // bit i: byte i
+    const std::uint32_t in_token = ~classify_16_bytes(text.data() + at).white & 0xFFFF;  // bit i: byte i
     const std::uint32_t starts = in_token & ~(in_token << 1 | static_cast<std::uint32_t>(carried != 0));
     tokens += bits_set(starts);
     carried = (in_token >> 15) << 7;
