@@ -1,0 +1,270 @@
+#include "residual_body.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/gnuplot_text.h"
+#include "common/number_formatting.h"
+#include "common/picture_key.h"
+#include "common/script_header.h"
+#include "common/vector_scale.h"
+
+namespace plots {
+namespace {
+
+using ColorColumn = ResidualScriptPlan::ColorColumn;
+
+// The points of a picture, [first, end) of the file's, and what colours them.
+struct PicturePoints {
+  const ResidualFile& file;
+  std::size_t first;
+  std::size_t end;
+};
+
+// Writes each point of [begin, end) of the picture (counted from its first) through
+// write_point(point, colour column), where the column is the image's colour or number; the
+// image is found once for a batch and then followed from block to block.
+template <ColorColumn kColumn, typename WritePoint>
+void for_each_colored_point(const PicturePoints& points, std::size_t begin, std::size_t end, WritePoint write_point) {
+  const ResidualFile& file = points.file;
+  std::size_t block = 0;
+  std::size_t next_block = 0;  // where the block after `block` starts
+  if constexpr (kColumn == ColorColumn::image_rgb || kColumn == ColorColumn::image_number) {
+    block = block_of(file, points.first + begin);
+    next_block = block + 1 < file.blocks.size() ? file.blocks[block + 1].first_point : file.points.size();
+  }
+  for (std::size_t index = points.first + begin; index < points.first + end; ++index) {
+    const ResidualPoint& point = file.points[index];
+    if constexpr (kColumn == ColorColumn::image_rgb || kColumn == ColorColumn::image_number) {
+      while (index >= next_block) {
+        ++block;
+        next_block = block + 1 < file.blocks.size() ? file.blocks[block + 1].first_point : file.points.size();
+      }
+    }
+    if constexpr (kColumn == ColorColumn::image_rgb)
+      write_point(point, std::uint64_t{kImageColors[block % kMostImageColors]});
+    else
+      write_point(point, std::uint64_t{block + 1});
+  }
+}
+
+// The lines [begin, end) of a picture's points block and of its vectors block (its vectors
+// scaled); line `count` of each is the block's end. With a colour column each line ends in what
+// picks its colour: the vector's length, or its image's colour or number.
+template <ColorColumn kColumn>
+void write_point_lines(const PicturePoints& points, std::size_t begin, std::size_t end, OutputBuffer& out) {
+  constexpr bool kByImage = kColumn == ColorColumn::image_rgb || kColumn == ColorColumn::image_number;
+  const std::size_t count = points.end - points.first;
+  for_each_colored_point<kColumn>(
+      points, begin, std::min(end, count), [&](const ResidualPoint& point, std::uint64_t column) {
+        out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y};
+        if constexpr (kByImage) out << ' ' << column;
+        out << '\n';
+      });
+  if (end > count) out << "e\n";
+}
+
+template <ColorColumn kColumn>
+void write_vector_lines(const PicturePoints& points, double scale, std::size_t begin, std::size_t end,
+                        OutputBuffer& out) {
+  constexpr bool kByImage = kColumn == ColorColumn::image_rgb || kColumn == ColorColumn::image_number;
+  const std::size_t count = points.end - points.first;
+  for_each_colored_point<kColumn>(
+      points, begin, std::min(end, count), [&](const ResidualPoint& point, std::uint64_t column) {
+        out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
+            << FormattedNumber{fixed_9_3, point.vx * scale} << ' ' << FormattedNumber{fixed_9_3, point.vy * scale};
+        if constexpr (kColumn == ColorColumn::length)
+          out << ' ' << FormattedNumber{fixed_9_3, std::hypot(point.vx, point.vy)};
+        else if constexpr (kByImage)
+          out << ' ' << column;
+        out << '\n';
+      });
+  if (end > count) out << "e\n";
+}
+
+// The comments of a chosen scale, after the header.
+void write_scale_comments(OutputBuffer& out, const ResidualScriptPlan& plan) {
+  if (plan.scale.chosen) write_vector_scale_comment(out, plan.scale.scale);
+  if (plan.grid_scale.chosen) out << "# grid vector scale: " << shortest_general_text(plan.grid_scale.scale) << '\n';
+}
+
+}  // namespace
+
+ResidualScriptBody::ResidualScriptBody(const ScriptWriter& script, const ResidualScriptPlan& plan,
+                                       const ResidualFile& file)
+    : script_(script), plan_(plan), file_(file) {
+  parts_.reserve(5 * plan.pictures.size());
+  for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
+    const PicturePlan& picture = plan.pictures[index];
+    const std::size_t points = picture.end - picture.first;
+    add(Kind::head, index, kTextItems);
+    add(Kind::points, index, points + 1);
+    add(Kind::vectors, index, points + 1);
+    if (!plan.grid[index].empty()) add(Kind::grid, index, plan.grid[index].size() + 1);
+    if (!plan.flagged[index].empty() || ends_sheet(index))
+      add(Kind::marks, index, kTextItems + 3 * plan.flagged[index].size());
+  }
+}
+
+void ResidualScriptBody::add(Kind kind, std::size_t picture, std::size_t items) {
+  parts_.push_back({items_, picture, kind});
+  items_ += items;
+}
+
+bool ResidualScriptBody::ends_sheet(std::size_t index) const {
+  if (!plan_.sheet) return false;
+  const std::vector<std::size_t>& starts = plan_.sheet->starts;
+  return index + 1 == plan_.pictures.size() || std::binary_search(starts.begin(), starts.end(), index + 1);
+}
+
+void ResidualScriptBody::write(std::size_t begin, std::size_t end, OutputBuffer& out) const {
+  if (parts_.empty()) return;
+  auto part = std::upper_bound(parts_.begin(), parts_.end(), begin,
+                               [](std::size_t item, const Part& next) { return item < next.first_item; });
+  for (--part; part != parts_.end() && part->first_item < end; ++part) {
+    const std::size_t part_end = part + 1 != parts_.end() ? part[1].first_item : items_;
+    const std::size_t from = std::max(begin, part->first_item) - part->first_item;
+    const std::size_t to = std::min(end, part_end) - part->first_item;
+    const std::size_t index = part->picture;
+    switch (part->kind) {
+      case Kind::head:
+        if (from == 0) write_head(index, out);
+        break;
+      case Kind::points: write_points(index, from, to, out); break;
+      case Kind::vectors: write_vectors(index, from, to, out); break;
+      case Kind::grid: write_grid(index, from, to, out); break;
+      case Kind::marks:
+        if (from == 0) write_marks(index, out);
+        break;
+    }
+  }
+}
+
+// What comes before a picture's blocks: the script's header, the lines that change from the
+// picture before, or a sheet's panel title (and the sheet's own lines before its first); then
+// the picture's key and its plot command.
+void ResidualScriptBody::write_head(std::size_t index, OutputBuffer& out) const {
+  ScriptWriter script{out, script_.profile, script_.options};
+  const PicturePlan& picture = plan_.pictures[index];
+  if (plan_.sheet) {
+    write_panel_head(script, index);
+  } else if (index == 0) {
+    write_script_header(script, picture);
+    write_scale_comments(out, plan_);
+  } else {
+    write_next_picture(script, picture);
+  }
+  const PictureKey* key = picture.key ? &*picture.key : nullptr;
+  write_side_panel_margin(out, picture.panel);
+  if (key != nullptr) write_key_settings(out, *key);
+  if (picture.color_box) write_color_box_settings(out, *picture.color_box);
+  // Seen as views in place, so that writing a picture allocates nothing.
+  const std::vector<std::string>& sources = plan_.sources[index];
+  std::array<std::string_view, kMostResidualSources> views;
+  const std::size_t count = std::min(sources.size(), views.size());
+  for (std::size_t at = 0; at < count; ++at) views[at] = sources[at];
+  write_plot_command(out, std::span(views.data(), count), key);
+}
+
+// A sheet is a multiplot of its images' panels, titled, without tics (a panel is too small
+// for them; the frame is the same on all and written in the header's ranges).
+void ResidualScriptBody::write_panel_head(ScriptWriter& script, std::size_t index) const {
+  OutputBuffer& out = script.out;
+  const SheetPlan& sheets = *plan_.sheet;
+  const TerminalKind terminal = script.options.terminal;
+  const auto start = std::lower_bound(sheets.starts.begin(), sheets.starts.end(), index);
+  if (start != sheets.starts.end() && *start == index) {
+    const std::size_t page = static_cast<std::size_t>(start - sheets.starts.begin());
+    if (page == 0) {
+      write_script_header(script, plan_.pictures[index]);
+      write_scale_comments(out, plan_);
+      out << "unset xtics\nunset ytics\nunset xlabel\nunset ylabel\n";
+    } else {
+      out << "set output '";
+      write_quoted_content(out, sheets.names[page]);
+      out << "'\nunset arrow\nunset label\nset key off\n";
+    }
+    // The sheet's title is the pictures' own: the title line's text after its "set title '".
+    out << sheet_multiplot_line(sheets.layout) << " title '" << script.profile.title_prefix.substr(11);
+    write_drawn_quoted_content(out, script.options.input_name, terminal);
+    if (sheets.starts.size() > 1)
+      out << " - sheet " << std::uint64_t{page + 1} << " of " << std::uint64_t{sheets.starts.size()};
+    out << "' noenhanced\n";
+  }
+  out << "set title '";
+  write_drawn_quoted_content(out, sheets.panel_names[index], terminal);
+  std::string_view figures = sheets.panel_figures[index];
+  for (std::size_t end_of_line = 0; end_of_line != std::string_view::npos;) {
+    end_of_line = figures.find('\n');
+    out << "'.\"\\n\".'";
+    write_drawn_quoted_content(out, figures.substr(0, end_of_line), terminal);
+    figures.remove_prefix(end_of_line == std::string_view::npos ? figures.size() : end_of_line + 1);
+  }
+  out << "' noenhanced font '," << std::uint64_t{kSheetTitlePoints} << "'\n";
+}
+
+void ResidualScriptBody::write_points(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const {
+  const PicturePoints points{file_, plan_.pictures[index].first, plan_.pictures[index].end};
+  switch (plan_.color_column) {
+    case ColorColumn::none: write_point_lines<ColorColumn::none>(points, from, to, out); break;
+    case ColorColumn::length: write_point_lines<ColorColumn::length>(points, from, to, out); break;
+    case ColorColumn::image_rgb: write_point_lines<ColorColumn::image_rgb>(points, from, to, out); break;
+    case ColorColumn::image_number: write_point_lines<ColorColumn::image_number>(points, from, to, out); break;
+  }
+}
+
+void ResidualScriptBody::write_vectors(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const {
+  const PicturePoints points{file_, plan_.pictures[index].first, plan_.pictures[index].end};
+  const double scale = plan_.scale.scale;
+  switch (plan_.color_column) {
+    case ColorColumn::none: write_vector_lines<ColorColumn::none>(points, scale, from, to, out); break;
+    case ColorColumn::length: write_vector_lines<ColorColumn::length>(points, scale, from, to, out); break;
+    case ColorColumn::image_rgb: write_vector_lines<ColorColumn::image_rgb>(points, scale, from, to, out); break;
+    case ColorColumn::image_number: write_vector_lines<ColorColumn::image_number>(points, scale, from, to, out); break;
+  }
+}
+
+void ResidualScriptBody::write_grid(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const {
+  const std::span<const GridCell> cells = plan_.grid[index];
+  const double grid_scale = plan_.grid_scale.scale;
+  for (const GridCell& cell : cells.subspan(from, std::min(to, cells.size()) - from))
+    out << FormattedNumber{fixed_9_3, cell.x} << ' ' << FormattedNumber{fixed_9_3, cell.y} << ' '
+        << FormattedNumber{fixed_9_3, cell.vx * grid_scale} << ' ' << FormattedNumber{fixed_9_3, cell.vy * grid_scale}
+        << '\n';
+  if (to > cells.size()) out << "e\n";
+}
+
+// The flagged residuals drawn over the rest: their vectors, then their names right and left
+// of their points, each a block where there are any; and the end of a sheet after its last.
+void ResidualScriptBody::write_marks(std::size_t index, OutputBuffer& out) const {
+  const std::span<const FlaggedResidual> flagged = plan_.flagged[index];
+  if (!flagged.empty()) {
+    const double scale = plan_.scale.scale;
+    for (const FlaggedResidual& mark : flagged) {
+      const ResidualPoint& point = file_.points[mark.point];
+      out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
+          << FormattedNumber{fixed_9_3, point.vx * scale} << ' ' << FormattedNumber{fixed_9_3, point.vy * scale}
+          << '\n';
+    }
+    out << "e\n";
+    const ResidualScriptPlan::FlaggedBlocks blocks = plan_.flagged_blocks[index];
+    for (const bool to_left : {false, true}) {
+      if (!(to_left ? blocks.names_to_left : blocks.names)) continue;
+      for (const FlaggedResidual& mark : flagged) {
+        if (!mark.named || mark.to_left != to_left) continue;
+        const ResidualPoint& point = file_.points[mark.point];
+        out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' ';
+        write_drawn_data_string(out, mark.name, script_.options.terminal);
+        out << '\n';
+      }
+      out << "e\n";
+    }
+  }
+  if (ends_sheet(index)) out << "unset multiplot\n";
+}
+
+}  // namespace plots

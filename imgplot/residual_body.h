@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "common/output_buffer.h"
+#include "common/script_plan.h"
+#include "imgplot/residual_plan.h"
+#include "imgplot/residual_reader.h"
+
+namespace plots {
+
+// The body of an imgplot script, everything but its summary, as one sequence of items, so that
+// a writer's batches run across pictures: a picture of a few hundred points is formatted beside
+// the next ones, not alone. Each picture is up to five parts in order: the lines before its
+// blocks, the block of its points, of its vectors, of its grid cells and its flagged residuals.
+// The lines of points, vectors and grid cells are an item each; the rest of a part is written
+// whole by the range that holds the part's first item, so any cut of the sequence into ranges,
+// written in order, gives the same bytes.
+class ResidualScriptBody {
+ public:
+  // Obtains the parts, up to five of 24 bytes a picture; writing allocates nothing.
+  ResidualScriptBody(const ScriptWriter& script, const ResidualScriptPlan& plan, const ResidualFile& file);
+
+  std::size_t items() const { return items_; }
+
+  // Writes items [begin, end) of the sequence.
+  void write(std::size_t begin, std::size_t end, OutputBuffer& out) const;
+
+ private:
+  enum class Kind : std::uint8_t { head, points, vectors, grid, marks };
+  struct Part {
+    std::size_t first_item;
+    std::size_t picture;
+    Kind kind;
+  };
+  // The items a part of text lines counts for: about the bytes of a few lines of points, so
+  // that a batch of many small pictures stays within its block.
+  static constexpr std::size_t kTextItems = 48;
+
+  void add(Kind kind, std::size_t picture, std::size_t items);
+  bool ends_sheet(std::size_t index) const;
+  void write_head(std::size_t index, OutputBuffer& out) const;
+  void write_panel_head(ScriptWriter& script, std::size_t index) const;
+  void write_points(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
+  void write_vectors(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
+  void write_grid(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
+  void write_marks(std::size_t index, OutputBuffer& out) const;
+
+  const ScriptWriter& script_;
+  const ResidualScriptPlan& plan_;
+  const ResidualFile& file_;
+  std::vector<Part> parts_;
+  std::size_t items_ = 0;
+};
+
+}  // namespace plots
