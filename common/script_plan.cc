@@ -11,7 +11,7 @@
 
 namespace plots {
 
-VectorScalePlan plan_vector_scale(const PlotOptions& options, std::span<double> lengths, double larger_side,
+VectorScalePlan plan_vector_scale(const PlotOptions& options, std::span<const double> lengths, double larger_side,
                                   double neighbour_distance) {
   VectorScalePlan plan;
   plan.scale = options.vector_scale;
@@ -28,9 +28,9 @@ double larger_side(const PictureFrame& frame) {
   return std::max(std::fabs(frame.x.high - frame.x.low), std::fabs(frame.y.high - frame.y.low));
 }
 
-double frame_neighbour_distance(std::span<const PlanePoint> points, const PictureFrame& frame) {
+double frame_neighbour_distance(std::size_t count, PointAt point_at, const PictureFrame& frame) {
   const double side = larger_side(frame);
-  return typical_neighbour_distance(points, frame.x, frame.y, side / 40.0, side / 10.0);
+  return typical_neighbour_distance(count, point_at, frame.x, frame.y, side / 40.0, side / 10.0);
 }
 
 std::vector<std::string> plan_picture_names(const PlotOptions& options, std::string_view base_name,

@@ -13,6 +13,7 @@
 #include "common/picture_key.h"
 #include "common/plot_range.h"
 #include "common/tool_profile.h"
+#include "common/unset_allocator.h"
 #include "common/vector_scale.h"
 #include "common/worker_threads.h"
 
@@ -102,24 +103,25 @@ struct VectorScalePlan {
 
 // The scale: -vscale's, or with -autoscale the one that draws the typical long vector as long
 // as neighbouring points lie apart (neighbour_distance, 0 when not known) on a plot whose larger
-// side is larger_side. lengths are the vectors' lengths (reordered). The typical length is
+// side is larger_side. lengths are the vectors' lengths. The typical length is
 // found when the scale is chosen or a key is drawn.
-VectorScalePlan plan_vector_scale(const PlotOptions& options, std::span<double> lengths, double larger_side,
+VectorScalePlan plan_vector_scale(const PlotOptions& options, std::span<const double> lengths, double larger_side,
                                   double neighbour_distance = 0);
 
 // The larger side of a frame's ranges.
 double larger_side(const PictureFrame& frame);
 
-// The typical distance between neighbouring points of a frame, as -autoscale takes it.
-double frame_neighbour_distance(std::span<const PlanePoint> points, const PictureFrame& frame);
+// The typical distance between neighbouring points of a frame (count of them, point_at(i) each),
+// as -autoscale takes it.
+double frame_neighbour_distance(std::size_t count, PointAt point_at, const PictureFrame& frame);
 
 // How many records a part of the passes planning takes on every core holds.
 inline constexpr std::size_t kPlanPartSize = std::size_t{1} << 16;
 
 // The lengths of count vectors, length_of(i) each, worked out on every core in parts.
 template <typename LengthOf>
-std::vector<double> vector_lengths(std::size_t count, LengthOf length_of) {
-  std::vector<double> lengths(count);
+LengthList vector_lengths(std::size_t count, LengthOf length_of) {
+  LengthList lengths(count);
   run_in_parts(count, kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t index = begin; index < end; ++index) lengths[index] = length_of(index);
   });

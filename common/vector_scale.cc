@@ -1,12 +1,17 @@
 #include "vector_scale.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <numeric>
+#include <utility>
 #include <vector>
 
 #include "common/number_parsing.h"
+#include "common/worker_threads.h"
 
 namespace plots {
 namespace {
@@ -66,18 +71,76 @@ double next_smaller_1_2_5(double round) {
   return smaller(round_down(round)).value();
 }
 
-double length_percentile(std::span<double> lengths, std::size_t percent) {
-  const auto end =
-      std::partition(lengths.begin(), lengths.end(), [](double length) { return std::isfinite(length) && length > 0; });
-  const auto count = static_cast<std::size_t>(end - lengths.begin());
-  if (count == 0) return 0.0;
-  const std::size_t rank = (percent * count + 99) / 100;
-  const auto at = lengths.begin() + static_cast<std::ptrdiff_t>(rank - 1);
-  std::nth_element(lengths.begin(), at, end);
+namespace {
+
+// Records a part of the passes over lengths and points holds, each pass on every core.
+constexpr std::size_t kPartSize = std::size_t{1} << 16;
+// A length's bits are its key: for lengths finite and above zero their order is the values'.
+// The key is found twelve bits at a time (four the last), from the top, by counting in buckets.
+constexpr unsigned kDigitBits = 12;
+constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+// Once no more than these lengths share the key's known bits, they are taken out and ranked.
+constexpr std::size_t kFewCandidates = std::size_t{1} << 14;
+
+bool counts_as_length(double length) {
+  return std::isfinite(length) && length > 0;
+}
+
+}  // namespace
+
+double length_percentile(std::span<const double> lengths, std::size_t percent) {
+  const std::size_t parts = (lengths.size() + kPartSize - 1) / kPartSize;
+  std::vector<std::uint32_t> counts(parts * kBuckets);
+  std::uint64_t prefix = 0;  // the wanted key's top `known` bits
+  unsigned known = 0;
+  std::size_t rank = 0;  // of the wanted length among those sharing those bits, from 0
+  std::size_t bucket = 0;
+  const auto shares_prefix = [&](double length, std::uint64_t key) {
+    return counts_as_length(length) && (known == 0 || key >> (64 - known) == prefix);
+  };
+  while (known < 64) {
+    const unsigned width = std::min(kDigitBits, 64 - known);
+    const unsigned shift = 64 - known - width;
+    const std::uint64_t digit_mask = (std::uint64_t{1} << width) - 1;
+    std::fill(counts.begin(), counts.end(), 0U);
+    run_in_parts(lengths.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+      std::uint32_t* part_counts = counts.data() + part * kBuckets;
+      for (std::size_t at = begin; at < end; ++at) {
+        const auto key = std::bit_cast<std::uint64_t>(lengths[at]);
+        if (shares_prefix(lengths[at], key)) ++part_counts[(key >> shift) & digit_mask];
+      }
+    });
+    std::vector<std::size_t> totals(kBuckets, 0);
+    for (std::size_t part = 0; part < parts; ++part)
+      for (std::size_t at = 0; at < kBuckets; ++at) totals[at] += counts[part * kBuckets + at];
+    if (known == 0) {
+      const std::size_t count = std::accumulate(totals.begin(), totals.end(), std::size_t{0});
+      if (count == 0) return 0.0;
+      rank = (percent * count + 99) / 100 - 1;  // the nearest rank
+    }
+    for (bucket = 0; rank >= totals[bucket]; ++bucket) rank -= totals[bucket];
+    prefix = (prefix << width) | bucket;
+    known += width;
+    if (totals[bucket] <= kFewCandidates) break;
+  }
+  if (known >= 64) return std::bit_cast<double>(prefix);
+  // The few that share the known bits, taken out part by part in place (each part's count of
+  // them is its count of the last bucket), then ranked.
+  std::vector<std::size_t> first_of_part(parts + 1, 0);
+  for (std::size_t part = 0; part < parts; ++part)
+    first_of_part[part + 1] = first_of_part[part] + counts[part * kBuckets + bucket];
+  std::vector<double> candidates(first_of_part[parts]);
+  run_in_parts(lengths.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    std::size_t next = first_of_part[part];
+    for (std::size_t at = begin; at < end; ++at)
+      if (shares_prefix(lengths[at], std::bit_cast<std::uint64_t>(lengths[at]))) candidates[next++] = lengths[at];
+  });
+  const auto at = candidates.begin() + static_cast<std::ptrdiff_t>(rank);
+  std::nth_element(candidates.begin(), at, candidates.end());
   return *at;
 }
 
-double typical_long_length(std::span<double> lengths) {
+double typical_long_length(std::span<const double> lengths) {
   return length_percentile(lengths, 95);
 }
 
@@ -86,34 +149,50 @@ namespace {
 // How many points the neighbour distance is taken at: enough for a steady median.
 constexpr std::size_t kNeighbourSamples = 1001;
 
-// The points inside the ranges, sorted into square cells.
+// The points inside the ranges, sorted into square cells: their numbers, Index wide (four
+// bytes where that holds them).
+template <typename Index>
 class CellGrid {
  public:
-  CellGrid(std::span<const PlanePoint> points, PlotRange x, PlotRange y, double cell) : x_(x), y_(y), cell_(cell) {
+  CellGrid(std::size_t count, PointAt point_at, PlotRange x, PlotRange y, double cell)
+      : point_at_(point_at), x_(x), y_(y), cell_(cell) {
     columns_ = cells_along(x);
     rows_ = cells_along(y);
-    std::vector<std::size_t> cell_of(points.size(), kOutside);
-    starts_.assign(columns_ * rows_ + 1, 0);
-    for (std::size_t index = 0; index < points.size(); ++index) {
-      if (!inside(points[index])) continue;
-      cell_of[index] = column(points[index].x) + row(points[index].y) * columns_;
-      ++starts_[cell_of[index] + 1];
+    const std::size_t cells = columns_ * rows_;
+    // Each part of the points counts its members of each cell, then puts them in place after
+    // those of the parts before it, so that the members keep the points' order as one pass
+    // would. A part is at least as large as the grid: no more counts than points.
+    const std::size_t part_size = std::max(kPartSize, cells);
+    const std::size_t parts = (count + part_size - 1) / part_size;
+    std::vector<std::size_t> places(parts * cells, 0);
+    run_in_parts(count, part_size, [&](std::size_t part, std::size_t begin, std::size_t end) {
+      std::size_t* members_of = places.data() + part * cells;
+      for (std::size_t index = begin; index < end; ++index)
+        if (const PlanePoint p = point_at(index); inside(p)) ++members_of[cell_of(p)];
+    });
+    starts_.assign(cells + 1, 0);
+    std::size_t placed = 0;
+    for (std::size_t at = 0; at < cells; ++at) {
+      starts_[at] = placed;
+      for (std::size_t part = 0; part < parts; ++part) placed += std::exchange(places[part * cells + at], placed);
     }
-    for (std::size_t at = 1; at < starts_.size(); ++at) starts_[at] += starts_[at - 1];
-    members_.resize(starts_.back());
-    std::vector<std::size_t> filled(starts_.begin(), starts_.end() - 1);
-    for (std::size_t index = 0; index < points.size(); ++index)
-      if (cell_of[index] != kOutside) members_[filled[cell_of[index]]++] = points[index];
+    starts_[cells] = size_ = placed;
+    members_ = std::make_unique_for_overwrite<Index[]>(size_);
+    run_in_parts(count, part_size, [&](std::size_t part, std::size_t begin, std::size_t end) {
+      std::size_t* next_place = places.data() + part * cells;
+      for (std::size_t index = begin; index < end; ++index)
+        if (const PlanePoint p = point_at(index); inside(p))
+          members_[next_place[cell_of(p)]++] = static_cast<Index>(index);
+    });
   }
 
-  std::size_t size() const { return members_.size(); }
-  const PlanePoint& member(std::size_t at) const { return members_[at]; }
+  std::size_t size() const { return size_; }
 
   // The nearest distance from the member at `at` to another within longest, held within
   // [shortest, longest]: the cells taken in rings about its own, nearest first, until no
   // farther ring can hold a nearer point.
   double nearest(std::size_t at, double shortest, double longest) const {
-    const PlanePoint p = members_[at];
+    const PlanePoint p = point_at_(members_[at]);
     const auto reach = static_cast<std::ptrdiff_t>(std::ceil(longest / cell_));
     const auto c0 = static_cast<std::ptrdiff_t>(column(p.x));
     const auto r0 = static_cast<std::ptrdiff_t>(row(p.y));
@@ -132,7 +211,8 @@ class CellGrid {
           const auto cell = static_cast<std::size_t>(c) + static_cast<std::size_t>(r) * columns_;
           for (std::size_t other = starts_[cell]; other < starts_[cell + 1]; ++other) {
             if (other == at) continue;
-            const double distance = std::hypot(members_[other].x - p.x, members_[other].y - p.y);
+            const PlanePoint q = point_at_(members_[other]);
+            const double distance = std::hypot(q.x - p.x, q.y - p.y);
             if (distance <= shortest) return shortest;
             best = std::min(best, distance);
           }
@@ -143,8 +223,6 @@ class CellGrid {
   }
 
  private:
-  static constexpr std::size_t kOutside = SIZE_MAX;
-
   std::size_t cells_along(PlotRange range) const {
     return static_cast<std::size_t>(std::ceil((range.high - range.low) / cell_)) + 1;
   }
@@ -153,27 +231,25 @@ class CellGrid {
     return std::min(static_cast<std::size_t>((at - x_.low) / cell_), columns_ - 1);
   }
   std::size_t row(double at) const { return std::min(static_cast<std::size_t>((at - y_.low) / cell_), rows_ - 1); }
+  std::size_t cell_of(const PlanePoint& p) const { return column(p.x) + row(p.y) * columns_; }
 
+  PointAt point_at_;
   PlotRange x_;
   PlotRange y_;
   double cell_;
   std::size_t columns_ = 1;
   std::size_t rows_ = 1;
-  std::vector<std::size_t> starts_;  // where each cell's members start, and the end
-  std::vector<PlanePoint> members_;  // cell by cell
+  std::vector<std::size_t> starts_;   // where each cell's members start, and the end
+  std::unique_ptr<Index[]> members_;  // cell by cell
+  std::size_t size_ = 0;
 };
 
 }  // namespace
 
-double typical_neighbour_distance(std::span<const PlanePoint> points, PlotRange x, PlotRange y, double shortest,
-                                  double longest) {
-  const double width = x.high - x.low;
-  const double height = y.high - y.low;
-  // A grid of a few thousand cells at most: the cells are a 40th of the larger side.
-  if (!(shortest > 0) || !(longest >= shortest) || !std::isfinite(width) || !std::isfinite(height) || !(width > 0) ||
-      !(height > 0) || width / shortest > 1000 || height / shortest > 1000)
-    return 0.0;
-  const CellGrid grid(points, x, y, shortest);
+namespace {
+
+template <typename Grid>
+double median_neighbour_distance(const Grid& grid, double shortest, double longest) {
   if (grid.size() < 2) return 0.0;
   const std::size_t samples = std::min(grid.size(), kNeighbourSamples);
   std::vector<double> distances(samples);
@@ -182,6 +258,27 @@ double typical_neighbour_distance(std::span<const PlanePoint> points, PlotRange 
   const auto middle = distances.begin() + static_cast<std::ptrdiff_t>(samples / 2);
   std::nth_element(distances.begin(), middle, distances.end());
   return *middle;
+}
+
+}  // namespace
+
+double typical_neighbour_distance(std::span<const PlanePoint> points, PlotRange x, PlotRange y, double shortest,
+                                  double longest) {
+  return typical_neighbour_distance(
+      points.size(), [&](std::size_t index) { return points[index]; }, x, y, shortest, longest);
+}
+
+double typical_neighbour_distance(std::size_t count, PointAt point_at, PlotRange x, PlotRange y, double shortest,
+                                  double longest) {
+  const double width = x.high - x.low;
+  const double height = y.high - y.low;
+  // A grid of a few thousand cells at most: the cells are a 40th of the larger side.
+  if (!(shortest > 0) || !(longest >= shortest) || !std::isfinite(width) || !std::isfinite(height) || !(width > 0) ||
+      !(height > 0) || width / shortest > 1000 || height / shortest > 1000)
+    return 0.0;
+  return count <= UINT32_MAX
+             ? median_neighbour_distance(CellGrid<std::uint32_t>(count, point_at, x, y, shortest), shortest, longest)
+             : median_neighbour_distance(CellGrid<std::size_t>(count, point_at, x, y, shortest), shortest, longest);
 }
 
 double vector_scale_for_room(double typical_length, double room) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <span>
 
+#include "common/function_ref.h"
 #include "common/output_buffer.h"
 #include "common/plot_range.h"
 
@@ -22,12 +23,12 @@ double round_to_1_2_5(double value);
 double next_smaller_1_2_5(double round);
 
 // The nearest-rank percentile (1 to 100) of the lengths that are finite and above zero: the
-// smallest length that percent of them reach; 0 when there is none. Reorders lengths.
-double length_percentile(std::span<double> lengths, std::size_t percent);
+// smallest length that percent of them reach; 0 when there is none. Found on every core.
+double length_percentile(std::span<const double> lengths, std::size_t percent);
 
 // The length of a typical long vector: the 95th percentile, so that one blunder does not set
 // the scale for all.
-double typical_long_length(std::span<double> lengths);
+double typical_long_length(std::span<const double> lengths);
 
 // A point of the plane, as the neighbour distances take it.
 struct PlanePoint {
@@ -41,6 +42,11 @@ struct PlanePoint {
 // grid of cells `shortest` wide, at a cost linear in the points. 0 when fewer than two points
 // lie inside or the ranges are too large for a grid.
 double typical_neighbour_distance(std::span<const PlanePoint> points, PlotRange x, PlotRange y, double shortest,
+                                  double longest);
+// The same of count points, point_at(i) each: no copy of them is made, and the grid is filled
+// on every core.
+using PointAt = FunctionRef<PlanePoint(std::size_t index)>;
+double typical_neighbour_distance(std::size_t count, PointAt point_at, PlotRange x, PlotRange y, double shortest,
                                   double longest);
 
 // The scale that draws a vector of typical_length as long as the typical distance between

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <random>
 #include <vector>
 
 namespace plots {
@@ -73,6 +78,37 @@ TEST(VectorScaleTest, TheTypicalLongVectorIsThe95thPercentileOfThoseDrawn) {
   EXPECT_EQ(typical_long_length({}), 0);
 }
 
+// The nearest-rank percentile as one sort takes it, of lengths that count, sorted.
+double percentile_of_sorted(const std::vector<double>& sorted, std::size_t percent) {
+  return sorted.empty() ? 0 : sorted[(percent * sorted.size() + 99) / 100 - 1];
+}
+
+TEST(VectorScaleTest, PercentilesOfManyLengthsAreTheirNearestRanks) {
+  // Sets large enough to be counted in several parts on several cores, each making the search
+  // go another way: spread over many powers of two, all in one narrow band (more rounds of
+  // counting), one value taking most ranks (the key found to its last bit), and lengths that
+  // do not count (zero, negative, infinite, not a number) among tiny ones.
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> unit(0, 1);
+  std::vector<std::vector<double>> sets(4);
+  for (int i = 0; i < 300'000; ++i) {
+    sets[0].push_back(std::exp(unit(random) * 40 - 20));
+    sets[1].push_back(1 + std::ldexp(std::floor(unit(random) * 1e6), -45));
+    sets[2].push_back(i % 1000 == 0 ? unit(random) : 0.125);
+    const double odd[] = {0, -1, HUGE_VAL, NAN, std::numeric_limits<double>::denorm_min() * (i + 1)};
+    sets[3].push_back(i % 3 == 0 ? unit(random) : odd[i % 5]);
+  }
+  for (std::size_t set = 0; set < sets.size(); ++set) {
+    std::vector<double> sorted = sets[set];
+    std::erase_if(sorted, [](double length) { return !(std::isfinite(length) && length > 0); });
+    std::sort(sorted.begin(), sorted.end());
+    for (const std::size_t percent : {1U, 50U, 95U, 99U, 100U}) {
+      SCOPED_TRACE(testing::Message() << "set " << set << ", " << percent << " %");
+      EXPECT_EQ(length_percentile(sets[set], percent), percentile_of_sorted(sorted, percent));
+    }
+  }
+}
+
 TEST(VectorScaleTest, ATypicalVectorIsDrawnAsLongAsNeighboursLieApart) {
   const struct {
     double typical_length;
@@ -139,6 +175,57 @@ TEST(VectorScaleTest, TheReferenceVectorIsRoundNearTheTypicalLengthAndFits) {
   EXPECT_EQ(reference_vector_length(0, 2000, 300), 0);
   EXPECT_EQ(reference_vector_length(0.004, 0, 300), 0);
   EXPECT_EQ(reference_vector_length(1e308, 20, 1e308 - -1e308), 0);  // the side is infinite
+}
+
+// The neighbour distance as its definition reads: the points inside the ranges in the order
+// of their cells (and in the cells in their own order), the nearest neighbour of each sampled
+// one found among all of them.
+double neighbour_distance_by_definition(const std::vector<PlanePoint>& points, PlotRange range, double shortest,
+                                        double longest) {
+  const auto cells = static_cast<std::size_t>(std::ceil((range.high - range.low) / shortest)) + 1;
+  const auto cell_along = [&](double at) {
+    return std::min(static_cast<std::size_t>((at - range.low) / shortest), cells - 1);
+  };
+  std::vector<PlanePoint> inside;
+  for (const PlanePoint& p : points)
+    if (p.x >= range.low && p.x <= range.high && p.y >= range.low && p.y <= range.high) inside.push_back(p);
+  std::stable_sort(inside.begin(), inside.end(), [&](const PlanePoint& a, const PlanePoint& b) {
+    return cell_along(a.x) + cell_along(a.y) * cells < cell_along(b.x) + cell_along(b.y) * cells;
+  });
+  const std::size_t samples = std::min<std::size_t>(inside.size(), 1001);
+  std::vector<double> distances;
+  for (std::size_t sample = 0; sample < samples; ++sample) {
+    const std::size_t at = sample * inside.size() / samples;
+    double nearest = HUGE_VAL;
+    for (std::size_t other = 0; other < inside.size(); ++other)
+      if (other != at && std::fabs(inside[other].x - inside[at].x) <= longest)
+        nearest = std::min(nearest, std::hypot(inside[other].x - inside[at].x, inside[other].y - inside[at].y));
+    distances.push_back(nearest <= shortest ? shortest : std::min(nearest, longest));
+  }
+  std::sort(distances.begin(), distances.end());
+  return distances[samples / 2];
+}
+
+TEST(VectorScaleTest, TheNeighbourDistanceOfManyPointsIsTheSameAsByItsDefinition) {
+  // A triangular lattice a little wider than the cells, shaken a little, its points in no
+  // order and half of them outside the ranges: many more points than cells, so that they are
+  // sorted into cells in parts (on several cores) that share most cells; their nearest
+  // neighbours on both sides of the shortest distance, so that the points sampled show in the
+  // median.
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> shake(-0.04, 0.04);
+  std::vector<PlanePoint> points;
+  const double spacing = 1.05;
+  for (int row = 0; row * spacing * std::sqrt(0.75) < 260; ++row)
+    for (int column = 0; column * spacing < 520; ++column)
+      points.push_back(
+          {(column + (row % 2) * 0.5) * spacing + shake(random), row * spacing * std::sqrt(0.75) + shake(random)});
+  std::shuffle(points.begin(), points.end(), random);
+  const PlotRange range{0, 255};
+  ASSERT_GT(points.size(), std::size_t{2} << 16);
+  const double expected = neighbour_distance_by_definition(points, range, 1, 5);
+  EXPECT_GT(expected, 1);
+  EXPECT_EQ(typical_neighbour_distance(points, range, range, 1, 5), expected);
 }
 
 }  // namespace

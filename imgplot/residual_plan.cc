@@ -83,7 +83,7 @@ double image_rms(const ResidualFile& file, std::size_t block) {
 // The summary: each image's RMS of |v| in file order, the three highest named, and the
 // histogram of |v| over every point.
 SummaryPlan plan_residual_summary(const ResidualFile& file, const PlotOptions& options, std::string_view picture,
-                                  std::vector<double> lengths) {
+                                  LengthList lengths) {
   const std::string unit(unit_text(options.unit));
   SummaryPlan summary;
   summary.name = summary_picture_name(picture);
@@ -223,7 +223,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
                       : image_colors                     ? ResidualScriptPlan::ColorColumn::image_rgb
                                                          : ResidualScriptPlan::ColorColumn::none;
   const bool image_rgb = plan.color_column == ResidualScriptPlan::ColorColumn::image_rgb;
-  std::vector<double> lengths;
+  LengthList lengths;
   if (options.automatic_scale || options.legend || options.flags_vectors() || options.color == ColorMode::length)
     lengths = vector_lengths(file.points.size(), [&](std::size_t index) {
       return std::hypot(file.points[index].vx, file.points[index].vy);
@@ -323,10 +323,12 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     }
     largest_side = std::max(largest_side, larger_side(frames.back()));
     if (options.automatic_scale && index % every == 0) {
-      std::vector<PlanePoint> at(picture.end - picture.first);
-      for (std::size_t point = 0; point < at.size(); ++point)
-        at[point] = {file.points[picture.first + point].x, file.points[picture.first + point].y};
-      if (const double distance = frame_neighbour_distance(at, frames.back()); distance > 0)
+      const auto position = [&](std::size_t point) {
+        const ResidualPoint& at = file.points[picture.first + point];
+        return PlanePoint{at.x, at.y};
+      };
+      if (const double distance = frame_neighbour_distance(picture.end - picture.first, position, frames.back());
+          distance > 0)
         neighbour_distances.push_back(distance);
     }
   }
@@ -346,9 +348,8 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     color_box = std::move(box);
   } else if (colored) {
     // The box runs to the 99th percentile, so that a few blunders do not take the palette.
-    std::vector<double> copy = lengths;
     ColorBox box;
-    box.high = length_percentile(copy, 99);
+    box.high = length_percentile(lengths, 99);
     if (!(box.high > 0) || !std::isfinite(box.high)) box.high = 1.0;
     box.label = "residual length (" + std::string(unit_text(options.unit)) + ")";
     color_box = std::move(box);

@@ -42,13 +42,6 @@ std::vector<std::size_t> corrected_points(const ObjectPointList& list) {
   return points;
 }
 
-// What the scale needs of the points for -autoscale: their positions.
-std::vector<PlanePoint> positions(const ObjectPointList& list) {
-  std::vector<PlanePoint> at(list.points.size());
-  for (std::size_t point = 0; point < at.size(); ++point) at[point] = {list.points[point].x, list.points[point].y};
-  return at;
-}
-
 }  // namespace
 
 bool has_symbol(std::int32_t point_class) {
@@ -112,7 +105,7 @@ SummaryPlan plan_object_summary(const ObjectPointList& list, const ScriptInputs&
   three.worst = 3;
   three.threshold = 0;
   three.around_name = {};
-  const std::vector<double> lengths = vector_lengths(list.corrections.size(), [&](std::size_t index) {
+  const LengthList lengths = vector_lengths(list.corrections.size(), [&](std::size_t index) {
     return std::hypot(list.corrections[index].u, list.corrections[index].v);
   });
   const PackedNames names(list.names);
@@ -188,7 +181,7 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
 
   const bool colored = options.color != ColorMode::none;
   const bool ordered_labels = options.labels == LabelMode::automatic;
-  std::vector<double> lengths;
+  LengthList lengths;
   if (options.automatic_scale || options.legend || options.flags_vectors() || colored || ordered_labels)
     lengths = vector_lengths(list.corrections.size(), [&](std::size_t index) {
       return std::hypot(list.corrections[index].u, list.corrections[index].v);
@@ -221,17 +214,16 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
 
   if (plan.length_colors) {
     // The box runs to the 99th percentile, so that a few blunders do not take the palette.
-    std::vector<double> copy = lengths;
     ColorBox box;
-    box.high = length_percentile(copy, 99) * 1000.0;
+    box.high = length_percentile(lengths, 99) * 1000.0;
     if (!(box.high > 0) || !std::isfinite(box.high)) box.high = 1.0;
     box.label = "correction length (mm)";
     picture.color_box = std::move(box);
   }
-  std::vector<PlanePoint> at;
-  if (options.automatic_scale) at = positions(list);
+  const auto position = [&](std::size_t point) { return PlanePoint{list.points[point].x, list.points[point].y}; };
   plan.scale = plan_vector_scale(options, lengths, larger_side(frame),
-                                 options.automatic_scale ? frame_neighbour_distance(at, frame) : 0.0);
+                                 options.automatic_scale ? frame_neighbour_distance(list.points.size(), position, frame)
+                                                         : 0.0);
   if (options.legend) {
     PictureKey key;
     key.entries = std::move(entries);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace plots {
+
+// An allocator whose vectors leave elements unset when they are made at a size (new T, not
+// T()), for large arrays that every core fills next: their pages are then first touched by the
+// cores that fill them, not zeroed one by one before.
+template <typename T>
+struct UnsetAllocator : std::allocator<T> {
+  using std::allocator<T>::allocator;
+  template <typename U>
+  struct rebind {
+    using other = UnsetAllocator<U>;
+  };
+  template <typename U>
+  void construct(U* place) noexcept(noexcept(::new (static_cast<void*>(place)) U)) {
+    ::new (static_cast<void*>(place)) U;
+  }
+  template <typename U, typename... Arguments>
+  void construct(U* place, Arguments&&... arguments) {
+    std::construct_at(place, std::forward<Arguments>(arguments)...);
+  }
+};
+
+// The lengths of a run's vectors, one for each, in their order.
+using LengthList = std::vector<double, UnsetAllocator<double>>;
+
+}  // namespace plots
