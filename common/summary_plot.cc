@@ -3,22 +3,52 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "common/gnuplot_text.h"
 #include "common/number_formatting.h"
+#include "common/order_statistic.h"
 #include "common/script_header.h"
+#include "common/worker_threads.h"
 
 namespace plots {
 
-Histogram histogram_of(std::span<double> values) {
+namespace {
+
+// Values a part of each pass over them holds; each pass runs on every core.
+constexpr std::size_t kPartSize = std::size_t{1} << 16;
+
+// The smallest finite value (the first of equal ones) and the largest (the last of them).
+std::pair<double, double> finite_extremes(std::span<const double> values) {
+  const std::size_t parts = (values.size() + kPartSize - 1) / kPartSize;
+  std::vector<std::pair<double, double>> part_extremes(parts, {HUGE_VAL, -HUGE_VAL});
+  run_in_parts(values.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    auto [low, high] = part_extremes[part];
+    for (std::size_t at = begin; at < end; ++at) {
+      if (!std::isfinite(values[at])) continue;
+      if (values[at] < low) low = values[at];
+      if (values[at] >= high) high = values[at];
+    }
+    part_extremes[part] = {low, high};
+  });
+  std::pair<double, double> extremes{HUGE_VAL, -HUGE_VAL};
+  for (const auto& [low, high] : part_extremes) {
+    if (low < extremes.first) extremes.first = low;
+    if (high >= extremes.second && std::isfinite(high)) extremes.second = high;
+  }
+  return extremes;
+}
+
+}  // namespace
+
+Histogram histogram_of(std::span<const double> values) {
   Histogram histogram;
-  const auto finite_end = std::partition(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-  const std::span<double> finite(values.begin(), finite_end);
-  if (finite.empty()) return histogram;
-  const auto [low, high] = std::minmax_element(finite.begin(), finite.end());
-  const double lowest = *low;
-  const double spread = *high - *low;
-  const std::size_t count = finite.size();
+  const std::size_t count = ranked_count(values, RankedValues::finite);
+  if (count == 0) return histogram;
+  const std::pair<double, double> extremes = finite_extremes(values);
+  const double lowest = extremes.first;
+  const double spread = extremes.second - lowest;
   histogram.low = lowest;
   if (!(spread > 0) || !std::isfinite(spread)) {
     // One value (or a spread too wide for a double): one bin around it.
@@ -27,9 +57,7 @@ Histogram histogram_of(std::span<double> values) {
     return histogram;
   }
   const auto quartile = [&](std::size_t percent) {
-    const auto at = finite.begin() + static_cast<std::ptrdiff_t>((count - 1) * percent / 100);
-    std::nth_element(finite.begin(), at, finite.end());
-    return *at;
+    return ranked_value(values, RankedValues::finite, (count - 1) * percent / 100);
   };
   const double iqr = quartile(75) - quartile(25);
   double width = 2 * iqr / std::cbrt(static_cast<double>(count));
@@ -41,11 +69,19 @@ Histogram histogram_of(std::span<double> values) {
   }
   bins = std::clamp<std::size_t>(bins, 1, kMostBins);
   histogram.width = spread / static_cast<double>(bins);
+  const std::size_t parts = (values.size() + kPartSize - 1) / kPartSize;
+  std::vector<std::size_t> part_counts(parts * bins, 0);
+  run_in_parts(values.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    std::size_t* counts = part_counts.data() + part * bins;
+    for (std::size_t at = begin; at < end; ++at) {
+      if (!std::isfinite(values[at])) continue;
+      const double bin = std::floor((values[at] - lowest) / histogram.width);
+      ++counts[std::min(bins - 1, static_cast<std::size_t>(std::max(bin, 0.0)))];
+    }
+  });
   histogram.counts.assign(bins, 0);
-  for (const double value : finite) {
-    const double bin = std::floor((value - lowest) / histogram.width);
-    ++histogram.counts[std::min(bins - 1, static_cast<std::size_t>(std::max(bin, 0.0)))];
-  }
+  for (std::size_t part = 0; part < parts; ++part)
+    for (std::size_t bin = 0; bin < bins; ++bin) histogram.counts[bin] += part_counts[part * bins + bin];
   return histogram;
 }
 

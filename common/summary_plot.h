@@ -25,11 +25,11 @@ struct Histogram {
 // The most bins a histogram takes: more would be single points, not a distribution.
 inline constexpr std::size_t kMostBins = 100;
 
-// The histogram of the finite values (reordered) in bins as wide as the Freedman-Diaconis rule
+// The histogram of the finite values in bins as wide as the Freedman-Diaconis rule
 // makes them (twice the interquartile range over the cube root of the count), fewer where that
 // would give more than kMostBins; Sturges' count of bins where the quartiles are the same; one
 // bin where all values are. No bin for no value.
-Histogram histogram_of(std::span<double> values);
+Histogram histogram_of(std::span<const double> values);
 
 // A histogram drawn as one panel of the picture, with vertical lines at `marks` (for example
 // the RMS either side of zero) named by mark_label.

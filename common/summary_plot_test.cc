@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,25 @@ TEST(SummaryPlotTest, BinsComeFromTheDataAndHoldEveryFiniteValue) {
   for (std::size_t i = 0; i < tail.size(); ++i) tail[i] += static_cast<double>(i % 10) * 0.01;
   tail.push_back(1e6);
   EXPECT_EQ(histogram_of(tail).counts.size(), kMostBins);
+}
+
+TEST(SummaryPlotTest, TheHistogramOfManyValuesCountsEachInItsBin) {
+  // 0.5, 1.5, ... 299 999.5 shuffled, with values that do not count among them, counted in
+  // several parts on several cores: quartiles 74 999.5 and 224 999.5, bins 2 * 150 000 /
+  // 300 000^(1/3) = 4481 wide at most, so ceil(299 999 / 4481) = 67 of them.
+  std::vector<double> values;
+  for (int i = 0; i < 300'000; ++i) values.push_back(i + 0.5);
+  for (int i = 0; i < 1000; ++i) values.push_back(i % 2 == 0 ? NAN : -HUGE_VAL);
+  std::mt19937_64 random(3);
+  std::shuffle(values.begin(), values.end(), random);
+  const Histogram histogram = histogram_of(values);
+  ASSERT_EQ(histogram.counts.size(), 67U);
+  EXPECT_EQ(histogram.low, 0.5);
+  EXPECT_EQ(histogram.width, 299'999.0 / 67);
+  std::vector<std::size_t> expected(67, 0);
+  for (int i = 0; i < 300'000; ++i)
+    ++expected[std::min<std::size_t>(66, static_cast<std::size_t>(std::floor(i / histogram.width)))];
+  EXPECT_EQ(histogram.counts, expected);
 }
 
 TEST(SummaryPlotTest, TheSummaryIsNamedAfterThePictureAndDrawsEveryPanel) {

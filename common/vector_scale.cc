@@ -1,16 +1,15 @@
 #include "vector_scale.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <numeric>
 #include <utility>
 #include <vector>
 
 #include "common/number_parsing.h"
+#include "common/order_statistic.h"
 #include "common/worker_threads.h"
 
 namespace plots {
@@ -71,73 +70,10 @@ double next_smaller_1_2_5(double round) {
   return smaller(round_down(round)).value();
 }
 
-namespace {
-
-// Records a part of the passes over lengths and points holds, each pass on every core.
-constexpr std::size_t kPartSize = std::size_t{1} << 16;
-// A length's bits are its key: for lengths finite and above zero their order is the values'.
-// The key is found twelve bits at a time (four the last), from the top, by counting in buckets.
-constexpr unsigned kDigitBits = 12;
-constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
-// Once no more than these lengths share the key's known bits, they are taken out and ranked.
-constexpr std::size_t kFewCandidates = std::size_t{1} << 14;
-
-bool counts_as_length(double length) {
-  return std::isfinite(length) && length > 0;
-}
-
-}  // namespace
-
 double length_percentile(std::span<const double> lengths, std::size_t percent) {
-  const std::size_t parts = (lengths.size() + kPartSize - 1) / kPartSize;
-  std::vector<std::uint32_t> counts(parts * kBuckets);
-  std::uint64_t prefix = 0;  // the wanted key's top `known` bits
-  unsigned known = 0;
-  std::size_t rank = 0;  // of the wanted length among those sharing those bits, from 0
-  std::size_t bucket = 0;
-  const auto shares_prefix = [&](double length, std::uint64_t key) {
-    return counts_as_length(length) && (known == 0 || key >> (64 - known) == prefix);
-  };
-  while (known < 64) {
-    const unsigned width = std::min(kDigitBits, 64 - known);
-    const unsigned shift = 64 - known - width;
-    const std::uint64_t digit_mask = (std::uint64_t{1} << width) - 1;
-    std::fill(counts.begin(), counts.end(), 0U);
-    run_in_parts(lengths.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-      std::uint32_t* part_counts = counts.data() + part * kBuckets;
-      for (std::size_t at = begin; at < end; ++at) {
-        const auto key = std::bit_cast<std::uint64_t>(lengths[at]);
-        if (shares_prefix(lengths[at], key)) ++part_counts[(key >> shift) & digit_mask];
-      }
-    });
-    std::vector<std::size_t> totals(kBuckets, 0);
-    for (std::size_t part = 0; part < parts; ++part)
-      for (std::size_t at = 0; at < kBuckets; ++at) totals[at] += counts[part * kBuckets + at];
-    if (known == 0) {
-      const std::size_t count = std::accumulate(totals.begin(), totals.end(), std::size_t{0});
-      if (count == 0) return 0.0;
-      rank = (percent * count + 99) / 100 - 1;  // the nearest rank
-    }
-    for (bucket = 0; rank >= totals[bucket]; ++bucket) rank -= totals[bucket];
-    prefix = (prefix << width) | bucket;
-    known += width;
-    if (totals[bucket] <= kFewCandidates) break;
-  }
-  if (known >= 64) return std::bit_cast<double>(prefix);
-  // The few that share the known bits, taken out part by part in place (each part's count of
-  // them is its count of the last bucket), then ranked.
-  std::vector<std::size_t> first_of_part(parts + 1, 0);
-  for (std::size_t part = 0; part < parts; ++part)
-    first_of_part[part + 1] = first_of_part[part] + counts[part * kBuckets + bucket];
-  std::vector<double> candidates(first_of_part[parts]);
-  run_in_parts(lengths.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    std::size_t next = first_of_part[part];
-    for (std::size_t at = begin; at < end; ++at)
-      if (shares_prefix(lengths[at], std::bit_cast<std::uint64_t>(lengths[at]))) candidates[next++] = lengths[at];
-  });
-  const auto at = candidates.begin() + static_cast<std::ptrdiff_t>(rank);
-  std::nth_element(candidates.begin(), at, candidates.end());
-  return *at;
+  const std::size_t count = ranked_count(lengths, RankedValues::positive_finite);
+  if (count == 0) return 0.0;
+  return ranked_value(lengths, RankedValues::positive_finite, (percent * count + 99) / 100 - 1);  // the nearest rank
 }
 
 double typical_long_length(std::span<const double> lengths) {
@@ -146,6 +82,8 @@ double typical_long_length(std::span<const double> lengths) {
 
 namespace {
 
+// Points a part of each pass over them holds; each pass runs on every core.
+constexpr std::size_t kPartSize = std::size_t{1} << 16;
 // How many points the neighbour distance is taken at: enough for a steady median.
 constexpr std::size_t kNeighbourSamples = 1001;
 

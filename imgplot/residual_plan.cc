@@ -80,10 +80,22 @@ double image_rms(const ResidualFile& file, std::size_t block) {
   return count > 0 ? static_cast<double>(std::sqrt(sum / static_cast<long double>(count))) : 0.0;
 }
 
+// The RMS of each block, worked out on every core, in parts of blocks of about kPlanPartSize
+// points each on average.
+std::vector<double> image_rms_values(const ResidualFile& file) {
+  std::vector<double> values(file.blocks.size());
+  const std::size_t blocks_per_part =
+      std::max<std::size_t>(1, file.blocks.size() * kPlanPartSize / std::max<std::size_t>(1, file.points.size()));
+  run_in_parts(values.size(), blocks_per_part, [&](std::size_t, std::size_t begin, std::size_t end) {
+    for (std::size_t block = begin; block < end; ++block) values[block] = image_rms(file, block);
+  });
+  return values;
+}
+
 // The summary: each image's RMS of |v| in file order, the three highest named, and the
 // histogram of |v| over every point.
 SummaryPlan plan_residual_summary(const ResidualFile& file, const PlotOptions& options, std::string_view picture,
-                                  LengthList lengths) {
+                                  std::span<const double> lengths) {
   const std::string unit(unit_text(options.unit));
   SummaryPlan summary;
   summary.name = summary_picture_name(picture);
@@ -93,7 +105,7 @@ SummaryPlan plan_residual_summary(const ResidualFile& file, const PlotOptions& o
     bars.title = "RMS |v| of each image";
     bars.x_label = "image (in file order)";
     bars.y_label = "RMS |v| (" + unit + ")";
-    for (std::size_t block = 0; block < file.blocks.size(); ++block) bars.heights.push_back(image_rms(file, block));
+    bars.heights = image_rms_values(file);
     std::vector<double> heights = bars.heights;
     for (const std::size_t bar : flagged_vectors(heights, 3, 0))
       if (bars.heights[bar] > 0) bars.named.push_back({bar, std::string(block_name(file, bar))});
@@ -202,12 +214,13 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       ends_sheet[end - 1] = true;
       for (std::size_t index = first; index < end; ++index) plan.pictures[index].name = sheets.names[page];
     }
+    const std::vector<double> rms = image_rms_values(file);
     for (std::size_t block = 0; block < file.blocks.size(); ++block) {
       const std::size_t points = block_end(file, block) - file.blocks[block].first_point;
       sheets.panel_names.push_back(block_name(file, block));
       sheets.panel_figures.push_back(std::to_string(points)
                                          .append(points == 1 ? " pt\nRMS " : " pts\nRMS ")
-                                         .append(micrometres_text(image_rms(file, block)))
+                                         .append(micrometres_text(rms[block]))
                                          .append(" ")
                                          .append(unit_text(options.unit)));
     }
