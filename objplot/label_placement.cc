@@ -9,6 +9,8 @@
 #include "common/gnuplot_text.h"
 #include "common/label_width.h"
 #include "common/packed_names.h"
+#include "common/parallel_sort.h"
+#include "common/worker_threads.h"
 
 namespace plots {
 namespace {
@@ -20,6 +22,19 @@ constexpr double kHalfHeight = 0.65;
 // The most grid cells kept: a picture of any size asked for is covered by cells at most this
 // many, larger than half a character where need be (which only makes the boxes larger).
 constexpr std::size_t kMaxCells = std::size_t{1} << 24;
+
+// Points a part of the pass that finds their boxes holds.
+constexpr std::size_t kBoxPartSize = std::size_t{1} << 16;
+
+// The cells a label's box covers, and whether it can be drawn: not at all (no name, or a point
+// where gnuplot cannot draw a text box), within the graph, or reaching past its border.
+struct LabelBox {
+  std::uint32_t first_column = 0;
+  std::uint32_t last_column = 0;
+  std::uint32_t first_row = 0;
+  std::uint32_t last_row = 0;
+  enum Drawn : std::uint8_t { none, inside_graph, past_graph } drawn = none;
+};
 
 }  // namespace
 
@@ -39,7 +54,7 @@ std::vector<std::size_t> label_order(const ObjectPointList& list, std::span<cons
     ++correction;
     if (!taken[point]) corrected.emplace_back(std::isnan(length) ? 0.0 : length, point);
   }
-  std::stable_sort(corrected.begin(), corrected.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  parallel_stable_sort(corrected, [](const auto& a, const auto& b) { return a.first > b.first; });
   order.reserve(count);
   for (const auto& [length, point] : corrected) order.push_back(point);
   for (std::size_t point = 0; point < count; ++point)
@@ -94,38 +109,51 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
 
   const double x_scale = geometry.graph_width / (x.high - x.low);
   const double y_scale = geometry.graph_height / (y.high - y.low);
-  // Each point's name, to take them in any order.
-  std::vector<std::string_view> names(list.points.size());
-  PackedNames::Cursor cursor = PackedNames(list.names).cursor();
-  for (std::string_view& name : names) name = cursor.take();
+  // Each point's box in cells, found on every core in parts of the points in file order (the
+  // names of a part start where the part before's end); then placed in order on one.
+  const std::size_t count = list.points.size();
+  std::vector<LabelBox> boxes(count);
+  const PackedNames names(list.names);
+  std::vector<std::size_t> first_names((count + kBoxPartSize - 1) / kBoxPartSize, 0);
+  for (std::size_t part = 1; part < first_names.size(); ++part)
+    first_names[part] = names.skip(first_names[part - 1], kBoxPartSize);
+  run_in_parts(count, kBoxPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    PackedNames::Cursor cursor = names.cursor(first_names[part]);
+    for (std::size_t index = begin; index < end; ++index) {
+      const std::string_view name = cursor.take();
+      LabelBox& box = boxes[index];
+      const ObjectPoint& point = list.points[index];
+      if (name.empty() || !can_draw_boxed_text_at(point.x, point.y)) continue;
+      // The label's box on the picture: its text starts at the offset and is centred on its line.
+      const double left = geometry.graph_left + (point.x - x.low) * x_scale + (offset_x - kPaddingX) * char_width;
+      const double right = left + (label_width_in_characters(name) + 2 * kPaddingX) * char_width;
+      const double middle = geometry.graph_bottom + (point.y - y.low) * y_scale + offset_y * char_height;
+      if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(middle)) continue;
+      // gnuplot cuts a name at the graph's border: one that would reach past it is placed only
+      // where it is reserved.
+      const bool inside = left >= geometry.graph_left && right <= geometry.graph_left + geometry.graph_width &&
+                          middle - kHalfHeight * char_height >= geometry.graph_bottom &&
+                          middle + kHalfHeight * char_height <= geometry.graph_bottom + geometry.graph_height;
+      box = {static_cast<std::uint32_t>(column_of(left)), static_cast<std::uint32_t>(column_of(right)),
+             static_cast<std::uint32_t>(row_of(middle - kHalfHeight * char_height)),
+             static_cast<std::uint32_t>(row_of(middle + kHalfHeight * char_height)),
+             inside ? LabelBox::inside_graph : LabelBox::past_graph};
+    }
+  });
   for (std::size_t rank = 0; rank < order.size(); ++rank) {
     const std::size_t index = order[rank];
-    const std::string_view name = names[index];
-    if (name.empty()) continue;
-    const ObjectPoint& point = list.points[index];
-    if (!can_draw_boxed_text_at(point.x, point.y)) continue;
-    // The label's box on the picture: its text starts at the offset and is centred on its line.
-    const double left = geometry.graph_left + (point.x - x.low) * x_scale + (offset_x - kPaddingX) * char_width;
-    const double right = left + (label_width_in_characters(name) + 2 * kPaddingX) * char_width;
-    const double middle = geometry.graph_bottom + (point.y - y.low) * y_scale + offset_y * char_height;
-    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(middle)) continue;
-    // gnuplot cuts a name at the graph's border: one that would reach past it is not placed.
-    if (rank >= reserved && (left < geometry.graph_left || right > geometry.graph_left + geometry.graph_width ||
-                             middle - kHalfHeight * char_height < geometry.graph_bottom ||
-                             middle + kHalfHeight * char_height > geometry.graph_bottom + geometry.graph_height))
-      continue;
-    const std::size_t first_column = column_of(left);
-    const std::size_t last_column = column_of(right);
-    const std::size_t first_row = row_of(middle - kHalfHeight * char_height);
-    const std::size_t last_row = row_of(middle + kHalfHeight * char_height);
+    const LabelBox box = boxes[index];
+    const bool is_reserved = rank < reserved;
+    if (box.drawn == LabelBox::none || (!is_reserved && box.drawn == LabelBox::past_graph)) continue;
     bool free = true;
-    for (std::size_t row = first_row; row <= last_row && free && rank >= reserved; ++row)
-      for (std::size_t column = first_column; column <= last_column && free; ++column)
+    for (std::size_t row = box.first_row; row <= box.last_row && free && !is_reserved; ++row)
+      for (std::size_t column = box.first_column; column <= box.last_column && free; ++column)
         free = !occupied[row * columns + column];
     if (!free) continue;
-    for (std::size_t row = first_row; row <= last_row; ++row)
-      for (std::size_t column = first_column; column <= last_column; ++column) occupied[row * columns + column] = true;
-    placed[index] = rank >= reserved;
+    for (std::size_t row = box.first_row; row <= box.last_row; ++row)
+      for (std::size_t column = box.first_column; column <= box.last_column; ++column)
+        occupied[row * columns + column] = true;
+    placed[index] = !is_reserved;
   }
   return placed;
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "common/worker_threads.h"
+
+namespace plots {
+
+// Sorts values as std::stable_sort does, to the same order, on every core: parts sorted each
+// on its own, then merged pairwise, a round of merges at a time (a merge keeps the values of
+// the earlier part first among equal ones, so the order stays stable). Takes a buffer as
+// large as the values; where memory is short, sorts on one core as std::stable_sort does.
+template <typename T, typename Less>
+void parallel_stable_sort(std::vector<T>& values, Less less) {
+  constexpr std::size_t kPartSize = std::size_t{1} << 16;
+  const std::size_t count = values.size();
+  if (count <= kPartSize) {
+    std::stable_sort(values.begin(), values.end(), less);
+    return;
+  }
+  run_in_parts(count, kPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+    std::stable_sort(values.begin() + static_cast<std::ptrdiff_t>(begin),
+                     values.begin() + static_cast<std::ptrdiff_t>(end), less);
+  });
+  const std::unique_ptr<T[]> buffer(new (std::nothrow) T[count]);
+  if (buffer == nullptr) {
+    std::stable_sort(values.begin(), values.end(), less);
+    return;
+  }
+  T* from = values.data();
+  T* to = buffer.get();
+  for (std::size_t width = kPartSize; width < count; width *= 2) {
+    const std::size_t pairs = (count + 2 * width - 1) / (2 * width);
+    run_in_parts(pairs, 1, [&](std::size_t pair, std::size_t, std::size_t) {
+      const std::size_t begin = pair * 2 * width;
+      const std::size_t middle = std::min(count, begin + width);
+      const std::size_t end = std::min(count, begin + 2 * width);
+      std::merge(std::make_move_iterator(from + begin), std::make_move_iterator(from + middle),
+                 std::make_move_iterator(from + middle), std::make_move_iterator(from + end), to + begin, less);
+    });
+    std::swap(from, to);
+  }
+  if (from != values.data()) std::move(from, from + count, values.begin());
+}
+
+}  // namespace plots
