@@ -47,3 +47,9 @@ for kind, reader, program in (("opa", "opa_reader", "objplot"), ("res", "residua
         # by image, each frame and unit.
         for systematic in (1 | 4, 2 | 8, 2 | 1 | (number % 4) << 4, 8 | 4 | (number % 4) << 6, 2 | 4 | 32):
             save(program, bytes([number % 2, 16 | (number % 5), 32 | number % 13, 7, systematic]) + b"sys.res" + data)
+
+# One long block in chunks large enough that its records are read from a guessed start.
+long_block = b"img 36000 24000\n" + b"".join(
+    b"%d %d.5 %d.25 0.%d -1.5\n" % (i, i * 7 - 500, 300 - i, i % 10) for i in range(100)) + b"stop-dep\n"
+for chunk_byte in (20, 40):
+    save("residual_parallel_reader", bytes([chunk_byte]) + long_block)

@@ -1,10 +1,12 @@
 #include "residual_parallel_reader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "common/chunked_reading.h"
+#include "common/number_parsing.h"
 #include "common/packed_names.h"
 
 namespace plots {
@@ -95,10 +97,67 @@ std::size_t end_of_first_stop_dep(std::string_view bytes) {
   return std::string_view::npos;
 }
 
+// Records a chunk's start is probed with, and their fields.
+constexpr std::size_t kProbedRecords = 8;
+constexpr std::size_t kRecordFields = 5;
+
+bool is_whole_real(std::string_view token) {
+  const NumberParse parse = check_real(token);
+  return parse.status == NumberStatus::ok && parse.length == token.size();
+}
+
+// Where the first point record that starts in bytes (cut from the middle of a block) is most
+// likely to start: the one token of the first five after the first white space at which
+// kProbedRecords records read whole (a word, then four numbers); among several, the only one at
+// which the words hold no "." and the numbers each hold one (point numbers and coordinates
+// with decimals, as files have them). npos when that leaves no one token: a guess, confirmed
+// once the bytes before it have been read.
+std::size_t guessed_record_start(std::string_view bytes) {
+  std::size_t at = bytes.find_first_of(kWhiteSpaceCharacters);
+  std::string_view tokens[kProbedRecords * kRecordFields + kRecordFields - 1];
+  std::size_t first_token = std::string_view::npos;
+  for (std::string_view& token : tokens) {
+    at = bytes.find_first_not_of(kWhiteSpaceCharacters, at);
+    if (at == std::string_view::npos) return std::string_view::npos;
+    const std::size_t end = std::min(bytes.size(), bytes.find_first_of(kWhiteSpaceCharacters, at));
+    if (end == bytes.size()) return std::string_view::npos;  // the last token may be cut short
+    if (first_token == std::string_view::npos) first_token = at;
+    token = bytes.substr(at, end - at);
+    at = end;
+  }
+  std::size_t found = std::string_view::npos;
+  std::size_t decimal_found = std::string_view::npos;
+  std::size_t readable = 0;
+  std::size_t decimal = 0;
+  for (std::size_t phase = 0; phase < kRecordFields; ++phase) {
+    bool reads = true;
+    bool decimals = true;
+    for (std::size_t record = 0; record < kProbedRecords && reads; ++record) {
+      const std::string_view* fields = tokens + phase + record * kRecordFields;
+      decimals = decimals && fields[0].find('.') == std::string_view::npos;
+      for (std::size_t field = 1; field < kRecordFields && reads; ++field) {
+        reads = is_whole_real(fields[field]);
+        decimals = decimals && std::count(fields[field].begin(), fields[field].end(), '.') == 1;
+      }
+    }
+    if (!reads) continue;
+    ++readable;
+    found = phase;
+    if (decimals) {
+      ++decimal;
+      decimal_found = phase;
+    }
+  }
+  const std::size_t phase = readable == 1 ? found : decimal == 1 ? decimal_found : std::string_view::npos;
+  if (phase == std::string_view::npos) return phase;
+  return static_cast<std::size_t>(tokens[phase].data() - bytes.data());
+}
+
 // What a worker holds of the chunk it reads; each worker's in cache lines of its own.
 struct alignas(128) HeldChunk {
   FileChunk chunk;
   std::size_t anchor = 0;  // where the chunk's own reading starts: after its first "stop-dep"
+  bool in_block = false;   // or, in a chunk without one, at a record guessed to start there
   Place place;             // where that reading ended
   ResidualFile read_file;  // what it read
   SegmentRead read;
@@ -132,8 +191,12 @@ class ResidualChunkReading {
         held.read_file.point_names.reset();
     }
     held.anchor = index == 0 ? 0 : end_of_first_stop_dep(bytes);
+    // Within one long block: read from a record start guessed from the bytes, unless the
+    // statistics are gathered, which sum up a block's points in their order, in one place.
+    held.in_block = held.anchor == std::string_view::npos && !file_.statistics;
+    if (held.in_block) held.anchor = guessed_record_start(bytes);
     if (held.anchor == std::string_view::npos) return;
-    held.place = index == 0 ? Place{} : Place{false, false, 0.0, 0.0};
+    held.place = index == 0 ? Place{} : Place{held.in_block, false, 0.0, 0.0};
     held.read = read_segment(bytes.substr(held.anchor), held.place, held.read_file);
     held.read.end += held.anchor;
     held.read.boundary.offset += held.anchor;
@@ -179,9 +242,15 @@ class ResidualChunkReading {
       pending_.bytes += chunk.bytes;
       return read_pending() && !pending_.too_many();
     }
-    // The bytes up to the anchor must end exactly a block for the guess to hold.
+    // The bytes up to the anchor must end exactly a block (or a record of the block) for the
+    // guess to hold.
     pending_.bytes.append(chunk.bytes, 0, held.anchor);
-    if (!read_pending() || !pending_.bytes.empty() || place_.in_block) return false;
+    if (!read_pending()) return false;
+    if (held.in_block && !(pending_.bytes.empty() && place_.in_block)) {  // read the chunk on from there
+      pending_.bytes.append(chunk.bytes, held.anchor);
+      return read_pending() && !pending_.too_many();
+    }
+    if (!pending_.bytes.empty() || place_.in_block != held.in_block) return false;
     if (!held.place.extent_known) {
       held.place.width = place_.width;
       held.place.height = place_.height;

@@ -56,6 +56,18 @@ std::string blocks(int count, int points, const char* header = "img") {
   return text;
 }
 
+// One block of `points` points whose names begin with prefix and whose numbers end in suffix;
+// the point numbered `fault` has a y that is no number.
+std::string long_block(const char* prefix, const char* suffix, int points, int fault = -1) {
+  std::string text = "img 36000 24000\n";
+  for (int i = 0; i < points; ++i) {
+    text += prefix + std::to_string(i) + " " + std::to_string(i * 7 - 500) + suffix + " " +
+            (i == fault ? std::string("x") : std::to_string(300 - i)) + suffix + " " + std::to_string(i % 10) + suffix +
+            " -1" + suffix + (i % 4 == 0 ? "\n" : "  ");
+  }
+  return text + "stop-dep\n";
+}
+
 TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
   const struct {
     const char* name;
@@ -69,6 +81,13 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
       {"an open last block", blocks(5, 6) + "last 10 20\n1 2 3 4 5\n2 3 4 5 6\n", true},
       {"empty blocks", blocks(3, 0) + blocks(2, 3) + blocks(3, 0), true},
       {"one long block", blocks(1, 300), true},
+      // Read from records guessed to start in the middle of a chunk: names that do not read as
+      // numbers, numbers without decimals (no guess), a fault or an end inside the block.
+      {"long blocks of dotted names", long_block("p.", ".5", 150) + long_block("q.", ".25", 100), true},
+      {"a long block of whole numbers", long_block("", "", 150), true},
+      {"a long block of numbers with exponents", long_block("n", "e-3", 150), true},
+      {"a fault inside a long block", long_block("", ".5", 200, 120) + long_block("", ".5", 50)},
+      {"a long block cut short", long_block("", ".5", 150).substr(0, 4000)},
       {"CRLF", "a 10 20\r\np 1 2 3 4\r\nstop-dep\r\n" + blocks(4, 4), true},
       {"only white space", " \n\t\r\n  ", true},
       {"empty", "", true},
@@ -88,21 +107,28 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
       {"a byte order mark and a record cut short", "\xEF\xBB\xBF" + blocks(1, 2) + "b 1 2 p 1"},
   };
   for (const auto& c : cases) {
-    TokenReader memory(c.text);
-    memory.skip_byte_order_mark();
-    const std::string expected = describe(read_residual_file(memory, 0, true, true));
     const int fd = file_holding(c.text);
-    for (const std::size_t chunk_size : std::initializer_list<std::size_t>{2, 16, 61, 1000, 1 << 20}) {
-      for (const unsigned workers : {1U, 3U}) {
-        SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk_size) + ", " +
-                     std::to_string(workers) + " workers");
-        bool read_on_sequentially = false;
-        EXPECT_EQ(describe(read_residual_file_in_parallel(fd, c.text.size(), {chunk_size, workers}, true,
-                                                          &read_on_sequentially, true)),
-                  expected);
-        // Well-formed files are read in chunks to their end, never by the sequential reader.
-        if (c.well_formed) {
-          EXPECT_FALSE(read_on_sequentially);
+    // With statistics a block's points are summed up in order, so a long block is not read
+    // from a guessed record; without them it is.
+    for (const bool statistics : {true, false}) {
+      TokenReader memory(c.text);
+      memory.skip_byte_order_mark();
+      const std::string expected = describe(read_residual_file(memory, 0, statistics, true));
+      // Chunks of fewer bytes than the records a guess is made from are read alike either way.
+      const std::initializer_list<std::size_t> chunk_sizes = {2, 16, 61, 1000, 1 << 20};
+      const std::initializer_list<std::size_t> guessing_chunk_sizes = {61, 700, 1000, 1 << 20};
+      for (const std::size_t chunk_size : statistics ? chunk_sizes : guessing_chunk_sizes) {
+        for (const unsigned workers : {1U, 3U}) {
+          SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk_size) + ", " +
+                       std::to_string(workers) + " workers" + (statistics ? ", statistics" : ""));
+          bool read_on_sequentially = false;
+          EXPECT_EQ(describe(read_residual_file_in_parallel(fd, c.text.size(), {chunk_size, workers}, statistics,
+                                                            &read_on_sequentially, true)),
+                    expected);
+          // Well-formed files are read in chunks to their end, never by the sequential reader.
+          if (c.well_formed) {
+            EXPECT_FALSE(read_on_sequentially);
+          }
         }
       }
     }
