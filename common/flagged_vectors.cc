@@ -4,11 +4,25 @@
 #include <cmath>
 
 #include "common/number_formatting.h"
+#include "common/order_statistic.h"
+#include "common/parallel_sort.h"
+#include "common/worker_threads.h"
 
 namespace plots {
 
-std::vector<std::size_t> flagged_vectors(std::span<const double> lengths, std::size_t worst, double threshold) {
-  if (worst == 0 && !(threshold > 0)) return {};
+namespace {
+
+constexpr std::size_t kPartSize = std::size_t{1} << 16;
+
+// The order of flagged vectors: the longest first, equal lengths in the order given.
+struct LongestFirst {
+  std::span<const double> lengths;
+  bool operator()(std::size_t a, std::size_t b) const {
+    return lengths[a] != lengths[b] ? lengths[a] > lengths[b] : a < b;
+  }
+};
+
+std::vector<std::size_t> flagged_on_one_core(std::span<const double> lengths, std::size_t worst, double threshold) {
   std::vector<std::size_t> order;
   order.reserve(lengths.size());
   std::size_t longer = 0;  // than the threshold
@@ -20,14 +34,78 @@ std::vector<std::size_t> flagged_vectors(std::span<const double> lengths, std::s
   // The worst N and those over the threshold are both a run of the longest: the longer run is
   // their union.
   const std::size_t count = std::max(std::min(worst, order.size()), longer);
-  const auto longest_first = [&](std::size_t a, std::size_t b) {
-    return lengths[a] != lengths[b] ? lengths[a] > lengths[b] : a < b;
-  };
   const auto end = order.begin() + static_cast<std::ptrdiff_t>(count);
-  std::nth_element(order.begin(), end, order.end(), longest_first);
-  std::sort(order.begin(), end, longest_first);
+  std::nth_element(order.begin(), end, order.end(), LongestFirst{lengths});
+  std::sort(order.begin(), end, LongestFirst{lengths});
   order.resize(count);
   return order;
+}
+
+// The same on every core: the shortest flagged length is the order statistic of that rank;
+// the vectors longer than it, and as many as long as it as are flagged (the first ones), are
+// taken out part by part in place, then sorted.
+std::vector<std::size_t> flagged_on_every_core(std::span<const double> lengths, std::size_t worst, double threshold) {
+  const std::size_t parts = (lengths.size() + kPartSize - 1) / kPartSize;
+  struct PartCounts {
+    std::size_t numbers = 0;
+    std::size_t longer = 0;  // than the threshold, then than the shortest flagged
+    std::size_t as_long = 0;
+  };
+  std::vector<PartCounts> counts(parts);
+  run_in_parts(lengths.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    PartCounts& part_counts = counts[part];
+    for (std::size_t index = begin; index < end; ++index) {
+      part_counts.numbers += std::isnan(lengths[index]) ? 0U : 1U;
+      part_counts.longer += threshold > 0 && lengths[index] > threshold ? 1U : 0U;
+    }
+  });
+  std::size_t numbers = 0;
+  std::size_t longer = 0;
+  for (const PartCounts& part_counts : counts) {
+    numbers += part_counts.numbers;
+    longer += part_counts.longer;
+  }
+  const std::size_t count = std::max(std::min(worst, numbers), longer);
+  if (count == 0) return {};
+  const double shortest = ranked_value(lengths, RankedValues::number, numbers - count);
+  run_in_parts(lengths.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    PartCounts& part_counts = counts[part];
+    part_counts.longer = part_counts.as_long = 0;
+    for (std::size_t index = begin; index < end; ++index) {
+      part_counts.longer += lengths[index] > shortest ? 1U : 0U;
+      part_counts.as_long += lengths[index] == shortest ? 1U : 0U;
+    }
+  });
+  // Where each part's go: all longer ones first, then the ones as long, the first parts' first.
+  std::vector<std::size_t> first_longer(parts + 1, 0);
+  std::vector<std::size_t> first_as_long(parts + 1, 0);
+  for (std::size_t part = 0; part < parts; ++part) {
+    first_longer[part + 1] = first_longer[part] + counts[part].longer;
+    first_as_long[part + 1] = first_as_long[part] + counts[part].as_long;
+  }
+  const std::size_t all_longer = first_longer[parts];
+  std::vector<std::size_t> flagged(count);
+  run_in_parts(lengths.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    std::size_t next_longer = first_longer[part];
+    std::size_t next_as_long = all_longer + first_as_long[part];
+    for (std::size_t index = begin; index < end; ++index) {
+      if (lengths[index] > shortest) {
+        flagged[next_longer++] = index;
+      } else if (lengths[index] == shortest && next_as_long < count) {
+        flagged[next_as_long++] = index;
+      }
+    }
+  });
+  parallel_stable_sort(flagged, LongestFirst{lengths});
+  return flagged;
+}
+
+}  // namespace
+
+std::vector<std::size_t> flagged_vectors(std::span<const double> lengths, std::size_t worst, double threshold) {
+  if (worst == 0 && !(threshold > 0)) return {};
+  return lengths.size() <= kFlaggedOnOneCore ? flagged_on_one_core(lengths, worst, threshold)
+                                             : flagged_on_every_core(lengths, worst, threshold);
 }
 
 std::string flagged_title(const PlotOptions& options, std::string_view unit) {

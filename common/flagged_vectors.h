@@ -12,7 +12,9 @@ namespace plots {
 
 // The vectors a picture points the reader to: with -worst the `worst` longest, with -threshold
 // every one longer than `threshold`, with both either. Lengths that are no number are never
-// flagged. Returns their indices longest first, equal lengths in the order given.
+// flagged. Returns their indices longest first, equal lengths in the order given. Up to
+// kFlaggedOnOneCore lengths it runs on the calling thread alone, beyond on every core.
+inline constexpr std::size_t kFlaggedOnOneCore = std::size_t{1} << 16;
 std::vector<std::size_t> flagged_vectors(std::span<const double> lengths, std::size_t worst, double threshold);
 
 // What the key says the flagged marks are: "flagged: the 5 longest or longer than 10 mm".

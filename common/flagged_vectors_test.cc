@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -31,6 +32,32 @@ TEST(FlaggedVectorsTest, FlagsTheLongestAndThoseOverTheThresholdLongestFirst) {
     EXPECT_EQ(flagged_vectors(lengths, c.worst, c.threshold), c.flagged);
   }
   EXPECT_TRUE(flagged_vectors({}, 5, 1).empty());
+}
+
+TEST(FlaggedVectorsTest, ManyLengthsAreFlaggedAsFewAre) {
+  // More lengths than one core takes, with many ties (of zeros of both signs too), lengths that
+  // are no number and infinite ones: the flagged are those a sort of them all puts first.
+  std::vector<double> lengths;
+  for (std::size_t i = 0; i < 3 * kFlaggedOnOneCore + 17; ++i) {
+    const double odd[] = {NAN, HUGE_VAL, -0.0, 0.0};
+    lengths.push_back(i % 97 == 0 ? odd[i / 97 % 4] : static_cast<double>((i * 7919) % 1000) / 8);
+  }
+  std::vector<std::size_t> sorted;
+  for (std::size_t i = 0; i < lengths.size(); ++i)
+    if (!std::isnan(lengths[i])) sorted.push_back(i);
+  std::stable_sort(sorted.begin(), sorted.end(), [&](std::size_t a, std::size_t b) { return lengths[a] > lengths[b]; });
+  const struct {
+    std::size_t worst;
+    double threshold;
+  } cases[] = {{5, 0}, {3000, 0}, {0, 120}, {10, 124.875}, {sorted.size() + 5, 0}, {0, 1e300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.worst << " worst, threshold " << c.threshold);
+    std::size_t longer = 0;
+    for (const std::size_t i : sorted) longer += lengths[i] > c.threshold && c.threshold > 0 ? 1U : 0U;
+    const std::size_t count = std::max(std::min(c.worst, sorted.size()), longer);
+    const std::vector<std::size_t> expected(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(count));
+    EXPECT_EQ(flagged_vectors(lengths, c.worst, c.threshold), expected);
+  }
 }
 
 TEST(FlaggedVectorsTest, TheKeySaysWhatIsFlagged) {

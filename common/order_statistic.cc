@@ -31,7 +31,12 @@ double value_of(std::uint64_t key) {
 }
 
 bool counts(double value, RankedValues ranked) {
-  return std::isfinite(value) && (ranked == RankedValues::finite || value > 0);
+  switch (ranked) {
+    case RankedValues::finite: return std::isfinite(value);
+    case RankedValues::positive_finite: return std::isfinite(value) && value > 0;
+    case RankedValues::number: return !std::isnan(value);
+  }
+  return false;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace plots {
 enum class RankedValues {
   finite,           // every finite value
   positive_finite,  // finite values above zero: the lengths that are drawn
+  number,           // every value but those that are no number (infinite ones too)
 };
 
 // How many of the values count.

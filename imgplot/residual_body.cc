@@ -105,8 +105,13 @@ ResidualScriptBody::ResidualScriptBody(const ScriptWriter& script, const Residua
     add(Kind::points, index, points + 1);
     add(Kind::vectors, index, points + 1);
     if (!plan.grid[index].empty()) add(Kind::grid, index, plan.grid[index].size() + 1);
-    if (!plan.flagged[index].empty() || ends_sheet(index))
-      add(Kind::marks, index, kTextItems + 3 * plan.flagged[index].size());
+    const std::size_t flagged = plan.flagged[index].size();
+    if (flagged > 0) {
+      add(Kind::flagged, index, flagged + 1);
+      if (plan.flagged_blocks[index].names) add(Kind::names, index, flagged + 1);
+      if (plan.flagged_blocks[index].names_to_left) add(Kind::names_to_left, index, flagged + 1);
+    }
+    if (ends_sheet(index)) add(Kind::sheet_end, index, 1);
   }
 }
 
@@ -137,9 +142,10 @@ void ResidualScriptBody::write(std::size_t begin, std::size_t end, OutputBuffer&
       case Kind::points: write_points(index, from, to, out); break;
       case Kind::vectors: write_vectors(index, from, to, out); break;
       case Kind::grid: write_grid(index, from, to, out); break;
-      case Kind::marks:
-        if (from == 0) write_marks(index, out);
-        break;
+      case Kind::flagged: write_flagged(index, from, to, out); break;
+      case Kind::names: write_names(index, false, from, to, out); break;
+      case Kind::names_to_left: write_names(index, true, from, to, out); break;
+      case Kind::sheet_end: out << "unset multiplot\n"; break;
     }
   }
 }
@@ -238,33 +244,31 @@ void ResidualScriptBody::write_grid(std::size_t index, std::size_t from, std::si
   if (to > cells.size()) out << "e\n";
 }
 
-// The flagged residuals drawn over the rest: their vectors, then their names right and left
-// of their points, each a block where there are any; and the end of a sheet after its last.
-void ResidualScriptBody::write_marks(std::size_t index, OutputBuffer& out) const {
+// The flagged residuals drawn over the rest: lines [from, to) of the block of their vectors,
+// and of the blocks of their names right and left of their points (those named on the other
+// side write nothing); line `count` of each is its end.
+void ResidualScriptBody::write_flagged(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const {
   const std::span<const FlaggedResidual> flagged = plan_.flagged[index];
-  if (!flagged.empty()) {
-    const double scale = plan_.scale.scale;
-    for (const FlaggedResidual& mark : flagged) {
-      const ResidualPoint& point = file_.points[mark.point];
-      out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
-          << FormattedNumber{fixed_9_3, point.vx * scale} << ' ' << FormattedNumber{fixed_9_3, point.vy * scale}
-          << '\n';
-    }
-    out << "e\n";
-    const ResidualScriptPlan::FlaggedBlocks blocks = plan_.flagged_blocks[index];
-    for (const bool to_left : {false, true}) {
-      if (!(to_left ? blocks.names_to_left : blocks.names)) continue;
-      for (const FlaggedResidual& mark : flagged) {
-        if (!mark.named || mark.to_left != to_left) continue;
-        const ResidualPoint& point = file_.points[mark.point];
-        out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' ';
-        write_drawn_data_string(out, mark.name, script_.options.terminal);
-        out << '\n';
-      }
-      out << "e\n";
-    }
+  const double scale = plan_.scale.scale;
+  for (const FlaggedResidual& mark : flagged.subspan(from, std::min(to, flagged.size()) - from)) {
+    const ResidualPoint& point = file_.points[mark.point];
+    out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
+        << FormattedNumber{fixed_9_3, point.vx * scale} << ' ' << FormattedNumber{fixed_9_3, point.vy * scale} << '\n';
   }
-  if (ends_sheet(index)) out << "unset multiplot\n";
+  if (to > flagged.size()) out << "e\n";
+}
+
+void ResidualScriptBody::write_names(std::size_t index, bool to_left, std::size_t from, std::size_t to,
+                                     OutputBuffer& out) const {
+  const std::span<const FlaggedResidual> flagged = plan_.flagged[index];
+  for (const FlaggedResidual& mark : flagged.subspan(from, std::min(to, flagged.size()) - from)) {
+    if (!mark.named || mark.to_left != to_left) continue;
+    const ResidualPoint& point = file_.points[mark.point];
+    out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' ';
+    write_drawn_data_string(out, mark.name, script_.options.terminal);
+    out << '\n';
+  }
+  if (to > flagged.size()) out << "e\n";
 }
 
 }  // namespace plots

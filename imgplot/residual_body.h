@@ -13,14 +13,15 @@ namespace plots {
 
 // The body of an imgplot script, everything but its summary, as one sequence of items, so that
 // a writer's batches run across pictures: a picture of a few hundred points is formatted beside
-// the next ones, not alone. Each picture is up to five parts in order: the lines before its
-// blocks, the block of its points, of its vectors, of its grid cells and its flagged residuals.
-// The lines of points, vectors and grid cells are an item each; the rest of a part is written
-// whole by the range that holds the part's first item, so any cut of the sequence into ranges,
-// written in order, gives the same bytes.
+// the next ones, not alone. Each picture is up to eight parts in order: the lines before its
+// blocks, the block of its points, of its vectors, of its grid cells, of its flagged residuals,
+// of their names right and left of them, and the end of a sheet. A line of a block is an item
+// (and its end one more); the lines of the other parts are written whole by the range that
+// holds the part's first item, so any cut of the sequence into ranges, written in order, gives
+// the same bytes.
 class ResidualScriptBody {
  public:
-  // Obtains the parts, up to five of 24 bytes a picture; writing allocates nothing.
+  // Obtains the parts, up to eight of 24 bytes a picture; writing allocates nothing.
   ResidualScriptBody(const ScriptWriter& script, const ResidualScriptPlan& plan, const ResidualFile& file);
 
   std::size_t items() const { return items_; }
@@ -29,7 +30,7 @@ class ResidualScriptBody {
   void write(std::size_t begin, std::size_t end, OutputBuffer& out) const;
 
  private:
-  enum class Kind : std::uint8_t { head, points, vectors, grid, marks };
+  enum class Kind : std::uint8_t { head, points, vectors, grid, flagged, names, names_to_left, sheet_end };
   struct Part {
     std::size_t first_item;
     std::size_t picture;
@@ -46,7 +47,8 @@ class ResidualScriptBody {
   void write_points(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
   void write_vectors(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
   void write_grid(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
-  void write_marks(std::size_t index, OutputBuffer& out) const;
+  void write_flagged(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
+  void write_names(std::size_t index, bool to_left, std::size_t from, std::size_t to, OutputBuffer& out) const;
 
   const ScriptWriter& script_;
   const ResidualScriptPlan& plan_;
