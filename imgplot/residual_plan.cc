@@ -1,7 +1,9 @@
 #include "residual_plan.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -117,6 +119,12 @@ SummaryPlan plan_residual_summary(const ResidualFile& file, const PlotOptions& o
   histogram.histogram = histogram_of(lengths);
   if (!histogram.histogram.counts.empty()) summary.histograms.push_back(std::move(histogram));
   return summary;
+}
+
+// Ranges with the same ends, to the bit.
+bool same_range(const PlotRange& a, const PlotRange& b) {
+  return std::bit_cast<std::uint64_t>(a.low) == std::bit_cast<std::uint64_t>(b.low) &&
+         std::bit_cast<std::uint64_t>(a.high) == std::bit_cast<std::uint64_t>(b.high);
 }
 
 // How many pictures the neighbour distances of -autoscale are taken in, at most.
@@ -332,7 +340,10 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
                                         graph.width, graph.height}});
     } else {
       picture.panel = panel;
-      frames.push_back(plan_frame(drawn, picture.x_range, picture.y_range, panel));
+      // Images of one camera share their ranges: the frame of the one before serves.
+      const bool same_ranges = index > 0 && same_range(picture.x_range, plan.pictures[index - 1].x_range) &&
+                               same_range(picture.y_range, plan.pictures[index - 1].y_range);
+      frames.push_back(same_ranges ? frames.back() : plan_frame(drawn, picture.x_range, picture.y_range, panel));
     }
     largest_side = std::max(largest_side, larger_side(frames.back()));
     if (options.automatic_scale && index % every == 0) {
