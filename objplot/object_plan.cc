@@ -119,14 +119,15 @@ SummaryPlan plan_object_summary(const ObjectPointList& list, const ScriptInputs&
   summary.side_by_side = true;
   constexpr std::string_view kComponents[] = {"u", "v", "w"};
   for (std::size_t component = 0; component < 3; ++component) {
-    std::vector<double> values(list.corrections.size());
+    const auto metres_of = [component](const CorrectionVector& c) {
+      return component == 0 ? c.u : component == 1 ? c.v : c.w;
+    };
+    // The values in millimetres on every core; their RMS in order on one, as its sum goes.
+    const LengthList values = vector_lengths(
+        list.corrections.size(), [&](std::size_t index) { return metres_of(list.corrections[index]) * 1000.0; });
     RootMeanSquare rms;
-    for (std::size_t index = 0; index < values.size(); ++index) {
-      const CorrectionVector& c = list.corrections[index];
-      const double metres = component == 0 ? c.u : component == 1 ? c.v : c.w;
-      values[index] = metres * 1000.0;
-      if (std::isfinite(metres)) rms.add(metres);
-    }
+    for (const CorrectionVector& c : list.corrections)
+      if (const double metres = metres_of(c); std::isfinite(metres)) rms.add(metres);
     HistogramPanel panel;
     panel.title = std::string(kComponents[component]).append(" of the new points");
     panel.x_label = std::string(kComponents[component]).append(" (mm)");
@@ -221,9 +222,9 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
     picture.color_box = std::move(box);
   }
   const auto position = [&](std::size_t point) { return PlanePoint{list.points[point].x, list.points[point].y}; };
-  plan.scale = plan_vector_scale(options, lengths, larger_side(frame),
-                                 options.automatic_scale ? frame_neighbour_distance(list.points.size(), position, frame)
-                                                         : 0.0);
+  plan.scale =
+      plan_vector_scale(options, lengths, larger_side(frame),
+                        options.automatic_scale ? frame_neighbour_distance(list.points.size(), position, frame) : 0.0);
   if (options.legend) {
     PictureKey key;
     key.entries = std::move(entries);
