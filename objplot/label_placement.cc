@@ -1,9 +1,11 @@
 #include "label_placement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <utility>
 
 #include "common/gnuplot_text.h"
@@ -23,17 +25,24 @@ constexpr double kHalfHeight = 0.65;
 // many, larger than half a character where need be (which only makes the boxes larger).
 constexpr std::size_t kMaxCells = std::size_t{1} << 24;
 
+// How many ranks ahead the placing asks for a box.
+constexpr std::size_t kPrefetchDistance = 64;
+
+// Points a part of the passes that order the names holds.
+constexpr std::size_t kOrderPartSize = std::size_t{1} << 16;
+
 // Points a part of the pass that finds their boxes holds.
 constexpr std::size_t kBoxPartSize = std::size_t{1} << 16;
 
 // The cells a label's box covers, and whether it can be drawn: not at all (no name, or a point
 // where gnuplot cannot draw a text box), within the graph, or reaching past its border.
+// Left unset when made (LabelBox{} is a box not drawn), so that every core fills its own pages.
 struct LabelBox {
-  std::uint32_t first_column = 0;
-  std::uint32_t last_column = 0;
-  std::uint32_t first_row = 0;
-  std::uint32_t last_row = 0;
-  enum Drawn : std::uint8_t { none, inside_graph, past_graph } drawn = none;
+  std::uint32_t first_column;
+  std::uint32_t last_column;
+  std::uint32_t first_row;
+  std::uint32_t last_row;
+  enum Drawn : std::uint8_t { none, inside_graph, past_graph } drawn;
 };
 
 }  // namespace
@@ -42,26 +51,51 @@ std::vector<std::size_t> label_order(const ObjectPointList& list, std::span<cons
                                      std::span<const std::size_t> flagged_points) {
   const std::size_t count = list.points.size();
   std::vector<bool> taken(count, false);
-  std::vector<std::size_t> order(flagged_points.begin(), flagged_points.end());
   for (const std::size_t point : flagged_points) taken[point] = true;
-  // The class-3 points with the length of their correction, the longest first.
-  std::vector<std::pair<double, std::size_t>> corrected;
-  corrected.reserve(correction_lengths.size());
-  std::size_t correction = 0;
-  for (std::size_t point = 0; point < count; ++point) {
-    if (list.points[point].point_class != kVectorClass) continue;
-    const double length = correction < correction_lengths.size() ? correction_lengths[correction] : 0.0;
-    ++correction;
-    if (!taken[point]) corrected.emplace_back(std::isnan(length) ? 0.0 : length, point);
-  }
+  // Each part of the points counts its class-3 points (whose corrections come in list order)
+  // and the points of each rank not taken; then puts them in place after the parts before:
+  // the class-3 points with the length of their correction, to be sorted longest first.
+  enum Rank : std::size_t { kCorrected, kClassOne, kOthers, kClassThree, kCounts };
+  const std::size_t parts = (count + kOrderPartSize - 1) / kOrderPartSize;
+  std::vector<std::array<std::size_t, kCounts>> firsts(parts + 1, std::array<std::size_t, kCounts>{});
+  const auto rank_of = [&](std::size_t point) {
+    const std::int32_t point_class = list.points[point].point_class;
+    return point_class == kVectorClass ? kCorrected : point_class == 1 ? kClassOne : kOthers;
+  };
+  run_in_parts(count, kOrderPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    std::array<std::size_t, kCounts>& counts = firsts[part + 1];
+    for (std::size_t point = begin; point < end; ++point) {
+      const Rank rank = rank_of(point);
+      if (rank == kCorrected) ++counts[kClassThree];
+      if (!taken[point]) ++counts[rank];
+    }
+  });
+  for (std::size_t part = 0; part < parts; ++part)
+    for (std::size_t at = 0; at < kCounts; ++at) firsts[part + 1][at] += firsts[part][at];
+  const std::array<std::size_t, kCounts> totals = firsts[parts];
+  std::vector<std::pair<double, std::size_t>> corrected(totals[kCorrected]);
+  std::vector<std::size_t> order(flagged_points.begin(), flagged_points.end());
+  const std::size_t first_class_one = order.size() + totals[kCorrected];
+  const std::size_t first_other = first_class_one + totals[kClassOne];
+  order.resize(first_other + totals[kOthers]);
+  run_in_parts(count, kOrderPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    std::array<std::size_t, kCounts> next = firsts[part];
+    for (std::size_t point = begin; point < end; ++point) {
+      const Rank rank = rank_of(point);
+      const std::size_t correction = rank == kCorrected ? next[kClassThree]++ : 0;
+      if (taken[point]) continue;
+      if (rank == kCorrected) {
+        const double length = correction < correction_lengths.size() ? correction_lengths[correction] : 0.0;
+        corrected[next[kCorrected]++] = {std::isnan(length) ? 0.0 : length, point};
+      } else if (rank == kClassOne) {
+        order[first_class_one + next[kClassOne]++] = point;
+      } else {
+        order[first_other + next[kOthers]++] = point;
+      }
+    }
+  });
   parallel_stable_sort(corrected, [](const auto& a, const auto& b) { return a.first > b.first; });
-  order.reserve(count);
-  for (const auto& [length, point] : corrected) order.push_back(point);
-  for (std::size_t point = 0; point < count; ++point)
-    if (list.points[point].point_class == 1 && !taken[point]) order.push_back(point);
-  for (std::size_t point = 0; point < count; ++point)
-    if (list.points[point].point_class != 1 && list.points[point].point_class != kVectorClass && !taken[point])
-      order.push_back(point);
+  for (std::size_t at = 0; at < corrected.size(); ++at) order[flagged_points.size() + at] = corrected[at].second;
   return order;
 }
 
@@ -112,7 +146,7 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
   // Each point's box in cells, found on every core in parts of the points in file order (the
   // names of a part start where the part before's end); then placed in order on one.
   const std::size_t count = list.points.size();
-  std::vector<LabelBox> boxes(count);
+  const std::unique_ptr<LabelBox[]> boxes = std::make_unique_for_overwrite<LabelBox[]>(count);
   const PackedNames names(list.names);
   std::vector<std::size_t> first_names((count + kBoxPartSize - 1) / kBoxPartSize, 0);
   for (std::size_t part = 1; part < first_names.size(); ++part)
@@ -122,6 +156,7 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
     for (std::size_t index = begin; index < end; ++index) {
       const std::string_view name = cursor.take();
       LabelBox& box = boxes[index];
+      box = LabelBox{};
       const ObjectPoint& point = list.points[index];
       if (name.empty() || !can_draw_boxed_text_at(point.x, point.y)) continue;
       // The label's box on the picture: its text starts at the offset and is centred on its line.
@@ -141,6 +176,9 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
     }
   });
   for (std::size_t rank = 0; rank < order.size(); ++rank) {
+    // The boxes are taken in the order of importance, all over memory: the ones a few ranks on
+    // are asked for now, so that they are there when their turn comes.
+    if (rank + kPrefetchDistance < order.size()) __builtin_prefetch(&boxes[order[rank + kPrefetchDistance]]);
     const std::size_t index = order[rank];
     const LabelBox box = boxes[index];
     const bool is_reserved = rank < reserved;

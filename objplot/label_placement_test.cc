@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace plots {
 namespace {
@@ -101,6 +105,43 @@ TEST(LabelPlacementTest, NamesArePlacedInOrderOfImportance) {
     EXPECT_EQ(placed_names(list, place_labels(list, picture, options_with_offset(0.5, 0.5), order, c.flagged.size())),
               c.placed);
   }
+}
+
+TEST(LabelPlacementTest, TheOrderOfManyPointsIsTheOrderOfImportance) {
+  // More points than one part of the ordering holds, of all classes, some flagged, their
+  // corrections of few lengths (ties) and some no number: flagged first, then the class-3
+  // points by length (longest first, ties and lengths that are no number in file order), class
+  // 1, the rest.
+  ObjectPointList list;
+  std::vector<double> lengths;
+  std::vector<std::size_t> flagged;
+  for (std::size_t point = 0; point < 200'000; ++point) {
+    const std::int32_t point_class = static_cast<std::int32_t>(point * 7 % 5);
+    append_record(list, "P", ObjectPoint{0, 0, point_class}, CorrectionVector{});
+    if (point_class == 3) lengths.push_back(point % 101 == 0 ? NAN : static_cast<double>(point * 13 % 17));
+    if (point % 9973 == 0) flagged.push_back(point);
+  }
+  std::vector<bool> taken(list.points.size(), false);
+  for (const std::size_t point : flagged) taken[point] = true;
+  std::vector<std::pair<double, std::size_t>> corrected;
+  std::vector<std::size_t> class_one;
+  std::vector<std::size_t> others;
+  std::size_t correction = 0;
+  for (std::size_t point = 0; point < list.points.size(); ++point) {
+    const std::int32_t point_class = list.points[point].point_class;
+    const double length = point_class == 3 ? lengths[correction++] : 0;
+    if (taken[point]) continue;
+    if (point_class == 3)
+      corrected.emplace_back(std::isnan(length) ? 0 : length, point);
+    else
+      (point_class == 1 ? class_one : others).push_back(point);
+  }
+  std::stable_sort(corrected.begin(), corrected.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::size_t> expected = flagged;
+  for (const auto& [length, point] : corrected) expected.push_back(point);
+  expected.insert(expected.end(), class_one.begin(), class_one.end());
+  expected.insert(expected.end(), others.begin(), others.end());
+  EXPECT_EQ(label_order(list, lengths, flagged), expected);
 }
 
 TEST(LabelPlacementTest, PicturesOfAnySizeGetAGridThatFits) {
