@@ -25,6 +25,36 @@ constexpr double kHalfHeight = 0.65;
 // many, larger than half a character where need be (which only makes the boxes larger).
 constexpr std::size_t kMaxCells = std::size_t{1} << 24;
 
+// The cells the boxes placed take, a bit each, in rows of 64-bit words: a box's cells of a row
+// are checked and taken a word at a time.
+class OccupiedCells {
+ public:
+  OccupiedCells(std::size_t columns, std::size_t rows)
+      : words_per_row_((columns + 63) / 64), bits_(words_per_row_ * rows) {}
+
+  bool any(std::size_t row, std::size_t first, std::size_t last) const {
+    const std::uint64_t* words = bits_.data() + row * words_per_row_;
+    for (std::size_t word = first / 64; word <= last / 64; ++word)
+      if ((words[word] & mask(word, first, last)) != 0) return true;
+    return false;
+  }
+  void take(std::size_t row, std::size_t first, std::size_t last) {
+    std::uint64_t* words = bits_.data() + row * words_per_row_;
+    for (std::size_t word = first / 64; word <= last / 64; ++word) words[word] |= mask(word, first, last);
+  }
+
+ private:
+  // The bits of columns [first, last] in word `word` of a row.
+  static std::uint64_t mask(std::size_t word, std::size_t first, std::size_t last) {
+    const std::size_t low = word == first / 64 ? first % 64 : 0;
+    const std::size_t high = word == last / 64 ? last % 64 : 63;
+    return (~std::uint64_t{0} >> (63 - high)) & (~std::uint64_t{0} << low);
+  }
+
+  std::size_t words_per_row_;
+  std::vector<std::uint64_t> bits_;
+};
+
 // How many ranks ahead the placing asks for a box.
 constexpr std::size_t kPrefetchDistance = 64;
 
@@ -133,7 +163,7 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
   }
   const auto columns = static_cast<std::size_t>(columns_wanted);
   const auto rows = static_cast<std::size_t>(rows_wanted);
-  std::vector<bool> occupied(columns * rows, false);
+  OccupiedCells occupied(columns, rows);
   const auto column_of = [&](double at) {
     return static_cast<std::size_t>(std::clamp(std::floor(at / cell_width), 0.0, static_cast<double>(columns - 1)));
   };
@@ -185,12 +215,10 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
     if (box.drawn == LabelBox::none || (!is_reserved && box.drawn == LabelBox::past_graph)) continue;
     bool free = true;
     for (std::size_t row = box.first_row; row <= box.last_row && free && !is_reserved; ++row)
-      for (std::size_t column = box.first_column; column <= box.last_column && free; ++column)
-        free = !occupied[row * columns + column];
+      free = !occupied.any(row, box.first_column, box.last_column);
     if (!free) continue;
     for (std::size_t row = box.first_row; row <= box.last_row; ++row)
-      for (std::size_t column = box.first_column; column <= box.last_column; ++column)
-        occupied[row * columns + column] = true;
+      occupied.take(row, box.first_column, box.last_column);
     placed[index] = !is_reserved;
   }
   return placed;
