@@ -35,6 +35,14 @@ bool TokenReader::fill() {
   const std::size_t keep = next_;
   if (keep > 0) {  // keep only what is not taken yet, at the front
     lines_.note_dropped(buffer_.get(), keep);
+    // The last record's word goes with the bytes dropped: kept aside (a short copy) in case
+    // its record is then reported.
+    if (!record_word_kept_ && record_word_start_ < keep) {
+      kept_record_word_.assign(buffer_.get() + record_word_start_, record_word_size_);
+      record_word_kept_ = true;
+    } else if (!record_word_kept_) {
+      record_word_start_ -= keep;
+    }
     std::memmove(buffer_.get(), buffer_.get() + keep, filled_ - keep);
     filled_ -= keep;
     next_ = 0;
@@ -107,6 +115,9 @@ bool TokenReader::read_word(std::string_view& word) {
 bool TokenReader::read_record_start(std::string_view& word) {
   if (!next_token(word)) return false;
   lines_.note_record_start(next_, consumed_ + next_);
+  record_word_start_ = next_;
+  record_word_size_ = word.size();
+  record_word_kept_ = false;
   next_ += word.size();
   return true;
 }

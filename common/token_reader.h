@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "common/line_locator.h"
@@ -31,6 +32,12 @@ struct TokenReader {
   bool read_word(std::string_view& word);
   // The same for the word a record starts with, whose line line_of_record_start() tells.
   bool read_record_start(std::string_view& word);
+  // That word again, after the reads of its record: still in the buffer, or where the buffer
+  // kept it when it moved on (a copy only then). Valid until the next read.
+  std::string_view record_word() const {
+    return record_word_kept_ ? std::string_view(kept_record_word_)
+                             : std::string_view(data_ + record_word_start_, record_word_size_);
+  }
   bool read_real(double& value) {
     // Most fields are plain numbers with white space after: taken in one look, inline.
     if (!failed_ && filled_ - next_ >= kPlainNumberWindow) {
@@ -116,6 +123,10 @@ struct TokenReader {
   std::size_t filled_ = 0;      // end of the bytes in data_
   std::uint64_t consumed_ = 0;  // input bytes before data_[0]
   LineLocator lines_;           // where the last record's first word stands
+  std::size_t record_word_start_ = 0;  // in data_, while it is there
+  std::size_t record_word_size_ = 0;
+  bool record_word_kept_ = false;  // the buffer moved on: the word is in kept_record_word_
+  std::string kept_record_word_;
   bool at_end_ = false;
   bool failed_ = false;
   int read_error_ = 0;

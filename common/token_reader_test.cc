@@ -191,15 +191,16 @@ TEST(TokenReaderTest, TellsTheLineOfTheLastRecordStart) {
     std::string_view word;
     double value = 0;
     while (reader.read_record_start(word)) {
-      const std::string name(word);  // the word lives in the buffer only until the next read
-      if (!reader.read_real(value) || !reader.read_real(value)) break;
-      seen += name + "@" + std::to_string(reader.line_of_record_start()) + " ";
+      // The record's word is still at hand after its reads, however far the buffer moved on.
+      const bool whole = reader.read_real(value) && reader.read_real(value);
+      seen += std::string(reader.record_word()) + "@" + std::to_string(reader.line_of_record_start()) + " ";
+      if (!whole) break;
     }
     return seen + "stopped@" + std::to_string(reader.line_of_record_start());
   };
   TokenReader from_memory(records);
   const std::string expected = record_lines(from_memory);
-  EXPECT_EQ(expected, "A@1 B@3 stopped@5005");
+  EXPECT_EQ(expected, "A@1 B@3 C@5005 stopped@5005");
   const int file = test_support::file_holding(records);
   for (const std::size_t block_size : std::initializer_list<std::size_t>{1, 3, 64, 1 << 20}) {
     SCOPED_TRACE(block_size);
@@ -213,7 +214,7 @@ TEST(TokenReaderTest, TellsTheLineOfTheLastRecordStart) {
   // A reader that starts where the file stands counts the lines before it too.
   ::lseek(file, 7, SEEK_SET);
   TokenReader read_on(file, 16);
-  EXPECT_EQ(record_lines(read_on), "B@3 stopped@5005");
+  EXPECT_EQ(record_lines(read_on), "B@3 C@5005 stopped@5005");
   ::close(file);
 }
 

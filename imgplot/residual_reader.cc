@@ -75,7 +75,6 @@ ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hin
 void read_residual_blocks(TokenReader& input, ResidualReadResult& result) {
   ResidualFile& file = result.file;
   std::string_view word;
-  std::string point_name;
   for (;;) {
     if (!input.read_record_start(word)) {
       result.outcome.read_error = input.read_error();
@@ -103,11 +102,12 @@ void read_residual_blocks(TokenReader& input, ResidualReadResult& result) {
         return;
       }
       if (word == "stop-dep") break;
-      point_name.assign(word);  // the word lives in the reader's buffer only until the next read
       ResidualPoint point;
       const bool position_read = input.read_real(point.x) && input.read_real(point.y);
       const bool whole = position_read && input.read_real(point.vx) && input.read_real(point.vy);
       // A point cut short is drawn where its position was read, and nowhere when it was not.
+      // The name is the record's word, wherever the buffer has moved since.
+      const std::string_view point_name = input.record_word();
       if (position_read) {
         file.points.push_back(point);
         if (file.statistics) file.statistics->add(point.vx, point.vy, point_name);
