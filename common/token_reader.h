@@ -119,10 +119,10 @@ struct TokenReader {
   std::unique_ptr<char[]> buffer_;  // left uninitialised: a small file touches little of it
   std::size_t capacity_ = 0;
   const char* data_ = nullptr;
-  std::size_t next_ = 0;        // first byte not yet taken
-  std::size_t filled_ = 0;      // end of the bytes in data_
-  std::uint64_t consumed_ = 0;  // input bytes before data_[0]
-  LineLocator lines_;           // where the last record's first word stands
+  std::size_t next_ = 0;               // first byte not yet taken
+  std::size_t filled_ = 0;             // end of the bytes in data_
+  std::uint64_t consumed_ = 0;         // input bytes before data_[0]
+  LineLocator lines_;                  // where the last record's first word stands
   std::size_t record_word_start_ = 0;  // in data_, while it is there
   std::size_t record_word_size_ = 0;
   bool record_word_kept_ = false;  // the buffer moved on: the word is in kept_record_word_
