@@ -12,8 +12,6 @@ namespace plots {
 
 namespace {
 
-constexpr std::size_t kPartSize = std::size_t{1} << 16;
-
 // The order of flagged vectors: the longest first, equal lengths in the order given.
 struct LongestFirst {
   std::span<const double> lengths;
@@ -45,14 +43,14 @@ std::vector<std::size_t> flagged_on_one_core(std::span<const double> lengths, st
 // the vectors longer than it, and as many as long as it as are flagged (the first ones), are
 // taken out part by part in place, then sorted.
 std::vector<std::size_t> flagged_on_every_core(std::span<const double> lengths, std::size_t worst, double threshold) {
-  const std::size_t parts = (lengths.size() + kPartSize - 1) / kPartSize;
+  const std::size_t parts = parts_of(lengths.size(), kPlanPartSize);
   struct PartCounts {
     std::size_t numbers = 0;
     std::size_t longer = 0;  // than the threshold, then than the shortest flagged
     std::size_t as_long = 0;
   };
   std::vector<PartCounts> counts(parts);
-  run_in_parts(lengths.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  run_in_parts(lengths.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     PartCounts& part_counts = counts[part];
     for (std::size_t index = begin; index < end; ++index) {
       part_counts.numbers += std::isnan(lengths[index]) ? 0U : 1U;
@@ -68,7 +66,7 @@ std::vector<std::size_t> flagged_on_every_core(std::span<const double> lengths, 
   const std::size_t count = std::max(std::min(worst, numbers), longer);
   if (count == 0) return {};
   const double shortest = ranked_value(lengths, RankedValues::number, numbers - count);
-  run_in_parts(lengths.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  run_in_parts(lengths.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     PartCounts& part_counts = counts[part];
     part_counts.longer = part_counts.as_long = 0;
     for (std::size_t index = begin; index < end; ++index) {
@@ -85,7 +83,7 @@ std::vector<std::size_t> flagged_on_every_core(std::span<const double> lengths, 
   }
   const std::size_t all_longer = first_longer[parts];
   std::vector<std::size_t> flagged(count);
-  run_in_parts(lengths.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  run_in_parts(lengths.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     std::size_t next_longer = first_longer[part];
     std::size_t next_as_long = all_longer + first_as_long[part];
     for (std::size_t index = begin; index < end; ++index) {

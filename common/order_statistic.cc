@@ -11,8 +11,6 @@
 namespace plots {
 namespace {
 
-// Values a part of each pass over them holds; each pass runs on every core.
-constexpr std::size_t kPartSize = std::size_t{1} << 16;
 // A value's key orders as the value: its bits, the sign bit turned over for values of plus
 // sign and every bit for those of minus sign. The key is found twelve bits at a time (four the
 // last), from the top, by counting in buckets.
@@ -42,9 +40,9 @@ bool counts(double value, RankedValues ranked) {
 }  // namespace
 
 std::size_t ranked_count(std::span<const double> values, RankedValues ranked) {
-  const std::size_t parts = (values.size() + kPartSize - 1) / kPartSize;
+  const std::size_t parts = parts_of(values.size(), kPlanPartSize);
   std::vector<std::size_t> part_counts(parts, 0);
-  run_in_parts(values.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  run_in_parts(values.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     std::size_t count = 0;
     for (std::size_t at = begin; at < end; ++at) count += counts(values[at], ranked) ? 1U : 0U;
     part_counts[part] = count;
@@ -55,7 +53,7 @@ std::size_t ranked_count(std::span<const double> values, RankedValues ranked) {
 }
 
 double ranked_value(std::span<const double> values, RankedValues ranked, std::size_t rank) {
-  const std::size_t parts = (values.size() + kPartSize - 1) / kPartSize;
+  const std::size_t parts = parts_of(values.size(), kPlanPartSize);
   std::vector<std::uint32_t> bucket_counts(parts * kBuckets);
   std::vector<std::size_t> totals(kBuckets);
   std::uint64_t prefix = 0;  // the wanted key's top `known` bits
@@ -69,7 +67,7 @@ double ranked_value(std::span<const double> values, RankedValues ranked, std::si
     const unsigned shift = 64 - known - width;
     const std::uint64_t digit_mask = (std::uint64_t{1} << width) - 1;
     std::fill(bucket_counts.begin(), bucket_counts.end(), 0U);
-    run_in_parts(values.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    run_in_parts(values.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
       std::uint32_t* part_counts = bucket_counts.data() + part * kBuckets;
       for (std::size_t at = begin; at < end; ++at)
         if (shares_prefix(values[at])) ++part_counts[(key_of(values[at]) >> shift) & digit_mask];
@@ -89,7 +87,7 @@ double ranked_value(std::span<const double> values, RankedValues ranked, std::si
   for (std::size_t part = 0; part < parts; ++part)
     first_of_part[part + 1] = first_of_part[part] + bucket_counts[part * kBuckets + bucket];
   std::vector<double> candidates(first_of_part[parts]);
-  run_in_parts(values.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  run_in_parts(values.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     std::size_t next = first_of_part[part];
     for (std::size_t at = begin; at < end; ++at)
       if (shares_prefix(values[at])) candidates[next++] = values[at];

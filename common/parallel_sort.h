@@ -17,13 +17,12 @@ namespace plots {
 // large as the values; where memory is short, sorts on one core as std::stable_sort does.
 template <typename T, typename Less>
 void parallel_stable_sort(std::vector<T>& values, Less less) {
-  constexpr std::size_t kPartSize = std::size_t{1} << 16;
   const std::size_t count = values.size();
-  if (count <= kPartSize) {
+  if (count <= kPlanPartSize) {
     std::stable_sort(values.begin(), values.end(), less);
     return;
   }
-  run_in_parts(count, kPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+  run_in_parts(count, kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
     std::stable_sort(values.begin() + static_cast<std::ptrdiff_t>(begin),
                      values.begin() + static_cast<std::ptrdiff_t>(end), less);
   });
@@ -34,8 +33,8 @@ void parallel_stable_sort(std::vector<T>& values, Less less) {
   }
   T* from = values.data();
   T* to = buffer.get();
-  for (std::size_t width = kPartSize; width < count; width *= 2) {
-    const std::size_t pairs = (count + 2 * width - 1) / (2 * width);
+  for (std::size_t width = kPlanPartSize; width < count; width *= 2) {
+    const std::size_t pairs = parts_of(count, 2 * width);
     run_in_parts(pairs, 1, [&](std::size_t pair, std::size_t, std::size_t) {
       const std::size_t begin = pair * 2 * width;
       const std::size_t middle = std::min(count, begin + width);

@@ -115,9 +115,6 @@ double larger_side(const PictureFrame& frame);
 // as -autoscale takes it.
 double frame_neighbour_distance(std::size_t count, PointAt point_at, const PictureFrame& frame);
 
-// How many records a part of the passes planning takes on every core holds.
-inline constexpr std::size_t kPlanPartSize = std::size_t{1} << 16;
-
 // The lengths of count vectors, length_of(i) each, worked out on every core in parts.
 template <typename LengthOf>
 LengthList vector_lengths(std::size_t count, LengthOf length_of) {

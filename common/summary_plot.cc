@@ -16,39 +16,45 @@ namespace plots {
 
 namespace {
 
-// Values a part of each pass over them holds; each pass runs on every core.
-constexpr std::size_t kPartSize = std::size_t{1} << 16;
+// How many values are finite, the smallest of them (the first of equal ones) and the largest
+// (the last of them).
+struct FiniteValues {
+  std::size_t count = 0;
+  double lowest = HUGE_VAL;
+  double highest = -HUGE_VAL;
+};
 
-// The smallest finite value (the first of equal ones) and the largest (the last of them).
-std::pair<double, double> finite_extremes(std::span<const double> values) {
-  const std::size_t parts = (values.size() + kPartSize - 1) / kPartSize;
-  std::vector<std::pair<double, double>> part_extremes(parts, {HUGE_VAL, -HUGE_VAL});
-  run_in_parts(values.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    auto [low, high] = part_extremes[part];
+FiniteValues finite_values(std::span<const double> values) {
+  std::vector<FiniteValues> parts(parts_of(values.size(), kPlanPartSize));
+  run_in_parts(values.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    FiniteValues found;
     for (std::size_t at = begin; at < end; ++at) {
       if (!std::isfinite(values[at])) continue;
-      if (values[at] < low) low = values[at];
-      if (values[at] >= high) high = values[at];
+      ++found.count;
+      if (values[at] < found.lowest) found.lowest = values[at];
+      if (values[at] >= found.highest) found.highest = values[at];
     }
-    part_extremes[part] = {low, high};
+    parts[part] = found;
   });
-  std::pair<double, double> extremes{HUGE_VAL, -HUGE_VAL};
-  for (const auto& [low, high] : part_extremes) {
-    if (low < extremes.first) extremes.first = low;
-    if (high >= extremes.second && std::isfinite(high)) extremes.second = high;
+  FiniteValues all;
+  for (const FiniteValues& part : parts) {
+    if (part.count == 0) continue;
+    all.count += part.count;
+    if (part.lowest < all.lowest) all.lowest = part.lowest;
+    if (part.highest >= all.highest) all.highest = part.highest;
   }
-  return extremes;
+  return all;
 }
 
 }  // namespace
 
 Histogram histogram_of(std::span<const double> values) {
   Histogram histogram;
-  const std::size_t count = ranked_count(values, RankedValues::finite);
+  const FiniteValues finite = finite_values(values);
+  const std::size_t count = finite.count;
   if (count == 0) return histogram;
-  const std::pair<double, double> extremes = finite_extremes(values);
-  const double lowest = extremes.first;
-  const double spread = extremes.second - lowest;
+  const double lowest = finite.lowest;
+  const double spread = finite.highest - lowest;
   histogram.low = lowest;
   if (!(spread > 0) || !std::isfinite(spread)) {
     // One value (or a spread too wide for a double): one bin around it.
@@ -69,9 +75,9 @@ Histogram histogram_of(std::span<const double> values) {
   }
   bins = std::clamp<std::size_t>(bins, 1, kMostBins);
   histogram.width = spread / static_cast<double>(bins);
-  const std::size_t parts = (values.size() + kPartSize - 1) / kPartSize;
+  const std::size_t parts = parts_of(values.size(), kPlanPartSize);
   std::vector<std::size_t> part_counts(parts * bins, 0);
-  run_in_parts(values.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  run_in_parts(values.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     std::size_t* counts = part_counts.data() + part * bins;
     for (std::size_t at = begin; at < end; ++at) {
       if (!std::isfinite(values[at])) continue;

@@ -35,13 +35,11 @@ bool TokenReader::fill() {
   const std::size_t keep = next_;
   if (keep > 0) {  // keep only what is not taken yet, at the front
     lines_.note_dropped(buffer_.get(), keep);
-    // The last record's word goes with the bytes dropped: kept aside (a short copy) in case
-    // its record is then reported.
-    if (!record_word_kept_ && record_word_start_ < keep) {
+    // The last record's word, taken before next_, goes with the bytes dropped: kept aside (a
+    // short copy) in case its record is then reported.
+    if (!record_word_kept_) {
       kept_record_word_.assign(buffer_.get() + record_word_start_, record_word_size_);
       record_word_kept_ = true;
-    } else if (!record_word_kept_) {
-      record_word_start_ -= keep;
     }
     std::memmove(buffer_.get(), buffer_.get() + keep, filled_ - keep);
     filled_ -= keep;

@@ -38,28 +38,13 @@ struct TokenReader {
     return record_word_kept_ ? std::string_view(kept_record_word_)
                              : std::string_view(data_ + record_word_start_, record_word_size_);
   }
-  bool read_real(double& value) {
-    // Most fields are plain numbers with white space after: taken in one look, inline.
-    if (!failed_ && filled_ - next_ >= kPlainNumberWindow) {
-      if (const std::size_t length = take_plain_number<true>(data_ + next_, value); length != 0) {
-        next_ += length;
-        return true;
-      }
-    }
-    return read_number(value, parse_real);
-  }
+  bool read_real(double& value) { return take_plain<true>(value) || read_number(value, parse_real); }
   bool read_int32(std::int32_t& value) { return read_number(value, parse_int32); }
   // Reads a real that is not kept: it must be there and in range, as for read_real.
   bool skip_real() {
-    // Most fields are plain numbers with white space after: found and checked in one look.
     double unused = 0;
-    if (!failed_ && filled_ - next_ >= kPlainNumberWindow) {
-      if (const std::size_t length = take_plain_number<false>(data_ + next_, unused); length != 0) {
-        next_ += length;
-        return true;
-      }
-    }
-    return read_number(unused, [](std::string_view text, double&) { return check_real(text); });
+    return take_plain<false>(unused) ||
+           read_number(unused, [](std::string_view text, double&) { return check_real(text); });
   }
 
   // True when the last read took its token up to its end (white space or the end of the input
@@ -83,6 +68,16 @@ struct TokenReader {
   // buffered bytes is read again once its whole token is in the buffer; so is one that fails
   // there, since the rest of it may make it a number ("1" and 400 zeros, then "e-400").
   static constexpr std::size_t kLookahead = 3;
+
+  // Most fields are plain numbers with white space after: taken (with kValue, valued) in one
+  // look, inline; false leaves everything to the general read.
+  template <bool kValue>
+  bool take_plain(double& value) {
+    if (failed_ || filled_ - next_ < kPlainNumberWindow) return false;
+    const std::size_t length = take_plain_number<kValue>(data_ + next_, value);
+    next_ += length;
+    return length != 0;
+  }
 
   // The value is only written by a read that succeeds: a parse of a number cut off by the end
   // of the buffered bytes may give a value that the whole number does not.

@@ -82,8 +82,6 @@ double typical_long_length(std::span<const double> lengths) {
 
 namespace {
 
-// Points a part of each pass over them holds; each pass runs on every core.
-constexpr std::size_t kPartSize = std::size_t{1} << 16;
 // How many points the neighbour distance is taken at: enough for a steady median.
 constexpr std::size_t kNeighbourSamples = 1001;
 
@@ -100,8 +98,8 @@ class CellGrid {
     // Each part of the points counts its members of each cell, then puts them in place after
     // those of the parts before it, so that the members keep the points' order as one pass
     // would. A part is at least as large as the grid: no more counts than points.
-    const std::size_t part_size = std::max(kPartSize, cells);
-    const std::size_t parts = (count + part_size - 1) / part_size;
+    const std::size_t part_size = std::max(kPlanPartSize, cells);
+    const std::size_t parts = parts_of(count, part_size);
     std::vector<std::size_t> places(parts * cells, 0);
     run_in_parts(count, part_size, [&](std::size_t part, std::size_t begin, std::size_t end) {
       std::size_t* members_of = places.data() + part * cells;

@@ -84,7 +84,7 @@ void run_tasks(std::size_t count, unsigned workers, FunctionRef<void(std::size_t
 
 void run_in_parts(std::size_t count, std::size_t part_size,
                   FunctionRef<void(std::size_t index, std::size_t begin, std::size_t end)> part) {
-  run_tasks((count + part_size - 1) / part_size, worker_count(),
+  run_tasks(parts_of(count, part_size), worker_count(),
             [&](std::size_t index) { part(index, index * part_size, std::min(count, (index + 1) * part_size)); });
 }
 

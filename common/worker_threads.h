@@ -36,6 +36,15 @@ class WorkerThreads {
 // allocated for it.
 void run_tasks(std::size_t count, unsigned workers, FunctionRef<void(std::size_t)> task);
 
+// How many items a part of a pass on every core holds (records, points, values): enough to be
+// worth a thread's time, few enough that the parts balance.
+inline constexpr std::size_t kPlanPartSize = std::size_t{1} << 16;
+
+// How many parts of part_size (at least 1) [0, count) is cut into.
+inline std::size_t parts_of(std::size_t count, std::size_t part_size) {
+  return (count + part_size - 1) / part_size;
+}
+
 // Cuts [0, count) into parts of part_size and runs part(index, begin, end) for each, as
 // run_tasks does, on up to worker_count() threads.
 void run_in_parts(std::size_t count, std::size_t part_size,

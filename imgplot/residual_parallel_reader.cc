@@ -115,13 +115,11 @@ bool is_whole_real(std::string_view token) {
 std::size_t guessed_record_start(std::string_view bytes) {
   std::size_t at = bytes.find_first_of(kWhiteSpaceCharacters);
   std::string_view tokens[kProbedRecords * kRecordFields + kRecordFields - 1];
-  std::size_t first_token = std::string_view::npos;
   for (std::string_view& token : tokens) {
     at = bytes.find_first_not_of(kWhiteSpaceCharacters, at);
     if (at == std::string_view::npos) return std::string_view::npos;
     const std::size_t end = std::min(bytes.size(), bytes.find_first_of(kWhiteSpaceCharacters, at));
     if (end == bytes.size()) return std::string_view::npos;  // the last token may be cut short
-    if (first_token == std::string_view::npos) first_token = at;
     token = bytes.substr(at, end - at);
     at = end;
   }

@@ -108,8 +108,7 @@ SummaryPlan plan_residual_summary(const ResidualFile& file, const PlotOptions& o
     bars.x_label = "image (in file order)";
     bars.y_label = "RMS |v| (" + unit + ")";
     bars.heights = image_rms_values(file);
-    std::vector<double> heights = bars.heights;
-    for (const std::size_t bar : flagged_vectors(heights, 3, 0))
+    for (const std::size_t bar : flagged_vectors(bars.heights, 3, 0))
       if (bars.heights[bar] > 0) bars.named.push_back({bar, std::string(block_name(file, bar))});
     summary.bars.push_back(std::move(bars));
   }
@@ -245,7 +244,8 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
                                                          : ResidualScriptPlan::ColorColumn::none;
   const bool image_rgb = plan.color_column == ResidualScriptPlan::ColorColumn::image_rgb;
   LengthList lengths;
-  if (options.automatic_scale || options.legend || options.flags_vectors() || options.color == ColorMode::length)
+  if (options.automatic_scale || options.legend || options.flags_vectors() || options.color == ColorMode::length ||
+      options.summary)
     lengths = vector_lengths(file.points.size(), [&](std::size_t index) {
       return std::hypot(file.points[index].vx, file.points[index].vy);
     });
@@ -448,13 +448,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   }
 
   if (options.summary)
-    plan.summary = plan_residual_summary(file, options, picture_name(options, inputs.base_name),
-                                         lengths.empty() ? vector_lengths(file.points.size(),
-                                                                          [&](std::size_t index) {
-                                                                            return std::hypot(file.points[index].vx,
-                                                                                              file.points[index].vy);
-                                                                          })
-                                                         : lengths);
+    plan.summary = plan_residual_summary(file, options, picture_name(options, inputs.base_name), lengths);
 
   // A picture's blocks of flagged residuals come only where it has some: gnuplot warns of an
   // empty one.

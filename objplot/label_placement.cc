@@ -58,12 +58,6 @@ class OccupiedCells {
 // How many ranks ahead the placing asks for a box.
 constexpr std::size_t kPrefetchDistance = 64;
 
-// Points a part of the passes that order the names holds.
-constexpr std::size_t kOrderPartSize = std::size_t{1} << 16;
-
-// Points a part of the pass that finds their boxes holds.
-constexpr std::size_t kBoxPartSize = std::size_t{1} << 16;
-
 // The cells a label's box covers, and whether it can be drawn: not at all (no name, or a point
 // where gnuplot cannot draw a text box), within the graph, or reaching past its border.
 // Left unset when made (LabelBox{} is a box not drawn), so that every core fills its own pages.
@@ -85,14 +79,16 @@ std::vector<std::size_t> label_order(const ObjectPointList& list, std::span<cons
   // Each part of the points counts its class-3 points (whose corrections come in list order)
   // and the points of each rank not taken; then puts them in place after the parts before:
   // the class-3 points with the length of their correction, to be sorted longest first.
+  // The counts of each part: of its points of each rank not taken, and of all its class-3
+  // points (taken or not), which number their corrections.
   enum Rank : std::size_t { kCorrected, kClassOne, kOthers, kClassThree, kCounts };
-  const std::size_t parts = (count + kOrderPartSize - 1) / kOrderPartSize;
+  const std::size_t parts = parts_of(count, kPlanPartSize);
   std::vector<std::array<std::size_t, kCounts>> firsts(parts + 1, std::array<std::size_t, kCounts>{});
   const auto rank_of = [&](std::size_t point) {
     const std::int32_t point_class = list.points[point].point_class;
     return point_class == kVectorClass ? kCorrected : point_class == 1 ? kClassOne : kOthers;
   };
-  run_in_parts(count, kOrderPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  run_in_parts(count, kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     std::array<std::size_t, kCounts>& counts = firsts[part + 1];
     for (std::size_t point = begin; point < end; ++point) {
       const Rank rank = rank_of(point);
@@ -108,7 +104,7 @@ std::vector<std::size_t> label_order(const ObjectPointList& list, std::span<cons
   const std::size_t first_class_one = order.size() + totals[kCorrected];
   const std::size_t first_other = first_class_one + totals[kClassOne];
   order.resize(first_other + totals[kOthers]);
-  run_in_parts(count, kOrderPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  run_in_parts(count, kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     std::array<std::size_t, kCounts> next = firsts[part];
     for (std::size_t point = begin; point < end; ++point) {
       const Rank rank = rank_of(point);
@@ -178,10 +174,10 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
   const std::size_t count = list.points.size();
   const std::unique_ptr<LabelBox[]> boxes = std::make_unique_for_overwrite<LabelBox[]>(count);
   const PackedNames names(list.names);
-  std::vector<std::size_t> first_names((count + kBoxPartSize - 1) / kBoxPartSize, 0);
+  std::vector<std::size_t> first_names(parts_of(count, kPlanPartSize), 0);
   for (std::size_t part = 1; part < first_names.size(); ++part)
-    first_names[part] = names.skip(first_names[part - 1], kBoxPartSize);
-  run_in_parts(count, kBoxPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    first_names[part] = names.skip(first_names[part - 1], kPlanPartSize);
+  run_in_parts(count, kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     PackedNames::Cursor cursor = names.cursor(first_names[part]);
     for (std::size_t index = begin; index < end; ++index) {
       const std::string_view name = cursor.take();

@@ -41,10 +41,6 @@ struct PointPart {
   std::size_t points[kClassStyles.size()] = {};  // as ObjectStatistics counts them
 };
 
-std::size_t parts_of(std::size_t count, std::size_t per_part) {
-  return (count + per_part - 1) / per_part;
-}
-
 // The name of point `index`, found from the line feeds counted in each part of the names.
 std::string_view name_of_point(const PackedNames& names, std::span<const std::size_t> line_feeds, std::size_t index) {
   std::size_t part = 0;
