@@ -19,6 +19,7 @@ struct FileChunk {
   std::string bytes;
   int read_error = 0;             // errno of a failed read; bytes are then incomplete
   bool file_ended_early = false;  // the file held fewer bytes than planned: it shrank meanwhile
+  bool stream_ended = false;      // a stream (a pipe, a FIFO) ends with this chunk
 };
 
 // Loads chunk `index` of a file of file_size bytes cut every chunk_size bytes into chunk,

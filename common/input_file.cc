@@ -22,4 +22,18 @@ std::uint64_t input_size(int fd) {
   return static_cast<std::uint64_t>(status.st_size);
 }
 
+bool input_is_stream(int fd) {
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && S_ISFIFO(status.st_mode);
+}
+
+void widen_stream_buffer(int fd) {
+#ifdef F_SETPIPE_SZ
+  constexpr int kStreamBufferBytes = 1 << 20;  // the most an unprivileged process may ask for
+  (void)::fcntl(fd, F_SETPIPE_SZ, kStreamBufferBytes);
+#else
+  (void)fd;
+#endif
+}
+
 }  // namespace plots

@@ -15,4 +15,12 @@ int open_input_or_fail(const ToolProfile& profile, std::string_view input_name);
 // FIFO).
 std::uint64_t input_size(int fd);
 
+// True when the input is a pipe or a FIFO.
+bool input_is_stream(int fd);
+
+// Asks for a larger buffer for a pipe or a FIFO, where the system allows one: the writer then
+// runs further ahead, and both sides pass bytes in far fewer, larger steps. Nothing changes
+// where it does not.
+void widen_stream_buffer(int fd);
+
 }  // namespace plots

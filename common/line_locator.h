@@ -13,8 +13,10 @@ class LineLocator {
  public:
   // For text in memory, read from its start.
   LineLocator() = default;
-  // For an input read from fd; a regular file read from where it stood.
-  LineLocator(int fd, bool regular_file) : fd_(fd), regular_file_(regular_file), count_line_ends_(!regular_file) {}
+  // For an input read from fd; a regular file read from where it stood, a stream after
+  // line_ends_before line ends.
+  LineLocator(int fd, bool regular_file, std::uint64_t line_ends_before = 0)
+      : fd_(fd), regular_file_(regular_file), count_line_ends_(!regular_file), line_ends_(line_ends_before) {}
 
   // A record starts at byte `in_buffer` of the buffered bytes, `in_input` of the input.
   void note_record_start(std::size_t in_buffer, std::uint64_t in_input) {

@@ -22,6 +22,29 @@ TokenReader::TokenReader(int fd, std::size_t block_size)
   }
 }
 
+namespace {
+
+std::size_t size_of(std::span<const std::string_view> pieces) {
+  std::size_t size = 0;
+  for (const std::string_view piece : pieces) size += piece.size();
+  return size;
+}
+
+}  // namespace
+
+TokenReader::TokenReader(int fd, const ReadBefore& before, std::size_t block_size)
+    : fd_(fd),
+      capacity_(std::max<std::size_t>(std::max(block_size, size_of(before.bytes)), 1)),
+      deferred_read_error_(before.read_error) {
+  buffer_.reset(new char[capacity_]);
+  data_ = buffer_.get();
+  for (const std::string_view piece : before.bytes) {
+    if (!piece.empty()) std::memcpy(buffer_.get() + filled_, piece.data(), piece.size());
+    filled_ += piece.size();
+  }
+  lines_ = LineLocator(fd, false, before.line_ends_before);
+}
+
 TokenReader::TokenReader(std::string_view text) : data_(text.data()), filled_(text.size()), at_end_(true) {}
 
 void TokenReader::skip_byte_order_mark() {
@@ -52,6 +75,10 @@ bool TokenReader::fill() {
     buffer_ = std::move(larger);
     capacity_ *= 2;
     data_ = buffer_.get();
+  }
+  if (deferred_read_error_ != 0) {
+    read_error_ = deferred_read_error_;
+    return false;
   }
   for (;;) {
     const ssize_t got = ::read(fd_, buffer_.get() + filled_, capacity_ - filled_);

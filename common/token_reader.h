@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,15 @@ namespace plots {
 struct TokenReader {
   // Reads fd from where it stands.
   explicit TokenReader(int fd, std::size_t block_size = std::size_t{1} << 20);
+  // What was read from a stream (a pipe, a FIFO) before this reader takes over there.
+  struct ReadBefore {
+    std::span<const std::string_view> bytes;  // read, not yet taken, in pieces in their order
+    std::uint64_t line_ends_before = 0;       // in the stream before them
+    int read_error = 0;                       // errno of a read that failed after them
+  };
+  // Reads those bytes first, then the stream fd on from where it stands; a read that failed
+  // after them fails the first read of fd in their place.
+  TokenReader(int fd, const ReadBefore& before, std::size_t block_size = std::size_t{1} << 20);
   explicit TokenReader(std::string_view text);
 
   // Skips a UTF-8 byte order mark at the very start of the input, as editors on Windows
@@ -125,6 +135,7 @@ struct TokenReader {
   bool at_end_ = false;
   bool failed_ = false;
   int read_error_ = 0;
+  int deferred_read_error_ = 0;  // of the stream before this reader, reported when reading on
 };
 
 }  // namespace plots

@@ -16,6 +16,8 @@
 namespace plots {
 namespace {
 
+using test_support::PipeInput;
+
 // Reads every token of text as the script below says, one letter a read: w word, r real,
 // i integer; each result goes into the log as "w:word", "r:12.5", "i:3", or "fail".
 std::string read_log(TokenReader& reader, std::string_view script) {
@@ -75,29 +77,6 @@ TEST(TokenReaderTest, ReadsFromMemory) {
     EXPECT_EQ(read_log(reader, c.script), c.expected);
   }
 }
-
-// Writes text into a pipe from another thread, as a FIFO or a slow producer would.
-struct PipeInput {
-  int read_end = -1;
-  std::thread writer;
-  explicit PipeInput(std::string text) {
-    int ends[2];
-    if (::pipe(ends) != 0) throw std::runtime_error("pipe");
-    read_end = ends[0];
-    writer = std::thread([text = std::move(text), fd = ends[1]] {
-      for (std::size_t at = 0; at < text.size();) {  // a byte or a few at a time
-        const ssize_t put = ::write(fd, text.data() + at, std::min<std::size_t>(3, text.size() - at));
-        if (put <= 0) break;
-        at += static_cast<std::size_t>(put);
-      }
-      ::close(fd);
-    });
-  }
-  ~PipeInput() {
-    writer.join();
-    ::close(read_end);
-  }
-};
 
 TEST(TokenReaderTest, TokensSpanningBlocksReadAsInMemory) {
   for (const std::size_t block_size : std::initializer_list<std::size_t>{1, 2, 3, 5, 8, 64}) {

@@ -1,5 +1,6 @@
 #include "fuzz_input.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -77,6 +78,24 @@ int descriptor_holding(std::string_view text) {
   }
   ::lseek(fd, 0, SEEK_SET);
   return fd;
+}
+
+int stream_holding(std::string_view text) {
+  int ends[2];
+  if (::pipe(ends) != 0) report_finding("pipe failed");
+  const int room = ::fcntl(ends[1], F_GETPIPE_SZ);
+  if (room < 0 || text.size() > static_cast<std::size_t>(room)) {
+    ::close(ends[0]);
+    ::close(ends[1]);
+    return -1;
+  }
+  for (std::size_t at = 0; at < text.size();) {
+    const ssize_t written = ::write(ends[1], text.data() + at, text.size() - at);
+    if (written <= 0) report_finding("writing the pipe failed");
+    at += static_cast<std::size_t>(written);
+  }
+  ::close(ends[1]);
+  return ends[0];
 }
 
 void check_same_ending(const ReadOutcome& from_memory, const ReadOutcome& from_blocks) {

@@ -36,6 +36,10 @@ ConversionInput split_conversion_input(const std::uint8_t* data, std::size_t siz
 // A file descriptor that reads back text, as a file on disk would.
 int descriptor_holding(std::string_view text);
 
+// The read end of a pipe that holds text and then ends, as a producer that has finished would
+// leave it; -1 when text is more than the pipe can take without a reader.
+int stream_holding(std::string_view text);
+
 // Ends the process with the message, so the fuzzer records the input as a finding.
 [[noreturn]] void report_finding(const std::string& what);
 

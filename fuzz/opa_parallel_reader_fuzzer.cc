@@ -1,6 +1,7 @@
-// Reads arbitrary bytes as an OPA file in chunks (their size from the first byte) and
-// sequentially from memory: both must keep the same records and end alike. It runs one worker:
-// threads start too slowly for a fuzzer, and the unit tests run several.
+// Reads arbitrary bytes as an OPA file in chunks (their size from the first byte) from a
+// file and from a pipe, and sequentially from memory: all must keep the same records
+// and end alike. It runs one worker: threads start too slowly for a fuzzer, and the unit tests
+// run several.
 
 #include <unistd.h>
 
@@ -26,5 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!fuzzing::same_object_lists(from_memory.list, in_parallel.list))
     fuzzing::report_finding("parallel and sequential read differently");
   fuzzing::check_same_ending(from_memory.outcome, in_parallel.outcome);
+
+  // The same through a pipe, read in chunks as it comes.
+  if (const int stream = fuzzing::stream_holding(text); stream >= 0) {
+    const auto from_stream = read_object_points_from_stream(stream, {chunk_size, 1});
+    ::close(stream);
+    if (!fuzzing::same_object_lists(from_memory.list, from_stream.list))
+      fuzzing::report_finding("a stream read in chunks and sequentially read differently");
+    fuzzing::check_same_ending(from_memory.outcome, from_stream.outcome);
+  }
   return 0;
 }

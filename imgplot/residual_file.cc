@@ -1,6 +1,8 @@
 #include "residual_file.h"
 
 #include "common/chunked_reading.h"
+#include "common/input_file.h"
+#include "common/stream_chunks.h"
 #include "imgplot/residual_parallel_reader.h"
 
 namespace plots {
@@ -9,6 +11,12 @@ ResidualReadResult read_residual_file(int fd, std::uint64_t size, bool gather_st
   if (const unsigned workers = chunk_reading_workers(size); workers >= 2)
     return read_residual_file_in_parallel(fd, size, {std::size_t{1} << 18, workers}, gather_statistics, nullptr,
                                           keep_point_names);
+  if (input_is_stream(fd)) {
+    widen_stream_buffer(fd);
+    if (const unsigned workers = stream_reading_workers(); workers >= 2)
+      return read_residual_stream_in_parallel(fd, {std::size_t{1} << 18, workers}, gather_statistics, nullptr,
+                                              keep_point_names);
+  }
   TokenReader input(fd);
   input.skip_byte_order_mark();
   return read_residual_file(input, size, gather_statistics, keep_point_names);

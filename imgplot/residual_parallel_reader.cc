@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "common/chunked_reading.h"
 #include "common/number_parsing.h"
 #include "common/packed_names.h"
+#include "common/stream_chunks.h"
 
 namespace plots {
 namespace {
@@ -170,10 +172,16 @@ class ResidualChunkReading {
 
   ResidualChunkReading(int fd, std::uint64_t file_size, std::size_t chunk_size, ResidualReadResult& result)
       : fd_(fd), file_size_(file_size), chunk_size_(chunk_size), result_(result), file_(result.file) {}
+  // For a stream, whose chunks come from stream.
+  ResidualChunkReading(StreamChunks& stream, ResidualReadResult& result)
+      : stream_(&stream), result_(result), file_(result.file) {}
 
   // Loads the chunk and reads it from its anchor on.
   void prepare(std::size_t index, Held& held) const {
-    load_file_chunk(fd_, file_size_, chunk_size_, index, held.chunk);
+    if (stream_ != nullptr)
+      stream_->load(index, held.chunk);
+    else
+      load_file_chunk(fd_, file_size_, chunk_size_, index, held.chunk);
     const std::string_view bytes = held.chunk.bytes;
     truncate_file(held.read_file, {});
     if (file_.statistics.has_value() != held.read_file.statistics.has_value()) {
@@ -203,10 +211,14 @@ class ResidualChunkReading {
   void work(std::size_t, Held&) {}
 
   // Takes a chunk's points after those of the chunks before; false when the sequential reader
-  // must take over.
+  // must take over, or the stream ended.
   bool finish(std::size_t, Held& held) {
     stopped_ = !take_chunk(held);
-    return !stopped_;
+    if (stream_ != nullptr && held.chunk.read_error == 0) {
+      keep_from_last_boundary(held.chunk);
+      stopped_ = stopped_ || kept_.size() > kMaxKeptBytes;
+    }
+    return !stopped_ && !held.chunk.stream_ended;
   }
 
   // True when every chunk was read and all that is left after the last unit is white space:
@@ -228,7 +240,29 @@ class ResidualChunkReading {
     return last_boundary_;
   }
 
+  // For a stream, the bytes from the last block boundary to the end of the last chunk taken,
+  // and that end.
+  std::string take_kept() { return std::move(kept_); }
+  std::uint64_t kept_end() const { return kept_end_; }
+
  private:
+  // A stream's bytes cannot be read again, so those from the last block boundary on are kept
+  // for the sequential reader, up to this many: beyond it (a block of some fifty thousand
+  // points) the sequential reader takes over at once.
+  static constexpr std::size_t kMaxKeptBytes = std::size_t{2} << 20;
+
+  void keep_from_last_boundary(const FileChunk& chunk) {
+    const std::uint64_t from = last_boundary_.offset;
+    if (from >= chunk.begin) {
+      kept_.assign(chunk.bytes, static_cast<std::size_t>(from - chunk.begin));
+    } else {
+      const std::uint64_t kept_begin = kept_end_ - kept_.size();
+      if (from > kept_begin) kept_.erase(0, static_cast<std::size_t>(from - kept_begin));
+      kept_ += chunk.bytes;
+    }
+    kept_end_ = chunk.begin + chunk.bytes.size();
+  }
+
   bool take_chunk(Held& held) {
     const FileChunk& chunk = held.chunk;
     if (chunk.read_error != 0) {
@@ -281,9 +315,10 @@ class ResidualChunkReading {
     return read.clean;
   }
 
-  int fd_;
-  std::uint64_t file_size_;
-  std::size_t chunk_size_;
+  int fd_ = -1;
+  std::uint64_t file_size_ = 0;
+  std::size_t chunk_size_ = 0;
+  StreamChunks* stream_ = nullptr;
   ResidualReadResult& result_;
   ResidualFile& file_;
   Place place_;  // where the reading of the chunks in order stands
@@ -291,7 +326,17 @@ class ResidualChunkReading {
   // From the end of the last unit read on: also whole chunks without a "stop-dep".
   PendingBytes pending_;
   bool stopped_ = false;  // a chunk's finish step stopped the reading in chunks
+  std::string kept_;      // of a stream
+  std::uint64_t kept_end_ = 0;
 };
+
+ResidualReadResult prepared_result(std::uint64_t size, bool gather_statistics, bool keep_point_names) {
+  ResidualReadResult result;
+  if (gather_statistics) result.file.statistics.emplace();
+  if (keep_point_names) result.file.point_names.emplace();
+  result.file.points.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(size / kTypicalPointBytes, SIZE_MAX)));
+  return result;
+}
 
 }  // namespace
 
@@ -299,11 +344,7 @@ ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_siz
                                                   bool gather_statistics, bool* read_on_sequentially,
                                                   bool keep_point_names) {
   const ChunkPlan plan = plan_chunks(file_size, shape.chunk_size, shape.workers);
-  ResidualReadResult result;
-  if (gather_statistics) result.file.statistics.emplace();
-  if (keep_point_names) result.file.point_names.emplace();
-  result.file.points.reserve(
-      static_cast<std::size_t>(std::min<std::uint64_t>(file_size / kTypicalPointBytes, SIZE_MAX)));
+  ResidualReadResult result = prepared_result(file_size, gather_statistics, keep_point_names);
   ResidualChunkReading reading(fd, file_size, plan.chunk_size, result);
   read_in_chunks(plan, reading);
   const bool complete = result.outcome.read_error != 0 || reading.complete();
@@ -318,6 +359,29 @@ ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_siz
   if (block_size == 0) return result;
   TokenReader input(fd, block_size);
   if (boundary.offset == 0) input.skip_byte_order_mark();
+  read_residual_blocks(input, result);
+  return result;
+}
+
+ResidualReadResult read_residual_stream_in_parallel(int fd, ChunkShape shape, bool gather_statistics,
+                                                    bool* read_on_sequentially, bool keep_point_names) {
+  StreamChunks stream(fd, shape.chunk_size);
+  ResidualReadResult result = prepared_result(0, gather_statistics, keep_point_names);
+  ResidualChunkReading reading(stream, result);
+  std::vector<HeldChunk> held = read_stream_in_chunks(std::max(shape.workers, 1U), reading);
+  const bool complete = result.outcome.read_error != 0 || reading.complete();
+  if (read_on_sequentially != nullptr) *read_on_sequentially = !complete;
+  if (complete) return result;
+
+  // The sequential reader reads on from the last block boundary: first the bytes kept from
+  // there and those read after them, then the stream.
+  reading.back_to_last_boundary();
+  std::string kept = reading.take_kept();
+  const std::vector<std::string_view> read_on =
+      stream.read_on_from(kept, reading.kept_end(), std::span<const HeldChunk>(held));
+  TokenReader input(fd, {read_on, stream.line_ends_before(read_on), stream.read_error()});
+  kept = std::string();
+  held = std::vector<HeldChunk>();
   read_residual_blocks(input, result);
   return result;
 }

@@ -23,4 +23,13 @@ ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_siz
                                                   bool gather_statistics = false, bool* read_on_sequentially = nullptr,
                                                   bool keep_point_names = false);
 
+// Reads a residual stream (a pipe, a FIFO) on several threads in the same way, with the same
+// result: its chunks are read from the stream one after another while the ones before are
+// read as blocks. The bytes from the last block boundary on are kept for the sequential
+// reader, which reads them first, then the stream on; it takes over at once past a block too
+// long to keep.
+ResidualReadResult read_residual_stream_in_parallel(int fd, ChunkShape shape = {}, bool gather_statistics = false,
+                                                    bool* read_on_sequentially = nullptr,
+                                                    bool keep_point_names = false);
+
 }  // namespace plots

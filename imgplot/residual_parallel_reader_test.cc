@@ -13,6 +13,7 @@ namespace plots {
 namespace {
 
 using test_support::file_holding;
+using test_support::PipeInput;
 
 // Everything a reading gives, as text: the extent, the blocks and the points to the bit, the
 // names, and the ending.
@@ -129,6 +130,15 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
           if (c.well_formed) {
             EXPECT_FALSE(read_on_sequentially);
           }
+          // The same through a pipe, whose bytes come a few at a time and cannot be read again.
+          PipeInput pipe(c.text, 7);
+          read_on_sequentially = false;
+          EXPECT_EQ(describe(read_residual_stream_in_parallel(pipe.read_end, {chunk_size, workers}, statistics,
+                                                              &read_on_sequentially, true)),
+                    expected);
+          if (c.well_formed) {
+            EXPECT_FALSE(read_on_sequentially);
+          }
         }
       }
     }
@@ -183,8 +193,33 @@ TEST(ResidualParallelReaderTest, LongRunsOfWhiteSpaceAreReadOnSequentially) {
           describe(read_residual_file_in_parallel(fd, text.size(), {chunk_size, 3}, true, &read_on_sequentially, true)),
           expected);
       EXPECT_EQ(read_on_sequentially, inside_a_unit);
+      if (chunk_size != 4096) continue;  // through a pipe, once
+      PipeInput pipe(text, 1 << 16);
+      read_on_sequentially = false;
+      EXPECT_EQ(
+          describe(read_residual_stream_in_parallel(pipe.read_end, {chunk_size, 3}, true, &read_on_sequentially, true)),
+          expected);
+      EXPECT_EQ(read_on_sequentially, inside_a_unit);
     }
     ::close(fd);
+  }
+}
+
+// A stream's bytes from the last block boundary on are kept for the sequential reader, up to
+// a bound: a block longer than that is read on by the sequential reader from its start, whole
+// or with a fault near its end (whose line tells that the line ends before it were counted).
+TEST(ResidualParallelReaderTest, AStreamBlockTooLongToKeepIsReadOnSequentially) {
+  for (const int fault : {-1, 79990}) {
+    SCOPED_TRACE("fault at " + std::to_string(fault));
+    const std::string text = blocks(3, 4) + long_block("", ".5", 80000, fault) + blocks(2, 3);
+    TokenReader memory(text);
+    const std::string expected = describe(read_residual_file(memory, 0, false, true));
+    PipeInput pipe(text, 1 << 16);
+    bool read_on_sequentially = false;
+    EXPECT_EQ(describe(read_residual_stream_in_parallel(pipe.read_end, {std::size_t{1} << 18, 3}, false,
+                                                        &read_on_sequentially, true)),
+              expected);
+    EXPECT_TRUE(read_on_sequentially);
   }
 }
 

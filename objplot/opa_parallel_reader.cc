@@ -1,9 +1,12 @@
 #include "opa_parallel_reader.h"
 
+#include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "common/chunked_reading.h"
+#include "common/stream_chunks.h"
 #include "common/token_count.h"
 
 namespace plots {
@@ -47,10 +50,15 @@ class OpaChunkReading {
 
   OpaChunkReading(int fd, std::uint64_t file_size, std::size_t chunk_size, OpaReadResult& result)
       : fd_(fd), file_size_(file_size), chunk_size_(chunk_size), result_(result) {}
+  // For a stream, whose chunks come from stream.
+  OpaChunkReading(StreamChunks& stream, OpaReadResult& result) : stream_(&stream), result_(result) {}
 
   // Loads the chunk and counts its tokens.
   void prepare(std::size_t index, Held& held) const {
-    load_file_chunk(fd_, file_size_, chunk_size_, index, held.chunk);
+    if (stream_ != nullptr)
+      stream_->load(index, held.chunk);
+    else
+      load_file_chunk(fd_, file_size_, chunk_size_, index, held.chunk);
     held.tokens = count_tokens(held.chunk.bytes);
   }
 
@@ -82,24 +90,8 @@ class OpaChunkReading {
   }
 
   // Takes the chunk's records after those of the chunks before; false when the sequential
-  // reader must take over.
-  bool finish(std::size_t, Held& held) {
-    const FileChunk& chunk = held.chunk;
-    if (chunk.read_error != 0) {
-      result_.outcome.read_error = chunk.read_error;
-      return false;
-    }
-    if (chunk.file_ended_early) return read_on_from(pending_.begin);
-    pending_.bytes.append(chunk.bytes, 0, held.first_record);
-    if (held.first_record == chunk.bytes.size()) {  // no record starts here
-      return !pending_.too_many() || read_on_from(pending_.begin);
-    }
-    if (!take_pending_records()) return read_on_from(pending_.begin);
-    append_list(result_.list, held.list);
-    if (!held.clean) return read_on_from(chunk.begin + held.unclean_record);
-    pending_.hold_from(chunk, held.after_records);
-    return true;
-  }
+  // reader must take over, or the stream ended.
+  bool finish(std::size_t, Held& held) { return take_chunk(held) && !held.chunk.stream_ended; }
 
   // After the last chunk: what follows the last record read is whole records that began in
   // chunks where none ended, white space, or a record cut short, which the sequential reader
@@ -110,8 +102,30 @@ class OpaChunkReading {
 
   // Where the sequential reader must read on from, if it must.
   std::optional<std::uint64_t> read_on_at() const { return read_on_at_; }
+  // For a stream, the bytes from there to the end of the chunk it lies in, and that end.
+  std::uint64_t read_on_bytes_end() const { return read_on_at_.value_or(0) + read_on_bytes_.size(); }
+  std::string take_read_on_bytes() { return std::move(read_on_bytes_); }
 
  private:
+  bool take_chunk(const Held& held) {
+    const FileChunk& chunk = held.chunk;
+    if (chunk.read_error != 0) {
+      result_.outcome.read_error = chunk.read_error;
+      return false;
+    }
+    if (chunk.file_ended_early) return read_on_from(pending_.begin);
+    if (pending_.bytes.empty() && !chunk.bytes.empty()) pending_.begin = chunk.begin;  // past a byte order mark
+    pending_.bytes.append(chunk.bytes, 0, held.first_record);
+    if (held.first_record == chunk.bytes.size()) {  // no record starts here
+      return !pending_.too_many() || read_on_from(pending_.begin, &chunk);
+    }
+    if (!take_pending_records()) return read_on_from(pending_.begin, &chunk);
+    append_list(result_.list, held.list);
+    if (!held.clean) return read_on_from(chunk.begin + held.unclean_record, &chunk);
+    pending_.hold_from(chunk, held.after_records);
+    return true;
+  }
+
   // The records in the pending bytes, which run into the chunk whose turn it is from before;
   // false, with none taken, when they do not read as whole records.
   bool take_pending_records() {
@@ -125,19 +139,34 @@ class OpaChunkReading {
     return true;
   }
 
-  bool read_on_from(std::uint64_t offset) {
+  // Reading on from offset, in the pending bytes or in chunk (with a stream, whose bytes
+  // cannot be read again, they are kept up to the chunk's end: the bytes pending run into the
+  // chunk, or to the end of the last one when there is none).
+  bool read_on_from(std::uint64_t offset, const FileChunk* chunk = nullptr) {
     read_on_at_ = offset;
+    if (stream_ != nullptr) {
+      if (chunk == nullptr || offset < chunk->begin) {
+        read_on_bytes_.assign(pending_.bytes, static_cast<std::size_t>(offset - pending_.begin));
+        if (chunk != nullptr)
+          read_on_bytes_.append(chunk->bytes,
+                                static_cast<std::size_t>(pending_.begin + pending_.bytes.size() - chunk->begin));
+      } else {
+        read_on_bytes_.assign(chunk->bytes, static_cast<std::size_t>(offset - chunk->begin));
+      }
+    }
     pending_.release();
     return false;
   }
 
-  int fd_;
-  std::uint64_t file_size_;
-  std::size_t chunk_size_;
+  int fd_ = -1;
+  std::uint64_t file_size_ = 0;
+  std::size_t chunk_size_ = 0;
+  StreamChunks* stream_ = nullptr;
   OpaReadResult& result_;
   std::uint64_t tokens_before_ = 0;  // in the chunks before the one whose turn it is
   PendingBytes pending_;             // from the end of the last whole record on
   std::optional<std::uint64_t> read_on_at_;
+  std::string read_on_bytes_;
 };
 
 }  // namespace
@@ -159,6 +188,28 @@ OpaReadResult read_object_points_in_parallel(int fd, std::uint64_t file_size, Ch
   if (block_size == 0) return result;
   TokenReader input(fd, block_size);
   if (*reading.read_on_at() == 0) input.skip_byte_order_mark();
+  read_more_object_points(input, result);
+  return result;
+}
+
+OpaReadResult read_object_points_from_stream(int fd, ChunkShape shape, bool* read_on_sequentially) {
+  StreamChunks stream(fd, shape.chunk_size);
+  OpaReadResult result;
+  OpaChunkReading reading(stream, result);
+  std::vector<ChunkRecords> held = read_stream_in_chunks(std::max(shape.workers, 1U), reading);
+  reading.finish_file();
+  if (read_on_sequentially != nullptr) *read_on_sequentially = reading.read_on_at().has_value();
+  if (!reading.read_on_at() || result.outcome.read_error != 0) return result;
+
+  // The sequential reader reads on from the bytes kept and those read after them, then from
+  // the stream.
+  const std::uint64_t kept_end = reading.read_on_bytes_end();
+  std::string kept = reading.take_read_on_bytes();
+  const std::vector<std::string_view> read_on =
+      stream.read_on_from(kept, kept_end, std::span<const ChunkRecords>(held));
+  TokenReader input(fd, {read_on, stream.line_ends_before(read_on), stream.read_error()});
+  kept = std::string();
+  held = std::vector<ChunkRecords>();
   read_more_object_points(input, result);
   return result;
 }

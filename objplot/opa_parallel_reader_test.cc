@@ -13,6 +13,7 @@ namespace plots {
 namespace {
 
 using test_support::file_holding;
+using test_support::PipeInput;
 
 // Everything a reading gives, as text: records with their values to the bit, and the ending.
 std::string describe(const OpaReadResult& result) {
@@ -91,6 +92,14 @@ TEST(OpaParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
         if (c.well_formed) {
           EXPECT_FALSE(read_on_sequentially);
         }
+        // The same through a pipe, whose bytes come a few at a time and cannot be read again.
+        PipeInput pipe(c.text, 7);
+        read_on_sequentially = false;
+        EXPECT_EQ(describe(read_object_points_from_stream(pipe.read_end, {chunk_size, workers}, &read_on_sequentially)),
+                  expected);
+        if (c.well_formed) {
+          EXPECT_FALSE(read_on_sequentially);
+        }
       }
     }
     ::close(fd);
@@ -136,6 +145,12 @@ TEST(OpaParallelReaderTest, LongRunsOfWhiteSpaceAreReadOnSequentially) {
       SCOPED_TRACE("chunks of " + std::to_string(chunk_size));
       bool read_on_sequentially = false;
       EXPECT_EQ(describe(read_object_points_in_parallel(fd, text.size(), {chunk_size, 3}, &read_on_sequentially)),
+                expected);
+      EXPECT_TRUE(read_on_sequentially);
+      if (chunk_size != 4096) continue;  // through a pipe, once
+      PipeInput pipe(text, 1 << 16);
+      read_on_sequentially = false;
+      EXPECT_EQ(describe(read_object_points_from_stream(pipe.read_end, {chunk_size, 3}, &read_on_sequentially)),
                 expected);
       EXPECT_TRUE(read_on_sequentially);
     }

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/chunked_reading.h"
+
+namespace plots {
+
+// A stream (a pipe, a FIFO) read on several cores: it is cut into chunks at white space as it is
+// read, one chunk after another, while the chunks read before are parsed. Chunks are as a
+// file's: each runs from white space (the stream's start for the first, without a byte order
+// mark) to the white space the next one starts with, so that no token is cut.
+class StreamChunks {
+ public:
+  // Reads fd from where it stands in chunks of at least chunk_size bytes.
+  StreamChunks(int fd, std::size_t chunk_size);
+
+  // Loads chunk `index` into chunk, reusing its memory. Chunks are loaded in index order, one
+  // at a time: this waits until the one before is loaded. Past the end of the stream (or a
+  // failed read, whose errno the chunk carries) a chunk is empty; every such chunk, and the
+  // one the stream ends in, is marked stream_ended.
+  void load(std::size_t index, FileChunk& chunk);
+
+  // Once the reading has ended, what a sequential reader that takes over from the chunks
+  // reads first, in pieces: `kept` (which ends where a chunk ends, at offset `end`), the chunks
+  // held beyond it in order, then what was read after them. Valid while all of them are.
+  template <typename Held>
+  std::vector<std::string_view> read_on_from(std::string_view kept, std::uint64_t end,
+                                             std::span<const Held> held) const {
+    std::vector<const FileChunk*> later;
+    for (const Held& h : held)
+      if (h.chunk.begin >= end && !h.chunk.bytes.empty()) later.push_back(&h.chunk);
+    std::sort(later.begin(), later.end(), [](const FileChunk* a, const FileChunk* b) { return a->begin < b->begin; });
+    std::vector<std::string_view> pieces{kept};
+    for (const FileChunk* chunk : later) pieces.emplace_back(chunk->bytes);
+    pieces.emplace_back(unloaded_);
+    return pieces;
+  }
+
+  // Once the reading has ended: the line ends in the stream before the pieces, which run to
+  // the end of all that was read.
+  std::uint64_t line_ends_before(std::span<const std::string_view> pieces) const;
+  // errno of a failed read of the stream, 0 when there was none.
+  int read_error() const { return read_error_; }
+
+ private:
+  // Reads onto the end of bytes until it holds at least size of them, the stream ends or a
+  // read fails; false at the end or on a failure.
+  bool read_up_to(std::string& bytes, std::size_t size);
+
+  int fd_;
+  std::size_t chunk_size_;
+  std::mutex mutex_;
+  std::condition_variable turn_changed_;
+  std::size_t turn_ = 0;  // the chunk to be loaded next
+  std::string unloaded_;  // read, not yet in a chunk: the start of the next one
+  std::uint64_t unloaded_begin_ = 0;
+  bool ended_ = false;
+  int read_error_ = 0;
+  std::atomic<std::uint64_t> line_ends_{0};  // in the chunks loaded
+};
+
+// Workers worth reading a stream in chunks with; 0 when it is better read by one: a single
+// core, or an address-space limit (ulimit -v), under which one reader's small buffer leaves
+// the records the most room.
+unsigned stream_reading_workers();
+
+// Reads a stream in chunks as read_in_chunks reads a file: the reading's prepare step loads
+// each chunk from stream. The chunks run until a finish step stops them, which the reading
+// does at the chunk that ends the stream. Returns what the workers held at the end, which
+// holds the chunks loaded and not finished.
+template <typename Reading>
+std::vector<typename Reading::Held> read_stream_in_chunks(unsigned workers, Reading& reading) {
+  std::vector<typename Reading::Held> held(std::max(workers, 1U));
+  const auto prepare = [&](std::size_t chunk, unsigned worker) { reading.prepare(chunk, held[worker]); };
+  const auto in_order = [&](std::size_t chunk, unsigned worker) { reading.in_order(chunk, held[worker]); };
+  const auto work = [&](std::size_t chunk, unsigned worker) { reading.work(chunk, held[worker]); };
+  const auto finish = [&](std::size_t chunk, unsigned worker) { return reading.finish(chunk, held[worker]); };
+  run_chunk_steps(static_cast<std::size_t>(-1), static_cast<unsigned>(held.size()), {prepare, in_order, work, finish});
+  return held;
+}
+
+}  // namespace plots
