@@ -48,6 +48,15 @@ struct PendingBytes {
     bytes.erase(0, count);
     begin += count;
   }
+  // These bytes and those of chunk after them, which they run into (or end with): the bytes
+  // from begin to the chunk's end.
+  std::string through_end_of(const FileChunk& chunk) const {
+    std::string through = bytes;
+    const std::uint64_t end = begin + bytes.size();
+    if (end >= chunk.begin && end < chunk.begin + chunk.bytes.size())
+      through.append(chunk.bytes, static_cast<std::size_t>(end - chunk.begin));
+    return through;
+  }
   // Frees them all, when the sequential reader takes over.
   void release() {
     bytes.clear();

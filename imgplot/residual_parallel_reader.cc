@@ -24,18 +24,9 @@ struct Place {
   double height = 0.0;
 };
 
-// A place between two blocks that a reading passed, where the sequential reader can start.
-struct Boundary {
-  std::uint64_t offset = 0;  // just after the "stop-dep" (or the start)
-  ResidualFileSizes read;    // what was read before it
-  Place place;               // there
-};
-
 struct SegmentRead {
   std::size_t end = 0;  // where the first unit not read starts: text.size() when all was read
   bool clean = true;    // false: the unit there is not whole tokens of a well-formed file
-  bool passed_boundary = false;
-  Boundary boundary;  // the last one passed, offset in the text
 };
 
 bool read_whole_real(TokenReader& input, double& value) {
@@ -73,8 +64,6 @@ SegmentRead read_segment(std::string_view text, Place& place, ResidualFile& file
       place = header;
     } else if (word == kStopDep) {
       place.in_block = false;
-      read.passed_boundary = true;
-      read.boundary = {input.position(), file_sizes(file), place};
     } else {
       const std::string_view name = word;
       ResidualPoint point;
@@ -165,7 +154,7 @@ struct alignas(128) HeldChunk {
 
 // Reads the chunks of a residual file, each on the guess that its first "stop-dep" closes a
 // block, and stitches their points together in file order, confirming each guess; where that
-// fails, it tells from which block boundary the sequential reader takes over.
+// fails, it tells where (after which unit) the sequential reader takes over.
 class ResidualChunkReading {
  public:
   using Held = HeldChunk;
@@ -205,7 +194,6 @@ class ResidualChunkReading {
     held.place = index == 0 ? Place{} : Place{held.in_block, false, 0.0, 0.0};
     held.read = read_segment(bytes.substr(held.anchor), held.place, held.read_file);
     held.read.end += held.anchor;
-    held.read.boundary.offset += held.anchor;
   }
   void in_order(std::size_t, Held&) {}
   void work(std::size_t, Held&) {}
@@ -214,10 +202,10 @@ class ResidualChunkReading {
   // must take over, or the stream ended.
   bool finish(std::size_t, Held& held) {
     stopped_ = !take_chunk(held);
-    if (stream_ != nullptr && held.chunk.read_error == 0) {
-      keep_from_last_boundary(held.chunk);
-      stopped_ = stopped_ || kept_.size() > kMaxKeptBytes;
-    }
+    // A stream's bytes cannot be read again: those from where the sequential reader takes
+    // over to the chunk's end are kept for it.
+    if (stopped_ && stream_ != nullptr && held.chunk.read_error == 0)
+      read_on_bytes_ = pending_.through_end_of(held.chunk);
     return !stopped_ && !held.chunk.stream_ended;
   }
 
@@ -230,39 +218,25 @@ class ResidualChunkReading {
     return true;
   }
 
-  // Goes back to the last block boundary, where the sequential reader reads on: its points
-  // and its extent.
-  const Boundary& back_to_last_boundary() {
-    pending_.release();
-    truncate_file(file_, last_boundary_.read);
-    result_.file.width = last_boundary_.place.width;
-    result_.file.height = last_boundary_.place.height;
-    return last_boundary_;
+  // Where the sequential reader reads on: after the last unit read, in a block or between two,
+  // with the points read so far and the extent of the last header.
+  struct ReadOn {
+    std::uint64_t offset = 0;
+    bool in_block = false;
+  };
+  ReadOn read_on() {
+    result_.file.width = place_.width;
+    result_.file.height = place_.height;
+    return {pending_.begin, place_.in_block};
   }
 
-  // For a stream, the bytes from the last block boundary to the end of the last chunk taken,
-  // and that end.
-  std::string take_kept() { return std::move(kept_); }
-  std::uint64_t kept_end() const { return kept_end_; }
+  // For a stream, the bytes from there to the end of the last chunk taken, and that end.
+  std::string take_read_on_bytes() {
+    if (!stopped_) read_on_bytes_ = pending_.bytes;  // all chunks were taken: the pending ones run to the end
+    return std::move(read_on_bytes_);
+  }
 
  private:
-  // A stream's bytes cannot be read again, so those from the last block boundary on are kept
-  // for the sequential reader, up to this many: beyond it (a block of some fifty thousand
-  // points) the sequential reader takes over at once.
-  static constexpr std::size_t kMaxKeptBytes = std::size_t{2} << 20;
-
-  void keep_from_last_boundary(const FileChunk& chunk) {
-    const std::uint64_t from = last_boundary_.offset;
-    if (from >= chunk.begin) {
-      kept_.assign(chunk.bytes, static_cast<std::size_t>(from - chunk.begin));
-    } else {
-      const std::uint64_t kept_begin = kept_end_ - kept_.size();
-      if (from > kept_begin) kept_.erase(0, static_cast<std::size_t>(from - kept_begin));
-      kept_ += chunk.bytes;
-    }
-    kept_end_ = chunk.begin + chunk.bytes.size();
-  }
-
   bool take_chunk(Held& held) {
     const FileChunk& chunk = held.chunk;
     if (chunk.read_error != 0) {
@@ -270,6 +244,7 @@ class ResidualChunkReading {
       return false;
     }
     if (chunk.file_ended_early) return false;
+    if (pending_.bytes.empty() && !chunk.bytes.empty()) pending_.begin = chunk.begin;  // past a byte order mark
     if (held.anchor == std::string_view::npos) {  // the whole chunk is read on from before
       pending_.bytes += chunk.bytes;
       return read_pending() && !pending_.too_many();
@@ -287,30 +262,15 @@ class ResidualChunkReading {
       held.place.width = place_.width;
       held.place.height = place_.height;
     }
-    if (held.read.passed_boundary) {  // a boundary comes after a header, so its extent is known
-      const Boundary& boundary = held.read.boundary;
-      const ResidualFileSizes before = file_sizes(file_);
-      last_boundary_ = {chunk.begin + boundary.offset,
-                        {before.points + boundary.read.points,
-                         before.blocks + boundary.read.blocks,
-                         before.block_names + boundary.read.block_names,
-                         {before.statistics.blocks + boundary.read.statistics.blocks,
-                          before.statistics.longest_names + boundary.read.statistics.longest_names},
-                         before.point_names + boundary.read.point_names},
-                        boundary.place};
-    }
     append_file(file_, held.read_file);
     place_ = held.place;
-    if (!held.read.clean) return false;
     pending_.hold_from(chunk, held.read.end);
-    return true;
+    return held.read.clean;
   }
 
   // Reads the pending bytes on from place_; false when the sequential reader must take over.
   bool read_pending() {
     const SegmentRead read = read_segment(pending_.bytes, place_, file_);
-    if (read.passed_boundary)
-      last_boundary_ = {pending_.begin + read.boundary.offset, read.boundary.read, read.boundary.place};
     pending_.drop_front(read.end);
     return read.clean;
   }
@@ -322,12 +282,10 @@ class ResidualChunkReading {
   ResidualReadResult& result_;
   ResidualFile& file_;
   Place place_;  // where the reading of the chunks in order stands
-  Boundary last_boundary_;
   // From the end of the last unit read on: also whole chunks without a "stop-dep".
   PendingBytes pending_;
-  bool stopped_ = false;  // a chunk's finish step stopped the reading in chunks
-  std::string kept_;      // of a stream
-  std::uint64_t kept_end_ = 0;
+  bool stopped_ = false;       // a chunk's finish step stopped the reading in chunks
+  std::string read_on_bytes_;  // of a stream
 };
 
 ResidualReadResult prepared_result(std::uint64_t size, bool gather_statistics, bool keep_point_names) {
@@ -351,15 +309,15 @@ ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_siz
   if (read_on_sequentially != nullptr) *read_on_sequentially = !complete;
   if (complete) return result;
 
-  // Otherwise the sequential reader reads on from the last block boundary, which gives
-  // whatever stands after it (a unit cut short by the end of the file, a malformed one, the end
-  // of the data) its usual meaning.
-  const Boundary& boundary = reading.back_to_last_boundary();
-  const std::size_t block_size = seek_to_read_on(fd, boundary.offset, file_size, result.outcome.read_error);
+  // Otherwise the sequential reader reads on after the last unit read, which gives whatever
+  // stands there (a unit cut short by the end of the file, a malformed one, the end of the
+  // data) its usual meaning.
+  const auto [offset, in_block] = reading.read_on();
+  const std::size_t block_size = seek_to_read_on(fd, offset, file_size, result.outcome.read_error);
   if (block_size == 0) return result;
   TokenReader input(fd, block_size);
-  if (boundary.offset == 0) input.skip_byte_order_mark();
-  read_residual_blocks(input, result);
+  if (offset == 0) input.skip_byte_order_mark();
+  read_residual_blocks(input, result, in_block);
   return result;
 }
 
@@ -373,16 +331,16 @@ ResidualReadResult read_residual_stream_in_parallel(int fd, ChunkShape shape, bo
   if (read_on_sequentially != nullptr) *read_on_sequentially = !complete;
   if (complete) return result;
 
-  // The sequential reader reads on from the last block boundary: first the bytes kept from
-  // there and those read after them, then the stream.
-  reading.back_to_last_boundary();
-  std::string kept = reading.take_kept();
+  // The sequential reader reads on after the last unit read: first the bytes kept from there
+  // and those read after them, then the stream.
+  const auto [offset, in_block] = reading.read_on();
+  std::string kept = reading.take_read_on_bytes();
   const std::vector<std::string_view> read_on =
-      stream.read_on_from(kept, reading.kept_end(), std::span<const HeldChunk>(held));
+      stream.read_on_from(kept, offset + kept.size(), std::span<const HeldChunk>(held));
   TokenReader input(fd, {read_on, stream.line_ends_before(read_on), stream.read_error()});
   kept = std::string();
   held = std::vector<HeldChunk>();
-  read_residual_blocks(input, result);
+  read_residual_blocks(input, result, in_block);
   return result;
 }
 

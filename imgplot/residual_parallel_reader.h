@@ -13,21 +13,21 @@ namespace plots {
 //
 // The file is cut into chunks at white space. Each chunk is read from its first "stop-dep" on,
 // on the guess that it closes a block; the chunk before must then end exactly there, which
-// confirms the guess. The sequential reader reads on from the last block boundary before
-// whatever is not whole tokens of a well-formed file (a record or header cut short or
-// malformed, a "stop-dep" that ends the data), which gives it its usual meaning. It also takes
-// over where the chunks cannot be trusted (the file shrank while it was read) or where white
-// space or a long token would keep too much of the file waiting. read_on_sequentially, when
-// given, tells whether it took over. With keep_point_names the points' names are kept.
+// confirms the guess. The sequential reader reads on after the last unit read in order (a
+// header, a point, a "stop-dep"), inside its block or between two, from whatever is not whole
+// tokens of a well-formed file (a record or header cut short or malformed, a "stop-dep" that
+// ends the data), which gives it its usual meaning. It also takes over where the chunks
+// cannot be trusted (the file shrank while it was read) or where white space or a long token
+// would keep too much of the file waiting. read_on_sequentially, when given, tells whether it
+// took over. With keep_point_names the points' names are kept.
 ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_size, ChunkShape shape = {},
                                                   bool gather_statistics = false, bool* read_on_sequentially = nullptr,
                                                   bool keep_point_names = false);
 
 // Reads a residual stream (a pipe, a FIFO) on several threads in the same way, with the same
 // result: its chunks are read from the stream one after another while the ones before are
-// read as blocks. The bytes from the last block boundary on are kept for the sequential
-// reader, which reads them first, then the stream on; it takes over at once past a block too
-// long to keep.
+// read as blocks. Where the sequential reader takes over, it reads the bytes kept from the
+// chunks first, then the stream on.
 ResidualReadResult read_residual_stream_in_parallel(int fd, ChunkShape shape = {}, bool gather_statistics = false,
                                                     bool* read_on_sequentially = nullptr,
                                                     bool keep_point_names = false);

@@ -205,10 +205,11 @@ TEST(ResidualParallelReaderTest, LongRunsOfWhiteSpaceAreReadOnSequentially) {
   }
 }
 
-// A stream's bytes from the last block boundary on are kept for the sequential reader, up to
-// a bound: a block longer than that is read on by the sequential reader from its start, whole
-// or with a fault near its end (whose line tells that the line ends before it were counted).
-TEST(ResidualParallelReaderTest, AStreamBlockTooLongToKeepIsReadOnSequentially) {
+// One long block through a pipe is read in chunks, from records guessed to start in them;
+// where a fault near its end stops them, the sequential reader reads on inside the block from
+// the bytes kept since the last point read (whose line tells that the line ends before them
+// were counted).
+TEST(ResidualParallelReaderTest, AStreamOfOneLongBlockIsReadInChunks) {
   for (const int fault : {-1, 79990}) {
     SCOPED_TRACE("fault at " + std::to_string(fault));
     const std::string text = blocks(3, 4) + long_block("", ".5", 80000, fault) + blocks(2, 3);
@@ -216,10 +217,10 @@ TEST(ResidualParallelReaderTest, AStreamBlockTooLongToKeepIsReadOnSequentially) 
     const std::string expected = describe(read_residual_file(memory, 0, false, true));
     PipeInput pipe(text, 1 << 16);
     bool read_on_sequentially = false;
-    EXPECT_EQ(describe(read_residual_stream_in_parallel(pipe.read_end, {std::size_t{1} << 18, 3}, false,
+    EXPECT_EQ(describe(read_residual_stream_in_parallel(pipe.read_end, {std::size_t{1} << 16, 3}, false,
                                                         &read_on_sequentially, true)),
               expected);
-    EXPECT_TRUE(read_on_sequentially);
+    EXPECT_EQ(read_on_sequentially, fault >= 0);
   }
 }
 

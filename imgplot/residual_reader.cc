@@ -72,29 +72,31 @@ ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hin
   return result;
 }
 
-void read_residual_blocks(TokenReader& input, ResidualReadResult& result) {
+void read_residual_blocks(TokenReader& input, ResidualReadResult& result, bool in_block) {
   ResidualFile& file = result.file;
   std::string_view word;
-  for (;;) {
-    if (!input.read_record_start(word)) {
-      result.outcome.read_error = input.read_error();
-      return;
+  for (;; in_block = false) {
+    if (!in_block) {
+      if (!input.read_record_start(word)) {
+        result.outcome.read_error = input.read_error();
+        return;
+      }
+      if (word == "stop-dep") return;
+      const ResidualFileSizes before = file_sizes(file);
+      ImageBlock& block = file.blocks.emplace_back();
+      block.first_point = file.points.size();
+      block.name_offset = file.block_names.size();
+      append_name(file.block_names, word);
+      if (file.statistics) file.statistics->start_block();
+      if (!(input.read_real(block.width) && input.read_real(block.height))) {
+        // A header cut short gives no extent: the frame stays that of the last one read whole.
+        stop_at(result, input, block_name(file, file.blocks.size() - 1));
+        truncate_file(file, before);
+        return;
+      }
+      file.width = block.width;
+      file.height = block.height;
     }
-    if (word == "stop-dep") return;
-    const ResidualFileSizes before = file_sizes(file);
-    ImageBlock& block = file.blocks.emplace_back();
-    block.first_point = file.points.size();
-    block.name_offset = file.block_names.size();
-    append_name(file.block_names, word);
-    if (file.statistics) file.statistics->start_block();
-    if (!(input.read_real(block.width) && input.read_real(block.height))) {
-      // A header cut short gives no extent: the frame stays that of the last one read whole.
-      stop_at(result, input, block_name(file, file.blocks.size() - 1));
-      truncate_file(file, before);
-      return;
-    }
-    file.width = block.width;
-    file.height = block.height;
 
     for (;;) {
       if (!input.read_record_start(word)) {  // a block left open at the end of the input is complete

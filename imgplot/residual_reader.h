@@ -85,7 +85,8 @@ ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hin
                                       bool keep_point_names = false);
 
 // The same from between two blocks of a file, with what was read before them in result: its
-// points are kept and its extent holds until the next header.
-void read_residual_blocks(TokenReader& input, ResidualReadResult& result);
+// points are kept and its extent holds until the next header. With in_block, from between two
+// points of the last block in result.
+void read_residual_blocks(TokenReader& input, ResidualReadResult& result, bool in_block = false);
 
 }  // namespace plots

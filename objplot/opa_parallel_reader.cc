@@ -97,7 +97,7 @@ class OpaChunkReading {
   // chunks where none ended, white space, or a record cut short, which the sequential reader
   // reports.
   void finish_file() {
-    if (!read_on_at_ && result_.outcome.read_error == 0 && !take_pending_records()) read_on_from(pending_.begin);
+    if (!read_on_at_ && result_.outcome.read_error == 0 && !take_pending_records()) read_on();
   }
 
   // Where the sequential reader must read on from, if it must.
@@ -113,17 +113,16 @@ class OpaChunkReading {
       result_.outcome.read_error = chunk.read_error;
       return false;
     }
-    if (chunk.file_ended_early) return read_on_from(pending_.begin);
+    if (chunk.file_ended_early) return read_on();
     if (pending_.bytes.empty() && !chunk.bytes.empty()) pending_.begin = chunk.begin;  // past a byte order mark
     pending_.bytes.append(chunk.bytes, 0, held.first_record);
     if (held.first_record == chunk.bytes.size()) {  // no record starts here
-      return !pending_.too_many() || read_on_from(pending_.begin, &chunk);
+      return !pending_.too_many() || read_on(&chunk);
     }
-    if (!take_pending_records()) return read_on_from(pending_.begin, &chunk);
+    if (!take_pending_records()) return read_on(&chunk);
     append_list(result_.list, held.list);
-    if (!held.clean) return read_on_from(chunk.begin + held.unclean_record, &chunk);
-    pending_.hold_from(chunk, held.after_records);
-    return true;
+    pending_.hold_from(chunk, held.clean ? held.after_records : held.unclean_record);
+    return held.clean || read_on(&chunk);
   }
 
   // The records in the pending bytes, which run into the chunk whose turn it is from before;
@@ -139,21 +138,12 @@ class OpaChunkReading {
     return true;
   }
 
-  // Reading on from offset, in the pending bytes or in chunk (with a stream, whose bytes
-  // cannot be read again, they are kept up to the chunk's end: the bytes pending run into the
-  // chunk, or to the end of the last one when there is none).
-  bool read_on_from(std::uint64_t offset, const FileChunk* chunk = nullptr) {
-    read_on_at_ = offset;
-    if (stream_ != nullptr) {
-      if (chunk == nullptr || offset < chunk->begin) {
-        read_on_bytes_.assign(pending_.bytes, static_cast<std::size_t>(offset - pending_.begin));
-        if (chunk != nullptr)
-          read_on_bytes_.append(chunk->bytes,
-                                static_cast<std::size_t>(pending_.begin + pending_.bytes.size() - chunk->begin));
-      } else {
-        read_on_bytes_.assign(chunk->bytes, static_cast<std::size_t>(offset - chunk->begin));
-      }
-    }
+  // The sequential reader reads on from the pending bytes. With a stream, whose bytes cannot
+  // be read again, they are kept up to the end of chunk, which they run into (or up to the end
+  // of the last chunk, when there is none).
+  bool read_on(const FileChunk* chunk = nullptr) {
+    read_on_at_ = pending_.begin;
+    if (stream_ != nullptr) read_on_bytes_ = chunk != nullptr ? pending_.through_end_of(*chunk) : pending_.bytes;
     pending_.release();
     return false;
   }
