@@ -3,12 +3,13 @@
 standard output, standard error or exit status differ: the proof that a change which should not
 change behaviour does not.
 
-  compare_builds.py OLD_BUILD NEW_BUILD [--records N]
+  compare_builds.py OLD_BUILD NEW_BUILD [--records N] [--pipe]
 
 OLD_BUILD and NEW_BUILD are build folders holding objplot/objplot and imgplot/imgplot. The
 inputs are the bundled examples, every input file of the end-to-end cases and examples made by
 make_examples.py (N records, default 20000); each is run with the arguments of every case and
-with every option alone and in the combinations below.
+with every option alone and in the combinations below. With --pipe each run reads its input
+file through a pipe (as /dev/stdin) in place of by its name.
 """
 
 import argparse
@@ -64,7 +65,7 @@ def case_runs(program):
             yield arguments, os.path.join(path, "files")
 
 
-def run(build, program, arguments, files, work):
+def run(build, program, arguments, files, work, through_pipe=False):
     shutil.rmtree(work, ignore_errors=True)
     if os.path.isdir(files):
         shutil.copytree(files, work, symlinks=True)
@@ -72,8 +73,17 @@ def run(build, program, arguments, files, work):
         os.makedirs(work)
     os.makedirs(os.path.join(work, "out"), exist_ok=True)
     binary = os.path.join(os.path.abspath(build), program, program)
-    result = subprocess.run([binary] + arguments, cwd=work, stdin=subprocess.DEVNULL, capture_output=True,
-                            timeout=300)
+    input_path = os.path.join(work, arguments[-1]) if arguments else ""
+    if through_pipe and os.path.isfile(input_path):
+        with open(input_path, "rb") as source:
+            producer = subprocess.Popen(["cat"], stdin=source, stdout=subprocess.PIPE)
+            result = subprocess.run([binary] + arguments[:-1] + ["/dev/stdin"], cwd=work, stdin=producer.stdout,
+                                    capture_output=True, timeout=300)
+            producer.stdout.close()
+            producer.wait()
+    else:
+        result = subprocess.run([binary] + arguments, cwd=work, stdin=subprocess.DEVNULL, capture_output=True,
+                                timeout=300)
     # The version line names the moment of the build, which differs from build to build.
     stderr = re.sub(rb"compiled \w{3} [ \d]\d \d{4} \d\d:\d\d:\d\d", b"compiled (build time)", result.stderr)
     return result.returncode, result.stdout, stderr
@@ -84,6 +94,7 @@ def main():
     parser.add_argument("old")
     parser.add_argument("new")
     parser.add_argument("--records", type=int, default=20000)
+    parser.add_argument("--pipe", action="store_true", help="feed each input file through a pipe")
     options = parser.parse_args()
     runs = 0
     differences = 0
@@ -104,8 +115,8 @@ def main():
             for example in examples[program]:
                 jobs.extend((option_set + [example], made) for option_set in option_sets(program))
             for arguments, files in jobs:
-                old = run(options.old, program, arguments, files, os.path.join(scratch, "old"))
-                new = run(options.new, program, arguments, files, os.path.join(scratch, "new"))
+                old = run(options.old, program, arguments, files, os.path.join(scratch, "old"), options.pipe)
+                new = run(options.new, program, arguments, files, os.path.join(scratch, "new"), options.pipe)
                 runs += 1
                 if old != new:
                     differences += 1
