@@ -147,6 +147,15 @@ bool TokenReader::read_record_start(std::string_view& word) {
   return true;
 }
 
+bool TokenReader::read_real_generally(double& value) {
+  return read_number(value, parse_real);
+}
+
+bool TokenReader::skip_real_generally() {
+  double unused = 0;
+  return read_number(unused, [](std::string_view text, double&) { return check_real(text); });
+}
+
 std::uint64_t TokenReader::line_of_record_start() const {
   return lines_.line_of_record_start(data_);
 }

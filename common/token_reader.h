@@ -48,13 +48,14 @@ struct TokenReader {
     return record_word_kept_ ? std::string_view(kept_record_word_)
                              : std::string_view(data_ + record_word_start_, record_word_size_);
   }
-  bool read_real(double& value) { return take_plain<true>(value) || read_number(value, parse_real); }
+  // A plain number is taken inline; any other goes the general way, out of line, so that the
+  // inline part stays small enough to be inlined wherever a record is read.
+  bool read_real(double& value) { return take_plain<true>(value) || read_real_generally(value); }
   bool read_int32(std::int32_t& value) { return read_number(value, parse_int32); }
   // Reads a real that is not kept: it must be there and in range, as for read_real.
   bool skip_real() {
     double unused = 0;
-    return take_plain<false>(unused) ||
-           read_number(unused, [](std::string_view text, double&) { return check_real(text); });
+    return take_plain<false>(unused) || skip_real_generally();
   }
 
   // True when the last read took its token up to its end (white space or the end of the input
@@ -115,6 +116,9 @@ struct TokenReader {
     value = candidate;
     return true;
   }
+
+  bool read_real_generally(double& value);
+  bool skip_real_generally();
 
   // The same when the buffer must be filled first; out of line.
   bool read_number_slowly(const std::function<NumberParse(std::string_view)>& parse);
