@@ -32,6 +32,11 @@ bool StreamChunks::read_up_to(std::string& bytes, std::size_t size) {
   return !ended_;
 }
 
+bool StreamChunks::ends_within(std::size_t size) {
+  if (!ended_) read_up_to(unloaded_, size + 1);  // one byte more tells whether it ends there
+  return ended_;
+}
+
 void StreamChunks::load(std::size_t index, FileChunk& chunk) {
   {
     std::unique_lock lock(mutex_);

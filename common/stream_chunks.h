@@ -24,6 +24,15 @@ class StreamChunks {
   // Reads fd from where it stands in chunks of at least chunk_size bytes.
   StreamChunks(int fd, std::size_t chunk_size);
 
+  int fd() const { return fd_; }
+
+  // Before the chunks: reads up to `size` bytes of the stream ahead, which the first chunks
+  // then take; true when the stream ends within them (or a read failed), so that a reader may
+  // take them all at once instead.
+  bool ends_within(std::size_t size);
+  // What was read ahead and not yet loaded.
+  std::string_view read_ahead() const { return unloaded_; }
+
   // Loads chunk `index` into chunk, reusing its memory. Chunks are loaded in index order, one
   // at a time: this waits until the one before is loaded. Past the end of the stream (or a
   // failed read, whose errno the chunk carries) a chunk is empty; every such chunk, and the
@@ -68,6 +77,9 @@ class StreamChunks {
   int read_error_ = 0;
   std::atomic<std::uint64_t> line_ends_{0};  // in the chunks loaded
 };
+
+// The chunks a stream is cut into by the programs: as a file's.
+inline constexpr std::size_t kStreamChunkBytes = std::size_t{1} << 18;
 
 // Workers worth reading a stream in chunks with; 0 when it is better read by one: a single
 // core, or an address-space limit (ulimit -v), under which one reader's small buffer leaves

@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The same through a pipe, read in chunks as it comes.
   if (const int stream = fuzzing::stream_holding(text); stream >= 0) {
-    const auto from_stream = read_object_points_from_stream(stream, {chunk_size, 1});
+    StreamChunks chunks(stream, chunk_size);
+    if (data[0] % 2 == 0) chunks.ends_within(chunk_size);  // read ahead first, as the program does
+    const auto from_stream = read_object_points_from_stream(chunks, 1);
     ::close(stream);
     if (!fuzzing::same_object_lists(from_memory.list, from_stream.list))
       fuzzing::report_finding("a stream read in chunks and sequentially read differently");

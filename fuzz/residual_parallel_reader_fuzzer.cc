@@ -32,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The same through a pipe, read in chunks as it comes.
   if (const int stream = fuzzing::stream_holding(text); stream >= 0) {
-    const auto from_stream = read_residual_stream_in_parallel(stream, {chunk_size, 1}, gather_statistics);
+    StreamChunks chunks(stream, chunk_size);
+    if (data[0] % 2 == 0) chunks.ends_within(chunk_size);  // read ahead first, as the program does
+    const auto from_stream = read_residual_stream_in_parallel(chunks, 1, gather_statistics);
     ::close(stream);
     if (!fuzzing::same_residual_files(from_memory.file, from_stream.file))
       fuzzing::report_finding("a stream read in chunks and sequentially read differently");

@@ -13,9 +13,16 @@ ResidualReadResult read_residual_file(int fd, std::uint64_t size, bool gather_st
                                           keep_point_names);
   if (input_is_stream(fd)) {
     widen_stream_buffer(fd);
-    if (const unsigned workers = stream_reading_workers(); workers >= 2)
-      return read_residual_stream_in_parallel(fd, {std::size_t{1} << 18, workers}, gather_statistics, nullptr,
-                                              keep_point_names);
+    if (const unsigned workers = stream_reading_workers(); workers >= 2) {
+      // A stream that ends within its first chunk is read at once, without starting workers.
+      StreamChunks stream(fd, kStreamChunkBytes);
+      if (!stream.ends_within(kStreamChunkBytes))
+        return read_residual_stream_in_parallel(stream, workers, gather_statistics, nullptr, keep_point_names);
+      const std::string_view read[] = {stream.read_ahead()};
+      TokenReader input(fd, {read, 0, stream.read_error()});
+      input.skip_byte_order_mark();
+      return read_residual_file(input, 0, gather_statistics, keep_point_names);
+    }
   }
   TokenReader input(fd);
   input.skip_byte_order_mark();

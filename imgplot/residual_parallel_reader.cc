@@ -321,12 +321,11 @@ ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_siz
   return result;
 }
 
-ResidualReadResult read_residual_stream_in_parallel(int fd, ChunkShape shape, bool gather_statistics,
+ResidualReadResult read_residual_stream_in_parallel(StreamChunks& stream, unsigned workers, bool gather_statistics,
                                                     bool* read_on_sequentially, bool keep_point_names) {
-  StreamChunks stream(fd, shape.chunk_size);
   ResidualReadResult result = prepared_result(0, gather_statistics, keep_point_names);
   ResidualChunkReading reading(stream, result);
-  std::vector<HeldChunk> held = read_stream_in_chunks(std::max(shape.workers, 1U), reading);
+  std::vector<HeldChunk> held = read_stream_in_chunks(std::max(workers, 1U), reading);
   const bool complete = result.outcome.read_error != 0 || reading.complete();
   if (read_on_sequentially != nullptr) *read_on_sequentially = !complete;
   if (complete) return result;
@@ -337,7 +336,7 @@ ResidualReadResult read_residual_stream_in_parallel(int fd, ChunkShape shape, bo
   std::string kept = reading.take_read_on_bytes();
   const std::vector<std::string_view> read_on =
       stream.read_on_from(kept, offset + kept.size(), std::span<const HeldChunk>(held));
-  TokenReader input(fd, {read_on, stream.line_ends_before(read_on), stream.read_error()});
+  TokenReader input(stream.fd(), {read_on, stream.line_ends_before(read_on), stream.read_error()});
   kept = std::string();
   held = std::vector<HeldChunk>();
   read_residual_blocks(input, result, in_block);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/chunked_reading.h"
+#include "common/stream_chunks.h"
 #include "imgplot/residual_reader.h"
 
 namespace plots {
@@ -24,11 +25,12 @@ ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_siz
                                                   bool gather_statistics = false, bool* read_on_sequentially = nullptr,
                                                   bool keep_point_names = false);
 
-// Reads a residual stream (a pipe, a FIFO) on several threads in the same way, with the same
+// Reads a residual stream (a pipe, a FIFO) on `workers` threads in the same way, with the same
 // result: its chunks are read from the stream one after another while the ones before are
 // read as blocks. Where the sequential reader takes over, it reads the bytes kept from the
 // chunks first, then the stream on.
-ResidualReadResult read_residual_stream_in_parallel(int fd, ChunkShape shape = {}, bool gather_statistics = false,
+ResidualReadResult read_residual_stream_in_parallel(StreamChunks& stream, unsigned workers,
+                                                    bool gather_statistics = false,
                                                     bool* read_on_sequentially = nullptr,
                                                     bool keep_point_names = false);
 

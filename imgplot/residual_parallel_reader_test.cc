@@ -130,12 +130,15 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
           if (c.well_formed) {
             EXPECT_FALSE(read_on_sequentially);
           }
-          // The same through a pipe, whose bytes come a few at a time and cannot be read again.
+          // The same through a pipe, whose bytes come a few at a time and cannot be read again;
+          // with three workers some are read ahead first, as the program does.
           PipeInput pipe(c.text, 7);
+          StreamChunks stream(pipe.read_end, chunk_size);
+          if (workers == 3) stream.ends_within(37);
           read_on_sequentially = false;
-          EXPECT_EQ(describe(read_residual_stream_in_parallel(pipe.read_end, {chunk_size, workers}, statistics,
-                                                              &read_on_sequentially, true)),
-                    expected);
+          EXPECT_EQ(
+              describe(read_residual_stream_in_parallel(stream, workers, statistics, &read_on_sequentially, true)),
+              expected);
           if (c.well_formed) {
             EXPECT_FALSE(read_on_sequentially);
           }
@@ -195,10 +198,9 @@ TEST(ResidualParallelReaderTest, LongRunsOfWhiteSpaceAreReadOnSequentially) {
       EXPECT_EQ(read_on_sequentially, inside_a_unit);
       if (chunk_size != 4096) continue;  // through a pipe, once
       PipeInput pipe(text, 1 << 16);
+      StreamChunks stream(pipe.read_end, chunk_size);
       read_on_sequentially = false;
-      EXPECT_EQ(
-          describe(read_residual_stream_in_parallel(pipe.read_end, {chunk_size, 3}, true, &read_on_sequentially, true)),
-          expected);
+      EXPECT_EQ(describe(read_residual_stream_in_parallel(stream, 3, true, &read_on_sequentially, true)), expected);
       EXPECT_EQ(read_on_sequentially, inside_a_unit);
     }
     ::close(fd);
@@ -216,10 +218,9 @@ TEST(ResidualParallelReaderTest, AStreamOfOneLongBlockIsReadInChunks) {
     TokenReader memory(text);
     const std::string expected = describe(read_residual_file(memory, 0, false, true));
     PipeInput pipe(text, 1 << 16);
+    StreamChunks stream(pipe.read_end, std::size_t{1} << 16);
     bool read_on_sequentially = false;
-    EXPECT_EQ(describe(read_residual_stream_in_parallel(pipe.read_end, {std::size_t{1} << 16, 3}, false,
-                                                        &read_on_sequentially, true)),
-              expected);
+    EXPECT_EQ(describe(read_residual_stream_in_parallel(stream, 3, false, &read_on_sequentially, true)), expected);
     EXPECT_EQ(read_on_sequentially, fault >= 0);
   }
 }

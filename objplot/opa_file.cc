@@ -12,8 +12,15 @@ OpaReadResult read_opa_file(int fd, std::uint64_t size) {
     return read_object_points_in_parallel(fd, size, {std::size_t{1} << 18, workers});
   if (input_is_stream(fd)) {
     widen_stream_buffer(fd);
-    if (const unsigned workers = stream_reading_workers(); workers >= 2)
-      return read_object_points_from_stream(fd, {std::size_t{1} << 18, workers});
+    if (const unsigned workers = stream_reading_workers(); workers >= 2) {
+      // A stream that ends within its first chunk is read at once, without starting workers.
+      StreamChunks stream(fd, kStreamChunkBytes);
+      if (!stream.ends_within(kStreamChunkBytes)) return read_object_points_from_stream(stream, workers);
+      const std::string_view read[] = {stream.read_ahead()};
+      TokenReader input(fd, {read, 0, stream.read_error()});
+      input.skip_byte_order_mark();
+      return read_object_points(input);
+    }
   }
   TokenReader input(fd);
   input.skip_byte_order_mark();

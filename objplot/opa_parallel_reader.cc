@@ -182,11 +182,10 @@ OpaReadResult read_object_points_in_parallel(int fd, std::uint64_t file_size, Ch
   return result;
 }
 
-OpaReadResult read_object_points_from_stream(int fd, ChunkShape shape, bool* read_on_sequentially) {
-  StreamChunks stream(fd, shape.chunk_size);
+OpaReadResult read_object_points_from_stream(StreamChunks& stream, unsigned workers, bool* read_on_sequentially) {
   OpaReadResult result;
   OpaChunkReading reading(stream, result);
-  std::vector<ChunkRecords> held = read_stream_in_chunks(std::max(shape.workers, 1U), reading);
+  std::vector<ChunkRecords> held = read_stream_in_chunks(std::max(workers, 1U), reading);
   reading.finish_file();
   if (read_on_sequentially != nullptr) *read_on_sequentially = reading.read_on_at().has_value();
   if (!reading.read_on_at() || result.outcome.read_error != 0) return result;
@@ -197,7 +196,7 @@ OpaReadResult read_object_points_from_stream(int fd, ChunkShape shape, bool* rea
   std::string kept = reading.take_read_on_bytes();
   const std::vector<std::string_view> read_on =
       stream.read_on_from(kept, kept_end, std::span<const ChunkRecords>(held));
-  TokenReader input(fd, {read_on, stream.line_ends_before(read_on), stream.read_error()});
+  TokenReader input(stream.fd(), {read_on, stream.line_ends_before(read_on), stream.read_error()});
   kept = std::string();
   held = std::vector<ChunkRecords>();
   read_more_object_points(input, result);

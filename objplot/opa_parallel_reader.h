@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "common/chunked_reading.h"
+#include "common/stream_chunks.h"
 #include "objplot/opa_reader.h"
 
 namespace plots {
@@ -21,10 +22,11 @@ namespace plots {
 OpaReadResult read_object_points_in_parallel(int fd, std::uint64_t file_size, ChunkShape shape = {},
                                              bool* read_on_sequentially = nullptr);
 
-// Reads an OPA stream (a pipe, a FIFO) on several threads in the same way, with the same
+// Reads an OPA stream (a pipe, a FIFO) on `workers` threads in the same way, with the same
 // result: its chunks are read from the stream one after another while the ones before are
 // read as records. Where the sequential reader takes over, it reads the bytes kept from the
 // chunks first, then the stream on.
-OpaReadResult read_object_points_from_stream(int fd, ChunkShape shape, bool* read_on_sequentially = nullptr);
+OpaReadResult read_object_points_from_stream(StreamChunks& stream, unsigned workers,
+                                             bool* read_on_sequentially = nullptr);
 
 }  // namespace plots

@@ -92,11 +92,13 @@ TEST(OpaParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
         if (c.well_formed) {
           EXPECT_FALSE(read_on_sequentially);
         }
-        // The same through a pipe, whose bytes come a few at a time and cannot be read again.
+        // The same through a pipe, whose bytes come a few at a time and cannot be read again;
+        // with three workers some are read ahead first, as the program does.
         PipeInput pipe(c.text, 7);
+        StreamChunks stream(pipe.read_end, chunk_size);
+        if (workers == 3) stream.ends_within(37);
         read_on_sequentially = false;
-        EXPECT_EQ(describe(read_object_points_from_stream(pipe.read_end, {chunk_size, workers}, &read_on_sequentially)),
-                  expected);
+        EXPECT_EQ(describe(read_object_points_from_stream(stream, workers, &read_on_sequentially)), expected);
         if (c.well_formed) {
           EXPECT_FALSE(read_on_sequentially);
         }
@@ -149,9 +151,9 @@ TEST(OpaParallelReaderTest, LongRunsOfWhiteSpaceAreReadOnSequentially) {
       EXPECT_TRUE(read_on_sequentially);
       if (chunk_size != 4096) continue;  // through a pipe, once
       PipeInput pipe(text, 1 << 16);
+      StreamChunks stream(pipe.read_end, chunk_size);
       read_on_sequentially = false;
-      EXPECT_EQ(describe(read_object_points_from_stream(pipe.read_end, {chunk_size, 3}, &read_on_sequentially)),
-                expected);
+      EXPECT_EQ(describe(read_object_points_from_stream(stream, 3, &read_on_sequentially)), expected);
       EXPECT_TRUE(read_on_sequentially);
     }
     ::close(fd);
