@@ -106,17 +106,23 @@ struct ChunkSteps {
 // have ended. With fewer threads to be had, the ones started do all.
 void run_chunk_steps(std::size_t count, unsigned workers, const ChunkSteps& steps);
 
-// Reads a file in chunks with a reading that has the four steps as members, each given what
-// the worker holds of its chunk (a Reading::Held, one for each worker, kept from chunk to chunk so
-// that its memory is reused).
+// Runs the steps of a reading that has them as members for chunks 0 to count - 1, on as many
+// workers as there are helds, each step given what its worker holds of its chunk (a
+// Reading::Held, kept from chunk to chunk so that its memory is reused).
 template <typename Reading>
-void read_in_chunks(const ChunkPlan& plan, Reading& reading) {
-  std::vector<typename Reading::Held> held(plan.workers);
+void run_reading_steps(std::size_t count, std::vector<typename Reading::Held>& held, Reading& reading) {
   const auto prepare = [&](std::size_t chunk, unsigned worker) { reading.prepare(chunk, held[worker]); };
   const auto in_order = [&](std::size_t chunk, unsigned worker) { reading.in_order(chunk, held[worker]); };
   const auto work = [&](std::size_t chunk, unsigned worker) { reading.work(chunk, held[worker]); };
   const auto finish = [&](std::size_t chunk, unsigned worker) { return reading.finish(chunk, held[worker]); };
-  run_chunk_steps(plan.chunks, plan.workers, {prepare, in_order, work, finish});
+  run_chunk_steps(count, static_cast<unsigned>(held.size()), {prepare, in_order, work, finish});
+}
+
+// Reads a file in chunks with such a reading, one Reading::Held for each worker.
+template <typename Reading>
+void read_in_chunks(const ChunkPlan& plan, Reading& reading) {
+  std::vector<typename Reading::Held> held(plan.workers);
+  run_reading_steps(plan.chunks, held, reading);
 }
 
 }  // namespace plots

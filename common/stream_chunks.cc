@@ -14,7 +14,7 @@ namespace plots {
 StreamChunks::StreamChunks(int fd, std::size_t chunk_size)
     : fd_(fd), chunk_size_(std::max<std::size_t>(chunk_size, 1)) {}
 
-bool StreamChunks::read_up_to(std::string& bytes, std::size_t size) {
+void StreamChunks::read_up_to(std::string& bytes, std::size_t size) {
   std::size_t filled = bytes.size();
   bytes.resize(std::max(size, filled));
   while (filled < bytes.size()) {
@@ -29,12 +29,18 @@ bool StreamChunks::read_up_to(std::string& bytes, std::size_t size) {
     break;
   }
   bytes.resize(filled);
-  return !ended_;
 }
 
 bool StreamChunks::ends_within(std::size_t size) {
   if (!ended_) read_up_to(unloaded_, size + 1);  // one byte more tells whether it ends there
   return ended_;
+}
+
+TokenReader StreamChunks::reader_from_start() const {
+  const std::string_view read_ahead[] = {unloaded_};
+  TokenReader reader(fd_, {read_ahead, 0, read_error_});
+  reader.skip_byte_order_mark();
+  return reader;
 }
 
 void StreamChunks::load(std::size_t index, FileChunk& chunk) {

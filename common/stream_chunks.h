@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/chunked_reading.h"
+#include "common/token_reader.h"
 
 namespace plots {
 
@@ -24,14 +25,13 @@ class StreamChunks {
   // Reads fd from where it stands in chunks of at least chunk_size bytes.
   StreamChunks(int fd, std::size_t chunk_size);
 
-  int fd() const { return fd_; }
-
   // Before the chunks: reads up to `size` bytes of the stream ahead, which the first chunks
   // then take; true when the stream ends within them (or a read failed), so that a reader may
   // take them all at once instead.
   bool ends_within(std::size_t size);
-  // What was read ahead and not yet loaded.
-  std::string_view read_ahead() const { return unloaded_; }
+  // A reader of the stream from its start, when nothing was loaded: what was read ahead, then
+  // the stream on.
+  TokenReader reader_from_start() const;
 
   // Loads chunk `index` into chunk, reusing its memory. Chunks are loaded in index order, one
   // at a time: this waits until the one before is loaded. Past the end of the stream (or a
@@ -39,12 +39,12 @@ class StreamChunks {
   // one the stream ends in, is marked stream_ended.
   void load(std::size_t index, FileChunk& chunk);
 
-  // Once the reading has ended, what a sequential reader that takes over from the chunks
-  // reads first, in pieces: `kept` (which ends where a chunk ends, at offset `end`), the chunks
-  // held beyond it in order, then what was read after them. Valid while all of them are.
+  // Once the reading has ended, the sequential reader that takes over from the chunks: it
+  // reads `kept` first (which ends where a chunk ends, at offset `end`), then the chunks held
+  // beyond it in order, then what was read after them, then the stream on, knowing the line it
+  // starts on and a read that failed after them.
   template <typename Held>
-  std::vector<std::string_view> read_on_from(std::string_view kept, std::uint64_t end,
-                                             std::span<const Held> held) const {
+  TokenReader reader_after(std::string_view kept, std::uint64_t end, std::span<const Held> held) const {
     std::vector<const FileChunk*> later;
     for (const Held& h : held)
       if (h.chunk.begin >= end && !h.chunk.bytes.empty()) later.push_back(&h.chunk);
@@ -52,19 +52,15 @@ class StreamChunks {
     std::vector<std::string_view> pieces{kept};
     for (const FileChunk* chunk : later) pieces.emplace_back(chunk->bytes);
     pieces.emplace_back(unloaded_);
-    return pieces;
+    return TokenReader(fd_, {pieces, line_ends_before(pieces), read_error_});
   }
-
-  // Once the reading has ended: the line ends in the stream before the pieces, which run to
-  // the end of all that was read.
-  std::uint64_t line_ends_before(std::span<const std::string_view> pieces) const;
-  // errno of a failed read of the stream, 0 when there was none.
-  int read_error() const { return read_error_; }
 
  private:
   // Reads onto the end of bytes until it holds at least size of them, the stream ends or a
-  // read fails; false at the end or on a failure.
-  bool read_up_to(std::string& bytes, std::size_t size);
+  // read fails.
+  void read_up_to(std::string& bytes, std::size_t size);
+  // The line ends in the stream before the pieces, which run to the end of all that was read.
+  std::uint64_t line_ends_before(std::span<const std::string_view> pieces) const;
 
   int fd_;
   std::size_t chunk_size_;
@@ -93,11 +89,7 @@ unsigned stream_reading_workers();
 template <typename Reading>
 std::vector<typename Reading::Held> read_stream_in_chunks(unsigned workers, Reading& reading) {
   std::vector<typename Reading::Held> held(std::max(workers, 1U));
-  const auto prepare = [&](std::size_t chunk, unsigned worker) { reading.prepare(chunk, held[worker]); };
-  const auto in_order = [&](std::size_t chunk, unsigned worker) { reading.in_order(chunk, held[worker]); };
-  const auto work = [&](std::size_t chunk, unsigned worker) { reading.work(chunk, held[worker]); };
-  const auto finish = [&](std::size_t chunk, unsigned worker) { return reading.finish(chunk, held[worker]); };
-  run_chunk_steps(static_cast<std::size_t>(-1), static_cast<unsigned>(held.size()), {prepare, in_order, work, finish});
+  run_reading_steps(static_cast<std::size_t>(-1), held, reading);
   return held;
 }
 

@@ -18,9 +18,7 @@ ResidualReadResult read_residual_file(int fd, std::uint64_t size, bool gather_st
       StreamChunks stream(fd, kStreamChunkBytes);
       if (!stream.ends_within(kStreamChunkBytes))
         return read_residual_stream_in_parallel(stream, workers, gather_statistics, nullptr, keep_point_names);
-      const std::string_view read[] = {stream.read_ahead()};
-      TokenReader input(fd, {read, 0, stream.read_error()});
-      input.skip_byte_order_mark();
+      TokenReader input = stream.reader_from_start();
       return read_residual_file(input, 0, gather_statistics, keep_point_names);
     }
   }

@@ -230,7 +230,7 @@ class ResidualChunkReading {
     return {pending_.begin, place_.in_block};
   }
 
-  // For a stream, the bytes from there to the end of the last chunk taken, and that end.
+  // For a stream, the bytes from there to the end of the last chunk taken.
   std::string take_read_on_bytes() {
     if (!stopped_) read_on_bytes_ = pending_.bytes;  // all chunks were taken: the pending ones run to the end
     return std::move(read_on_bytes_);
@@ -334,9 +334,7 @@ ResidualReadResult read_residual_stream_in_parallel(StreamChunks& stream, unsign
   // and those read after them, then the stream.
   const auto [offset, in_block] = reading.read_on();
   std::string kept = reading.take_read_on_bytes();
-  const std::vector<std::string_view> read_on =
-      stream.read_on_from(kept, offset + kept.size(), std::span<const HeldChunk>(held));
-  TokenReader input(stream.fd(), {read_on, stream.line_ends_before(read_on), stream.read_error()});
+  TokenReader input = stream.reader_after(kept, offset + kept.size(), std::span<const HeldChunk>(held));
   kept = std::string();
   held = std::vector<HeldChunk>();
   read_residual_blocks(input, result, in_block);

@@ -16,9 +16,7 @@ OpaReadResult read_opa_file(int fd, std::uint64_t size) {
       // A stream that ends within its first chunk is read at once, without starting workers.
       StreamChunks stream(fd, kStreamChunkBytes);
       if (!stream.ends_within(kStreamChunkBytes)) return read_object_points_from_stream(stream, workers);
-      const std::string_view read[] = {stream.read_ahead()};
-      TokenReader input(fd, {read, 0, stream.read_error()});
-      input.skip_byte_order_mark();
+      TokenReader input = stream.reader_from_start();
       return read_object_points(input);
     }
   }

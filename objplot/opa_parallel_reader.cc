@@ -102,8 +102,7 @@ class OpaChunkReading {
 
   // Where the sequential reader must read on from, if it must.
   std::optional<std::uint64_t> read_on_at() const { return read_on_at_; }
-  // For a stream, the bytes from there to the end of the chunk it lies in, and that end.
-  std::uint64_t read_on_bytes_end() const { return read_on_at_.value_or(0) + read_on_bytes_.size(); }
+  // For a stream, the bytes from there to the end of the chunk it lies in.
   std::string take_read_on_bytes() { return std::move(read_on_bytes_); }
 
  private:
@@ -192,11 +191,9 @@ OpaReadResult read_object_points_from_stream(StreamChunks& stream, unsigned work
 
   // The sequential reader reads on from the bytes kept and those read after them, then from
   // the stream.
-  const std::uint64_t kept_end = reading.read_on_bytes_end();
   std::string kept = reading.take_read_on_bytes();
-  const std::vector<std::string_view> read_on =
-      stream.read_on_from(kept, kept_end, std::span<const ChunkRecords>(held));
-  TokenReader input(stream.fd(), {read_on, stream.line_ends_before(read_on), stream.read_error()});
+  TokenReader input =
+      stream.reader_after(kept, *reading.read_on_at() + kept.size(), std::span<const ChunkRecords>(held));
   kept = std::string();
   held = std::vector<ChunkRecords>();
   read_more_object_points(input, result);
