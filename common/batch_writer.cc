@@ -26,7 +26,8 @@ BatchWriter::~BatchWriter() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
-  changed_.notify_all();
+  work_changed_.notify_all();
+  for (std::size_t slot = 0; slot < slots_; ++slot) slot_states_[slot].changed.notify_all();
   threads_.reset();  // joins
   std::free(blocks_);
 }
@@ -34,12 +35,12 @@ BatchWriter::~BatchWriter() {
 void BatchWriter::work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [&] { return stopping_ || next_batch_ < batches_; });
+    work_changed_.wait(lock, [&] { return stopping_ || next_batch_ < batches_; });
     if (stopping_) return;
     const std::size_t batch = next_batch_++;
     Slot& slot = slot_states_[batch % slots_];
     // A batch waits until the output has taken the one before it in its block.
-    changed_.wait(lock, [&] { return stopping_ || batch < written_batches_ + slots_; });
+    slot.changed.wait(lock, [&] { return stopping_ || batch < written_batches_ + slots_; });
     if (stopping_) return;
     std::size_t bytes = 0;
     bool overflowed = false;
@@ -54,8 +55,10 @@ void BatchWriter::work() {
       overflowed = block.error != 0;
       lock.lock();
     }
-    slot = {bytes, true, overflowed};
-    changed_.notify_all();
+    slot.bytes = bytes;
+    slot.ready = true;
+    slot.overflowed = overflowed;
+    slot.changed.notify_all();
   }
 }
 
@@ -74,22 +77,24 @@ void BatchWriter::write(std::size_t count, BatchFormatter format) {
     next_batch_ = written_batches_ = 0;
     abandoned_ = false;
   }
-  changed_.notify_all();
+  work_changed_.notify_all();
   for (std::size_t batch = 0; batch < batches; ++batch) {
-    Slot taken;
+    Slot& slot = slot_states_[batch % slots_];
+    std::size_t bytes = 0;
+    bool overflowed = false;
     {
       std::unique_lock lock(mutex_);
-      Slot& slot = slot_states_[batch % slots_];
-      changed_.wait(lock, [&] { return slot.ready; });
-      taken = slot;
+      slot.changed.wait(lock, [&] { return slot.ready; });
+      bytes = slot.bytes;
+      overflowed = slot.overflowed;
       slot.ready = false;
     }
     if (out_.error == 0) {
-      if (taken.overflowed) {
+      if (overflowed) {
         const std::size_t begin = batch * kItemsPerBatch;
         format(begin, std::min(count, begin + kItemsPerBatch), out_);
       } else {
-        out_.write_block({blocks_ + (batch % slots_) * kBlockBytes, taken.bytes});
+        out_.write_block({blocks_ + (batch % slots_) * kBlockBytes, bytes});
       }
     }
     {
@@ -97,7 +102,7 @@ void BatchWriter::write(std::size_t count, BatchFormatter format) {
       written_batches_ = batch + 1;
       abandoned_ = out_.error != 0;
     }
-    changed_.notify_all();
+    slot.changed.notify_all();  // the batch slots_ later may go into this slot now
   }
   // Every batch has been taken and handed on: the workers wait for the next sequence.
   std::lock_guard lock(mutex_);

@@ -48,6 +48,9 @@ class BatchWriter {
     std::size_t bytes = 0;
     bool ready = false;
     bool overflowed = false;
+    // Waited on by the output for this slot's batch and by the worker whose batch comes next in
+    // this slot: each change wakes those two at most, not every thread.
+    std::condition_variable changed;
   };
   void work();
 
@@ -63,7 +66,7 @@ class BatchWriter {
   Slot slot_states_[2 * kMaxWorkers];
 
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable work_changed_;    // a sequence to write, or the end
   const BatchFormatter* format_ = nullptr;  // of the sequence being written
   std::size_t count_ = 0;
   std::size_t batches_ = 0;
