@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
-#include <mutex>
 #include <type_traits>
 
 #include "common/address_space.h"
+#include "common/turn_order.h"
 #include "common/usable_cores.h"
 #include "common/white_space.h"
 #include "common/worker_threads.h"
@@ -122,44 +121,29 @@ std::size_t seek_to_read_on(int fd, std::uint64_t offset, std::uint64_t file_siz
 }
 
 void run_chunk_steps(std::size_t count, unsigned workers, const ChunkSteps& steps) {
-  std::mutex mutex;
-  std::condition_variable turn_changed;
-  std::size_t next_chunk = 0;
-  std::size_t in_order_turn = 0;  // the chunk whose in_order step may run
-  std::size_t finish_turn = 0;    // the chunk whose finish step may run
-  bool stopped = false;
-
-  // Waits for a chunk's turn; false once the chunks have stopped.
-  const auto wait_for = [&](const std::size_t& turn, std::size_t chunk) {
-    std::unique_lock lock(mutex);
-    turn_changed.wait(lock, [&] { return stopped || turn == chunk; });
-    return !stopped;
-  };
-  const auto pass_on = [&](std::size_t& turn, bool stop) {
-    {
-      std::lock_guard lock(mutex);
-      ++turn;
-      stopped = stopped || stop;
-    }
-    turn_changed.notify_all();
-  };
+  std::atomic<std::size_t> next_chunk{0};
+  TurnOrder in_order_turns;  // whose in_order step may run
+  TurnOrder finish_turns;    // whose finish step may run
   std::atomic<unsigned> next_worker{0};
   const auto work = [&] {
     const unsigned worker = next_worker++;
     for (;;) {
-      std::size_t chunk = 0;
-      {
-        std::lock_guard lock(mutex);
-        if (stopped || next_chunk == count) return;
-        chunk = next_chunk++;
-      }
+      if (finish_turns.stopped()) return;
+      const std::size_t chunk = next_chunk.fetch_add(1);
+      if (chunk >= count) return;
       steps.prepare(chunk, worker);
-      if (!wait_for(in_order_turn, chunk)) return;
+      if (!in_order_turns.wait_for(chunk)) return;
       steps.in_order(chunk, worker);
-      pass_on(in_order_turn, false);
+      in_order_turns.pass_on();
       steps.work(chunk, worker);
-      if (!wait_for(finish_turn, chunk)) return;
-      pass_on(finish_turn, !steps.finish(chunk, worker));
+      if (!finish_turns.wait_for(chunk)) return;
+      if (!steps.finish(chunk, worker)) {
+        // No chunk after this one goes on: those waiting for either turn give up.
+        finish_turns.stop();
+        in_order_turns.stop();
+        return;
+      }
+      finish_turns.pass_on();
     }
   };
   const WorkerThreads threads(workers > 0 ? workers - 1 : 0, work);

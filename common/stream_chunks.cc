@@ -44,10 +44,7 @@ TokenReader StreamChunks::reader_from_start() const {
 }
 
 void StreamChunks::load(std::size_t index, FileChunk& chunk) {
-  {
-    std::unique_lock lock(mutex_);
-    turn_changed_.wait(lock, [&] { return turn_ == index; });
-  }
+  loads_.wait_for(index);
   std::string& data = chunk.bytes;
   data.assign(unloaded_);
   unloaded_.clear();
@@ -81,11 +78,7 @@ void StreamChunks::load(std::size_t index, FileChunk& chunk) {
     data.erase(0, kByteOrderMark.size());
     chunk.begin += kByteOrderMark.size();
   }
-  {
-    std::lock_guard lock(mutex_);
-    ++turn_;
-  }
-  turn_changed_.notify_all();
+  loads_.pass_on();
   line_ends_ += static_cast<std::uint64_t>(std::count(data.begin(), data.end(), '\n'));
 }
 

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +11,7 @@
 
 #include "common/chunked_reading.h"
 #include "common/token_reader.h"
+#include "common/turn_order.h"
 
 namespace plots {
 
@@ -64,9 +63,7 @@ class StreamChunks {
 
   int fd_;
   std::size_t chunk_size_;
-  std::mutex mutex_;
-  std::condition_variable turn_changed_;
-  std::size_t turn_ = 0;  // the chunk to be loaded next
+  TurnOrder loads_;       // the chunk to be loaded next
   std::string unloaded_;  // read, not yet in a chunk: the start of the next one
   std::uint64_t unloaded_begin_ = 0;
   bool ended_ = false;
