@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "common/number_formatting.h"
 #include "common/packed_names.h"
 #include "common/script_header.h"
+#include "common/worker_threads.h"
 #include "objplot/label_placement.h"
 #include "objplot/object_key.h"
 #include "objplot/object_ranges.h"
@@ -33,12 +36,23 @@ std::vector<LabelBlockPlan> label_blocks(LabelMode mode, bool points_without_sym
   return {};
 }
 
-// The points of each correction, in list order.
+// The points of each correction, in list order, found on every core: each part counts its
+// corrected points, then puts their numbers in place after those of the parts before.
 std::vector<std::size_t> corrected_points(const ObjectPointList& list) {
-  std::vector<std::size_t> points;
-  points.reserve(list.corrections.size());
-  for (std::size_t point = 0; point < list.points.size(); ++point)
-    if (list.points[point].point_class == kVectorClass) points.push_back(point);
+  const std::span<const ObjectPoint> all = list.points;
+  std::vector<std::size_t> first(parts_of(all.size(), kPlanPartSize) + 1, 0);
+  run_in_parts(all.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    first[part + 1] = static_cast<std::size_t>(
+        std::count_if(all.begin() + static_cast<std::ptrdiff_t>(begin), all.begin() + static_cast<std::ptrdiff_t>(end),
+                      [](const ObjectPoint& p) { return p.point_class == kVectorClass; }));
+  });
+  std::partial_sum(first.begin(), first.end(), first.begin());
+  std::vector<std::size_t> points(first.back());
+  run_in_parts(all.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    std::size_t next = first[part];
+    for (std::size_t point = begin; point < end; ++point)
+      if (all[point].point_class == kVectorClass) points[next++] = point;
+  });
   return points;
 }
 
@@ -58,6 +72,7 @@ std::size_t find_point(const ObjectPointList& list, std::string_view name) {
 std::vector<FlaggedPoint> flag_points(const ObjectPointList& list, const PlotOptions& options,
                                       std::span<const double> lengths) {
   std::vector<FlaggedPoint> flagged;
+  if (!options.flags_points()) return flagged;
   // -around's point first, the vectors after it.
   const std::size_t centre =
       options.around_name.empty() ? std::string_view::npos : find_point(list, options.around_name);
