@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "common/usable_cores.h"
 #include "common/worker_threads.h"
 
 namespace plots {
@@ -17,12 +18,17 @@ namespace plots {
 // large as the values; where memory is short, sorts on one core as std::stable_sort does.
 template <typename T, typename Less>
 void parallel_stable_sort(std::vector<T>& values, Less less) {
+  // Parts enough for two on every core, a few thousand values at least: a hundred thousand
+  // values in parts of 2^16 were sorted by two threads.
+  constexpr std::size_t kSmallestPart = 4096;
   const std::size_t count = values.size();
-  if (count <= kPlanPartSize) {
+  if (count <= 2 * kSmallestPart) {
     std::stable_sort(values.begin(), values.end(), less);
     return;
   }
-  run_in_parts(count, kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+  const std::size_t part_size =
+      std::clamp<std::size_t>(parts_of(count, 2 * std::size_t{worker_count()}), kSmallestPart, kPlanPartSize);
+  run_in_parts(count, part_size, [&](std::size_t, std::size_t begin, std::size_t end) {
     std::stable_sort(values.begin() + static_cast<std::ptrdiff_t>(begin),
                      values.begin() + static_cast<std::ptrdiff_t>(end), less);
   });
@@ -33,7 +39,7 @@ void parallel_stable_sort(std::vector<T>& values, Less less) {
   }
   T* from = values.data();
   T* to = buffer.get();
-  for (std::size_t width = kPlanPartSize; width < count; width *= 2) {
+  for (std::size_t width = part_size; width < count; width *= 2) {
     const std::size_t pairs = parts_of(count, 2 * width);
     run_in_parts(pairs, 1, [&](std::size_t pair, std::size_t, std::size_t) {
       const std::size_t begin = pair * 2 * width;

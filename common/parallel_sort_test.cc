@@ -13,9 +13,10 @@ namespace {
 
 TEST(ParallelSortTest, SortsToTheOrderOfAStableSort) {
   // Keys with many ties, so that the order of equal keys (their place in the input) shows;
-  // sizes of one part, of several, and of parts that do not pair up evenly.
+  // sizes sorted whole, just past that, of parts of a few thousand, and of parts that do not
+  // pair up evenly.
   std::mt19937_64 random(9);
-  for (const std::size_t count : {0U, 1U, 1000U, 65536U, 65537U, 300'000U, 1'000'003U}) {
+  for (const std::size_t count : {0U, 1U, 1000U, 8192U, 8193U, 40'001U, 65536U, 65537U, 300'000U, 1'000'003U}) {
     SCOPED_TRACE(count);
     std::vector<std::pair<int, std::size_t>> values(count);
     for (std::size_t at = 0; at < count; ++at) values[at] = {static_cast<int>(random() % 50), at};

@@ -4,13 +4,16 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <span>
 #include <utility>
 
 #include "common/flagged_vectors.h"
 #include "common/gnuplot_text.h"
 #include "common/packed_names.h"
+#include "common/parallel_sort.h"
 #include "common/script_header.h"
+#include "common/worker_threads.h"
 #include "imgplot/residual_key.h"
 
 namespace plots {
@@ -129,43 +132,83 @@ bool same_range(const PlotRange& a, const PlotRange& b) {
 // How many pictures the neighbour distances of -autoscale are taken in, at most.
 constexpr std::size_t kNeighbourPictures = 25;
 
+// Flagged residuals a part of their naming holds: their names lie far apart in memory, each a
+// wait for it, which many cores wait out together.
+constexpr std::size_t kNamingPartSize = 4096;
+
 }  // namespace
 
 std::vector<std::vector<FlaggedResidual>> flag_residuals(const ResidualFile& file, const PlotOptions& options,
                                                          std::span<const double> lengths,
-                                                         std::span<const PicturePlan> pictures, bool image_names) {
+                                                         std::span<const PicturePlan> pictures, bool image_names,
+                                                         std::vector<char>& name_text) {
   std::vector<std::vector<FlaggedResidual>> flagged(pictures.size());
-  // Every picture's flagged residuals, and where each stands, by point.
-  std::vector<std::pair<std::size_t, std::size_t>> by_point;  // picture, place in its list
   for (std::size_t index = 0; index < pictures.size(); ++index) {
     const PicturePlan& picture = pictures[index];
-    for (const std::size_t at : flagged_vectors(lengths.subspan(picture.first, picture.end - picture.first),
-                                                options.worst, options.threshold)) {
-      by_point.emplace_back(index, flagged[index].size());
-      flagged[index].emplace_back().point = picture.first + at;
-    }
+    const std::vector<std::size_t> order =
+        flagged_vectors(lengths.subspan(picture.first, picture.end - picture.first), options.worst, options.threshold);
+    flagged[index].resize(order.size());
+    for (std::size_t at = 0; at < order.size(); ++at) flagged[index][at].point = picture.first + order[at];
   }
   if (!file.point_names) return flagged;
-  const auto point_of = [&](const std::pair<std::size_t, std::size_t>& at) {
-    return flagged[at.first][at.second].point;
-  };
-  std::sort(by_point.begin(), by_point.end(), [&](const auto& a, const auto& b) { return point_of(a) < point_of(b); });
-  // Their names, found in one walk over the names of all.
+  // Every picture's flagged residuals by point, so that their names and images are found in
+  // one walk over those of all.
+  std::vector<std::pair<std::size_t, FlaggedResidual*>> by_point;
+  std::size_t count = 0;
+  for (const std::vector<FlaggedResidual>& picture : flagged) count += picture.size();
+  by_point.reserve(count);
+  for (std::vector<FlaggedResidual>& picture : flagged)
+    for (FlaggedResidual& residual : picture) by_point.emplace_back(residual.point, &residual);
+  parallel_stable_sort(by_point, [](const auto& a, const auto& b) { return a.first < b.first; });
+  // The walk in parts on every core, each part starting at its first point's name and image,
+  // found in one walk over the names before.
   const PackedNames names(*file.point_names);
-  std::size_t offset = 0;
-  std::size_t point = 0;
-  for (const auto& at : by_point) {
-    FlaggedResidual& residual = flagged[at.first][at.second];
-    offset = names.skip(offset, residual.point - point);
-    point = residual.point;
-    residual.point_name = names.name_at(offset);
-    residual.name = residual.point_name;
-    if (!file.blocks.empty()) {
-      residual.block = block_of(file, point);
-      if (image_names) residual.name.append(" (").append(block_name(file, residual.block)).append(")");
-    }
-    residual.named = can_draw_boxed_text_at(file.points[point].x, file.points[point].y);
+  const std::size_t parts = parts_of(by_point.size(), kNamingPartSize);
+  std::vector<std::size_t> first_offset(parts);
+  for (std::size_t part = 0, offset = 0, point = 0; part < parts; ++part) {
+    const std::size_t first = by_point[part * kNamingPartSize].first;
+    offset = names.skip(offset, first - point);
+    point = first;
+    first_offset[part] = offset;
   }
+  std::vector<std::size_t> made_bytes(parts + 1, 0);  // of the names made of a point's and its image's
+  run_in_parts(by_point.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    std::size_t offset = first_offset[part];
+    std::size_t point = by_point[begin].first;
+    std::size_t block = file.blocks.empty() ? 0 : block_of(file, point);
+    std::size_t bytes = 0;
+    for (std::size_t at = begin; at < end; ++at) {
+      FlaggedResidual& residual = *by_point[at].second;
+      offset = names.skip(offset, residual.point - point);
+      point = residual.point;
+      residual.point_name = names.name_at(offset);
+      residual.name = residual.point_name;
+      if (!file.blocks.empty()) {
+        while (block + 1 < file.blocks.size() && file.blocks[block + 1].first_point <= point) ++block;
+        residual.block = block;
+        if (image_names) bytes += residual.point_name.size() + block_name(file, block).size() + 3;
+      }
+      residual.named = can_draw_boxed_text_at(file.points[point].x, file.points[point].y);
+    }
+    made_bytes[part + 1] = bytes;
+  });
+  std::partial_sum(made_bytes.begin(), made_bytes.end(), made_bytes.begin());
+  if (made_bytes.back() == 0) return flagged;
+  // "573 (img00002)": made in a text that is not moved while the views are taken.
+  name_text.resize(made_bytes.back());
+  run_in_parts(by_point.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    char* next = name_text.data() + made_bytes[part];
+    const auto put = [&](std::string_view piece) { next = std::copy(piece.begin(), piece.end(), next); };
+    for (std::size_t at = begin; at < end; ++at) {
+      FlaggedResidual& residual = *by_point[at].second;
+      const char* const start = next;
+      put(residual.point_name);
+      put(" (");
+      put(block_name(file, residual.block));
+      put(")");
+      residual.name = std::string_view(start, static_cast<std::size_t>(next - start));
+    }
+  });
   return flagged;
 }
 
@@ -250,7 +293,8 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       return std::hypot(file.points[index].vx, file.points[index].vy);
     });
   plan.flagged.resize(plan.pictures.size());
-  if (options.flags_vectors()) plan.flagged = flag_residuals(file, options, lengths, plan.pictures, !each_image);
+  if (options.flags_vectors())
+    plan.flagged = flag_residuals(file, options, lengths, plan.pictures, !each_image, plan.flagged_name_text);
   const bool any_flagged = std::any_of(plan.flagged.begin(), plan.flagged.end(),
                                        [](const std::vector<FlaggedResidual>& picture) { return !picture.empty(); });
 

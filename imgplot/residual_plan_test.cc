@@ -84,6 +84,43 @@ TEST(ResidualPlanTest, FlagsTheLongestOfEachPictureAndNamesThem) {
   EXPECT_EQ(over.flagged[1].size(), 1U);
 }
 
+TEST(ResidualPlanTest, ManyFlaggedResidualsAreEachNamedWithTheirOwnPointAndImage) {
+  // Thousands flagged, named in parts on every core: each must get its own point's name and
+  // image, whatever part it falls in, on one picture of all and on a picture of each image.
+  std::string text;
+  for (int image = 0; image < 30; ++image) {
+    text += "img" + std::to_string(image) + " 200 100 ";
+    for (int point = 0; point < 1000; ++point)
+      text +=
+          "pt" + std::to_string(image * 1000 + point) + " 1 1 " + std::to_string((point * 37 + image) % 100) + " 0 ";
+    text += "stop-dep ";
+  }
+  TokenReader input(text);
+  const ResidualFile file = std::move(read_residual_file(input, 0, false, true).file);
+  for (const bool per_image : {false, true}) {
+    SCOPED_TRACE(per_image ? "per image" : "one picture");
+    PlotOptions options;
+    options.threshold = 40;
+    options.per_image = per_image;
+    const ResidualScriptPlan plan = plan_residual_script(file, {kImgplotProfile, options, "r_res"});
+    std::size_t flagged = 0;
+    for (std::size_t picture = 0; picture < plan.flagged.size(); ++picture) {
+      for (const FlaggedResidual& residual : plan.flagged[picture]) {
+        const std::string point_name = "pt" + std::to_string(residual.point);
+        const std::string image_name = "img" + std::to_string(residual.point / 1000);
+        ASSERT_EQ(residual.point_name, point_name);
+        ASSERT_EQ(residual.block, residual.point / 1000);
+        ASSERT_EQ(residual.name, per_image ? point_name : point_name + " (" + image_name + ")");
+        if (per_image) {
+          ASSERT_EQ(picture, residual.block);
+        }
+        ++flagged;
+      }
+    }
+    EXPECT_EQ(flagged, 30U * 590U);  // (point * 37 + image) % 100 above 40: 59 of every 100
+  }
+}
+
 TEST(ResidualPlanTest, TheFrameIsTheLastImageTheLargestOrThePointsOwnAndTheCanvasTakesItsShape) {
   const ResidualFile file = two_images();
   PlotOptions options;
