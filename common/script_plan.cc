@@ -8,6 +8,7 @@
 #include "common/number_formatting.h"
 #include "common/script_header.h"
 #include "common/vector_scale.h"
+#include "common/worker_threads.h"
 
 namespace plots {
 
@@ -134,10 +135,13 @@ std::vector<bool> flagged_name_sides(const PictureFrame& frame, const PlotOption
       return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
     }
   };
-  std::vector<Box> placed;
-  std::vector<bool> to_left(names.size(), false);
-  for (std::size_t index = 0; index < names.size(); ++index) {
-    const NamedPoint& named = names[index];
+  // A name's label right of its point and left of it, and whether the graph's right edge cuts
+  // the one right of it.
+  struct Labels {
+    Box right, left;
+    bool cut;
+  };
+  const auto labels_of = [&](const NamedPoint& named) {
     const double x = (named.at.x - frame.x.low) / (frame.x.high - frame.x.low) * geometry.graph_width;
     const double y = (named.at.y - frame.y.low) / (frame.y.high - frame.y.low) * geometry.graph_height;
     const double width = (label_width_in_characters(named.name) + 1) * column;
@@ -146,13 +150,27 @@ std::vector<bool> flagged_name_sides(const PictureFrame& frame, const PlotOption
                     middle - 0.65 * line, middle + 0.65 * line};
     const Box left{x - options.label_offset_x * column - width, x - options.label_offset_x * column, right.bottom,
                    right.top};
-    const bool check = index < kMostFlaggedNamesApart;
+    return Labels{right, left, !(right.right <= geometry.graph_width)};
+  };
+  std::vector<bool> to_left(names.size(), false);
+  // The first names, each placed clear of those before it where it can be.
+  const std::size_t apart = std::min(names.size(), kMostFlaggedNamesApart);
+  std::vector<Box> placed;
+  for (std::size_t index = 0; index < apart; ++index) {
+    const auto [right, left, cut] = labels_of(names[index]);
     const auto free = [&](const Box& box) {
-      return !check || std::none_of(placed.begin(), placed.end(), [&](const Box& other) { return box.meets(other); });
+      return std::none_of(placed.begin(), placed.end(), [&](const Box& other) { return box.meets(other); });
     };
-    const bool cut = !(right.right <= geometry.graph_width);
     to_left[index] = cut || (!free(right) && free(left) && left.left >= 0);
-    if (check) placed.push_back(to_left[index] ? left : right);
+    placed.push_back(to_left[index] ? left : right);
+  }
+  // The rest stand left only where the right edge cuts them, each on its own: on every core.
+  if (names.size() > apart) {
+    std::vector<unsigned char> cut_rest(names.size() - apart);
+    run_in_parts(cut_rest.size(), kPlanPartSize / 4, [&](std::size_t, std::size_t begin, std::size_t end) {
+      for (std::size_t at = begin; at < end; ++at) cut_rest[at] = labels_of(names[apart + at]).cut ? 1 : 0;
+    });
+    for (std::size_t at = 0; at < cut_rest.size(); ++at) to_left[apart + at] = cut_rest[at] != 0;
   }
   return to_left;
 }

@@ -38,5 +38,20 @@ TEST(ScriptPlanTest, FlaggedNamesStandClearOfTheEdgeAndOfEachOther) {
   }
 }
 
+TEST(ScriptPlanTest, NamesPastTheFirstThousandsOnlyKeepClearOfTheEdge) {
+  // Every name on one spot: of the first kMostFlaggedNamesApart the second goes left and the
+  // rest stay right, over those before; past them each stands left only where the edge cuts
+  // it, whatever lies under it (worked out in parts on every core).
+  PlotOptions options;
+  std::vector<NamedPoint> names;
+  std::vector<bool> to_left;
+  for (std::size_t index = 0; index < kMostFlaggedNamesApart + 40'000; ++index) {
+    const bool at_edge = index >= kMostFlaggedNamesApart && index % 3 == 0;
+    names.push_back({{at_edge ? 975.0 : 100.0, 100}, "P1"});
+    to_left.push_back(index == 1 || at_edge);
+  }
+  EXPECT_EQ(flagged_name_sides(square_frame(), options, names), to_left);
+}
+
 }  // namespace
 }  // namespace plots

@@ -136,6 +136,26 @@ constexpr std::size_t kNeighbourPictures = 25;
 // wait for it, which many cores wait out together.
 constexpr std::size_t kNamingPartSize = 4096;
 
+// The flagged residuals whose names are drawn, at their points, in order: on every core, each
+// part putting its own after those of the parts before (their points lie far apart in memory).
+std::vector<NamedPoint> named_points(const ResidualFile& file, std::span<const FlaggedResidual> flagged) {
+  std::vector<std::size_t> first(parts_of(flagged.size(), kNamingPartSize) + 1, 0);
+  run_in_parts(flagged.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    first[part + 1] = static_cast<std::size_t>(std::count_if(flagged.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                             flagged.begin() + static_cast<std::ptrdiff_t>(end),
+                                                             [](const FlaggedResidual& r) { return r.named; }));
+  });
+  std::partial_sum(first.begin(), first.end(), first.begin());
+  std::vector<NamedPoint> named(first.back());
+  run_in_parts(flagged.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    std::size_t next = first[part];
+    for (const FlaggedResidual& residual : flagged.subspan(begin, end - begin))
+      if (residual.named)
+        named[next++] = {{file.points[residual.point].x, file.points[residual.point].y}, residual.name};
+  });
+  return named;
+}
+
 }  // namespace
 
 std::vector<std::vector<FlaggedResidual>> flag_residuals(const ResidualFile& file, const PlotOptions& options,
@@ -523,10 +543,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     if (flagged.empty()) continue;
     sources.push_back("'-' with vectors arrowstyle 3");
     ResidualScriptPlan::FlaggedBlocks& blocks = plan.flagged_blocks[index];
-    std::vector<NamedPoint> named;
-    for (const FlaggedResidual& residual : flagged)
-      if (residual.named)
-        named.push_back({{file.points[residual.point].x, file.points[residual.point].y}, residual.name});
+    const std::vector<NamedPoint> named = named_points(file, flagged);
     const std::vector<bool> to_left = flagged_name_sides(frames[index], options, named);
     std::size_t side = 0;
     for (FlaggedResidual& residual : flagged) {
