@@ -12,6 +12,7 @@
 #include "common/label_width.h"
 #include "common/packed_names.h"
 #include "common/parallel_sort.h"
+#include "common/unset_allocator.h"
 #include "common/worker_threads.h"
 
 namespace plots {
@@ -71,8 +72,8 @@ struct LabelBox {
 
 }  // namespace
 
-std::vector<std::size_t> label_order(const ObjectPointList& list, std::span<const double> correction_lengths,
-                                     std::span<const std::size_t> flagged_points) {
+LabelOrder label_order(const ObjectPointList& list, std::span<const double> correction_lengths,
+                       std::span<const std::size_t> flagged_points) {
   const std::size_t count = list.points.size();
   std::vector<bool> taken(count, false);
   for (const std::size_t point : flagged_points) taken[point] = true;
@@ -99,8 +100,13 @@ std::vector<std::size_t> label_order(const ObjectPointList& list, std::span<cons
   for (std::size_t part = 0; part < parts; ++part)
     for (std::size_t at = 0; at < kCounts; ++at) firsts[part + 1][at] += firsts[part][at];
   const std::array<std::size_t, kCounts> totals = firsts[parts];
-  std::vector<std::pair<double, std::size_t>> corrected(totals[kCorrected]);
-  std::vector<std::size_t> order(flagged_points.begin(), flagged_points.end());
+  // Made unset: every core fills its own part of them.
+  struct CorrectedPoint {
+    double length;
+    std::size_t point;
+  };
+  std::vector<CorrectedPoint, UnsetAllocator<CorrectedPoint>> corrected(totals[kCorrected]);
+  LabelOrder order(flagged_points.begin(), flagged_points.end());
   const std::size_t first_class_one = order.size() + totals[kCorrected];
   const std::size_t first_other = first_class_one + totals[kClassOne];
   order.resize(first_other + totals[kOthers]);
@@ -120,8 +126,8 @@ std::vector<std::size_t> label_order(const ObjectPointList& list, std::span<cons
       }
     }
   });
-  parallel_stable_sort(corrected, [](const auto& a, const auto& b) { return a.first > b.first; });
-  for (std::size_t at = 0; at < corrected.size(); ++at) order[flagged_points.size() + at] = corrected[at].second;
+  parallel_stable_sort(corrected, [](const CorrectedPoint& a, const CorrectedPoint& b) { return a.length > b.length; });
+  for (std::size_t at = 0; at < corrected.size(); ++at) order[flagged_points.size() + at] = corrected[at].point;
   return order;
 }
 
@@ -170,8 +176,16 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
   const double x_scale = geometry.graph_width / (x.high - x.low);
   const double y_scale = geometry.graph_height / (y.high - y.low);
   // Each point's box in cells, found on every core in parts of the points in file order (the
-  // names of a part start where the part before's end); then placed in order on one.
+  // names of a part start where the part before's end) and put at the point's rank, so that
+  // placing them in order on one core reads them one after another.
   const std::size_t count = list.points.size();
+  const std::unique_ptr<std::uint32_t[]> rank_of = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+  const bool ranked = count <= std::numeric_limits<std::uint32_t>::max() && order.size() == count;
+  if (ranked) {
+    run_in_parts(count, kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+      for (std::size_t rank = begin; rank < end; ++rank) rank_of[order[rank]] = static_cast<std::uint32_t>(rank);
+    });
+  }
   const std::unique_ptr<LabelBox[]> boxes = std::make_unique_for_overwrite<LabelBox[]>(count);
   const PackedNames names(list.names);
   std::vector<std::size_t> first_names(parts_of(count, kPlanPartSize), 0);
@@ -181,7 +195,7 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
     PackedNames::Cursor cursor = names.cursor(first_names[part]);
     for (std::size_t index = begin; index < end; ++index) {
       const std::string_view name = cursor.take();
-      LabelBox& box = boxes[index];
+      LabelBox& box = boxes[ranked ? rank_of[index] : index];
       box = LabelBox{};
       const ObjectPoint& point = list.points[index];
       if (name.empty() || !can_draw_boxed_text_at(point.x, point.y)) continue;
@@ -202,11 +216,11 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
     }
   });
   for (std::size_t rank = 0; rank < order.size(); ++rank) {
-    // The boxes are taken in the order of importance, all over memory: the ones a few ranks on
-    // are asked for now, so that they are there when their turn comes.
-    if (rank + kPrefetchDistance < order.size()) __builtin_prefetch(&boxes[order[rank + kPrefetchDistance]]);
     const std::size_t index = order[rank];
-    const LabelBox box = boxes[index];
+    // Without ranks (an order of some points only) the boxes are taken all over memory: the
+    // ones a few ranks on are asked for now, so that they are there when their turn comes.
+    if (!ranked && rank + kPrefetchDistance < order.size()) __builtin_prefetch(&boxes[order[rank + kPrefetchDistance]]);
+    const LabelBox box = boxes[ranked ? rank : index];
     const bool is_reserved = rank < reserved;
     if (box.drawn == LabelBox::none || (!is_reserved && box.drawn == LabelBox::past_graph)) continue;
     bool free = true;

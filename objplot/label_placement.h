@@ -8,6 +8,7 @@
 #include "common/cmdline.h"
 #include "common/label_width.h"
 #include "common/picture_geometry.h"
+#include "common/unset_allocator.h"
 #include "objplot/opa_reader.h"
 
 namespace plots {
@@ -25,8 +26,10 @@ namespace plots {
 // the other class-3 points by the length of their correction (the longest first), then the
 // points of class 1, then the rest; points of equal rank in file order. correction_lengths
 // holds one length for each class-3 point, in list order.
-std::vector<std::size_t> label_order(const ObjectPointList& list, std::span<const double> correction_lengths,
-                                     std::span<const std::size_t> flagged_points);
+// Made unset, as every core fills its part of it.
+using LabelOrder = std::vector<std::size_t, UnsetAllocator<std::size_t>>;
+LabelOrder label_order(const ObjectPointList& list, std::span<const double> correction_lengths,
+                       std::span<const std::size_t> flagged_points);
 
 // One flag for each point: true when its name is drawn on the frame, at the label offset of
 // options, placed in `order` (every point once). The first `reserved` points of the order

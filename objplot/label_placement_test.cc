@@ -100,8 +100,8 @@ TEST(LabelPlacementTest, NamesArePlacedInOrderOfImportance) {
   const PictureFrame picture = frame(square_picture(), {0, 1000}, {0, 1000});
   for (const auto& c : cases) {
     SCOPED_TRACE(c.placed);
-    const std::vector<std::size_t> order = label_order(list, lengths, c.flagged);
-    EXPECT_EQ(order, c.order);
+    const LabelOrder order = label_order(list, lengths, c.flagged);
+    EXPECT_EQ(std::vector<std::size_t>(order.begin(), order.end()), c.order);
     EXPECT_EQ(placed_names(list, place_labels(list, picture, options_with_offset(0.5, 0.5), order, c.flagged.size())),
               c.placed);
   }
@@ -141,7 +141,8 @@ TEST(LabelPlacementTest, TheOrderOfManyPointsIsTheOrderOfImportance) {
   for (const auto& [length, point] : corrected) expected.push_back(point);
   expected.insert(expected.end(), class_one.begin(), class_one.end());
   expected.insert(expected.end(), others.begin(), others.end());
-  EXPECT_EQ(label_order(list, lengths, flagged), expected);
+  const LabelOrder order = label_order(list, lengths, flagged);
+  EXPECT_EQ(std::vector<std::size_t>(order.begin(), order.end()), expected);
 }
 
 TEST(LabelPlacementTest, PicturesOfAnySizeGetAGridThatFits) {
@@ -174,6 +175,36 @@ std::string numbered_name(std::size_t number) {
 
 // A dense net: every pair of placed labels must be apart in x by the first's width or in y by
 // a line, as the boxes were estimated.
+TEST(LabelPlacementTest, OfManyPointsOnFewSpotsTheFirstOfEachSpotInTheOrderIsPlaced) {
+  // A hundred thousand points and more, boxes worked out in parts on every core, on spots far
+  // enough apart that only points of one spot overlap: of each spot the name placed is the
+  // one that comes first in the order, whatever part of the file it stands in.
+  constexpr std::size_t kCount = 150'000;
+  constexpr std::size_t kColumns = 8;
+  constexpr std::size_t kSpots = kColumns * 19;
+  ObjectPointList list;
+  for (std::size_t i = 0; i < kCount; ++i) {
+    const std::size_t spot = i % kSpots;
+    const std::string name = std::string("P").append(std::to_string(i % 1000));
+    append_record(list, name,
+                  ObjectPoint{20.0 + 120.0 * static_cast<double>(spot % kColumns),
+                              20.0 + 50.0 * static_cast<double>(spot / kColumns), 2},
+                  CorrectionVector{});
+  }
+  std::vector<std::size_t> order(kCount);
+  for (std::size_t rank = 0; rank < kCount; ++rank) order[rank] = (rank * 7919 + 13) % kCount;
+  const std::vector<bool> placed =
+      place_labels(list, frame(square_picture(), {0, 1000}, {0, 1000}), options_with_offset(0.5, 0.5), order);
+  std::vector<bool> expected(kCount, false);
+  std::vector<bool> spot_taken(kSpots, false);
+  for (const std::size_t point : order) {
+    if (spot_taken[point % kSpots]) continue;
+    spot_taken[point % kSpots] = true;
+    expected[point] = true;
+  }
+  EXPECT_TRUE(placed == expected);
+}
+
 TEST(LabelPlacementTest, PlacedBoxesNeverOverlap) {
   ObjectPointList list;
   for (int i = 0; i < 5000; ++i)
