@@ -98,12 +98,41 @@ std::vector<std::size_t> flagged_on_every_core(std::span<const double> lengths, 
   return flagged;
 }
 
+// A few of the longest, without a threshold, in one pass on every core: each part keeps its
+// own longest in order as it goes, and the parts' are sorted together.
+constexpr std::size_t kFewLongest = 64;
+
+std::vector<std::size_t> few_longest_on_every_core(std::span<const double> lengths, std::size_t worst) {
+  const LongestFirst longer{lengths};
+  std::vector<std::size_t> kept(parts_of(lengths.size(), kPlanPartSize) * worst);
+  std::vector<std::size_t> kept_counts(parts_of(lengths.size(), kPlanPartSize), 0);
+  run_in_parts(lengths.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    std::size_t* const longest = kept.data() + part * worst;
+    std::size_t count = 0;
+    for (std::size_t index = begin; index < end; ++index) {
+      if (std::isnan(lengths[index]) || (count == worst && !longer(index, longest[worst - 1]))) continue;
+      std::size_t at = count < worst ? count++ : worst - 1;  // the last kept drops out when all are taken
+      for (; at > 0 && longer(index, longest[at - 1]); --at) longest[at] = longest[at - 1];
+      longest[at] = index;
+    }
+    kept_counts[part] = count;
+  });
+  std::vector<std::size_t> flagged;
+  for (std::size_t part = 0; part < kept_counts.size(); ++part)
+    flagged.insert(flagged.end(), kept.begin() + static_cast<std::ptrdiff_t>(part * worst),
+                   kept.begin() + static_cast<std::ptrdiff_t>(part * worst + kept_counts[part]));
+  std::sort(flagged.begin(), flagged.end(), longer);
+  flagged.resize(std::min(worst, flagged.size()));
+  return flagged;
+}
+
 }  // namespace
 
 std::vector<std::size_t> flagged_vectors(std::span<const double> lengths, std::size_t worst, double threshold) {
   if (worst == 0 && !(threshold > 0)) return {};
-  return lengths.size() <= kFlaggedOnOneCore ? flagged_on_one_core(lengths, worst, threshold)
-                                             : flagged_on_every_core(lengths, worst, threshold);
+  if (lengths.size() <= kFlaggedOnOneCore) return flagged_on_one_core(lengths, worst, threshold);
+  return !(threshold > 0) && worst <= kFewLongest ? few_longest_on_every_core(lengths, worst)
+                                                  : flagged_on_every_core(lengths, worst, threshold);
 }
 
 std::string flagged_title(const PlotOptions& options, std::string_view unit) {

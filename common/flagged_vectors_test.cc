@@ -49,7 +49,8 @@ TEST(FlaggedVectorsTest, ManyLengthsAreFlaggedAsFewAre) {
   const struct {
     std::size_t worst;
     double threshold;
-  } cases[] = {{5, 0}, {3000, 0}, {0, 120}, {10, 124.875}, {sorted.size() + 5, 0}, {0, 1e300}};
+  } cases[] = {{1, 0},    {5, 0}, {64, 0}, {65, 0}, {3000, 0}, {0, 120}, {10, 124.875}, {sorted.size() + 5, 0},
+               {0, 1e300}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.worst << " worst, threshold " << c.threshold);
     std::size_t longer = 0;
