@@ -8,6 +8,8 @@
 #include <cstring>
 #include <new>
 
+#include "common/sanitized_build.h"
+
 namespace plots {
 namespace {
 
@@ -95,6 +97,12 @@ void fail_with(const ToolProfile& profile, std::string_view message, std::string
 void warn_with(const ToolProfile& profile, std::string_view message, std::string_view argument,
                std::string_view detail) {
   write_to_standard_error(diagnostic_line(profile, message, argument, detail));
+}
+
+void end_finished_run() {
+#if !defined(PLOTS_SANITIZED)
+  std::_Exit(0);
+#endif
 }
 
 void print_version(const ToolProfile& profile) {

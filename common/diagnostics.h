@@ -51,6 +51,12 @@ void write_to_standard_error(std::string_view text);
 void warn_with(const ToolProfile& profile, std::string_view message, std::string_view argument,
                std::string_view detail = {});
 
+// Ends a run that has done its work and written all of it, with status 0: the memory of the
+// records goes back to the system with the process, whole, where freeing it piece by piece
+// first took a tenth of a run on a million records. In builds with sanitizers, whose checks
+// at the end want everything freed, it returns, and main returns 0 after it.
+void end_finished_run();
+
 // Writes the version line to standard error and ends the process with status 0.
 [[noreturn]] void print_version(const ToolProfile& profile);
 

@@ -10,17 +10,10 @@
 #include <malloc.h>
 #endif
 
+#include "common/sanitized_build.h"
+
 namespace plots {
 namespace {
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define PLOTS_SANITIZED 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define PLOTS_SANITIZED 1
-#endif
 
 // The workers parse and format numbers and keep their buffers on the heap; sanitizers need
 // far more stack for their bookkeeping.

@@ -66,5 +66,6 @@ int main(int argc, char** argv) {
   write_residual_script(script, plan, file);
   finish_output_or_fail(profile, out);
   write_to_standard_error(table);
+  end_finished_run();
   return 0;
 }

@@ -68,5 +68,6 @@ int main(int argc, char** argv) {
   write_object_script(script, plan, list);
   finish_output_or_fail(profile, out);
   write_to_standard_error(table);
+  end_finished_run();
   return 0;
 }
