@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/cmdline.h"
 #include "common/diagnostics.h"
@@ -59,8 +60,10 @@ int main(int argc, char** argv) {
         outside += points_outside(file, picture.first, picture.end, picture.x_range, picture.y_range);
     table += points_outside_line(outside, options.window.has_value());
   }
-  for (const PicturePlan& picture : plan.pictures) check_picture_spares_input_or_fail(profile, fd, picture.name);
-  if (plan.summary) check_picture_spares_input_or_fail(profile, fd, plan.summary->name);
+  std::vector<const char*> pictures;
+  for (const PicturePlan& picture : plan.pictures) pictures.push_back(picture.name.c_str());
+  if (plan.summary) pictures.push_back(plan.summary->name.c_str());
+  check_pictures_spare_input_or_fail(profile, fd, pictures);
   OutputBuffer out(STDOUT_FILENO);
   ScriptWriter script{out, profile, options};
   write_residual_script(script, plan, file);
