@@ -5,12 +5,14 @@
 #include <numeric>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/flagged_vectors.h"
 #include "common/gnuplot_text.h"
 #include "common/number_formatting.h"
 #include "common/packed_names.h"
+#include "common/parallel_sort.h"
 #include "common/script_header.h"
 #include "common/worker_threads.h"
 #include "objplot/label_placement.h"
@@ -35,6 +37,10 @@ std::vector<LabelBlockPlan> label_blocks(LabelMode mode, bool points_without_sym
   }
   return {};
 }
+
+// Flagged points a part of their naming holds: their names lie far apart in memory, each a wait
+// for it, which many cores wait out together.
+constexpr std::size_t kNamingPartSize = 4096;
 
 // The points of each correction, in list order, found on every core: each part counts its
 // corrected points, then puts their numbers in place after those of the parts before.
@@ -88,21 +94,31 @@ std::vector<FlaggedPoint> flag_points(const ObjectPointList& list, const PlotOpt
     if (points[correction] != centre) flagged.push_back({points[correction], correction});
   if (flagged.empty()) return flagged;
 
-  // Their names' places, found in one walk over the names.
-  std::vector<std::size_t> by_point(flagged.size());
-  for (std::size_t at = 0; at < by_point.size(); ++at) by_point[at] = at;
-  std::sort(by_point.begin(), by_point.end(),
-            [&](std::size_t a, std::size_t b) { return flagged[a].point < flagged[b].point; });
+  // Their names' places, found in one walk over the names in point order, in parts on every
+  // core: each part starts at its first point's name, found in one walk over those before.
+  std::vector<std::pair<std::size_t, std::size_t>> by_point(flagged.size());  // point, place in flagged
+  for (std::size_t at = 0; at < flagged.size(); ++at) by_point[at] = {flagged[at].point, at};
+  parallel_stable_sort(by_point, [](const auto& a, const auto& b) { return a.first < b.first; });
   const PackedNames names(list.names);
-  std::size_t offset = 0;
-  std::size_t point = 0;
-  for (const std::size_t at : by_point) {
-    offset = names.skip(offset, flagged[at].point - point);
-    point = flagged[at].point;
-    flagged[at].name_offset = offset;
-    const ObjectPoint& flagged_point = list.points[point];
-    flagged[at].named = can_draw_boxed_text_at(flagged_point.x, flagged_point.y);
+  const std::size_t parts = parts_of(by_point.size(), kNamingPartSize);
+  std::vector<std::size_t> first_offset(parts);
+  for (std::size_t part = 0, offset = 0, point = 0; part < parts; ++part) {
+    const std::size_t first = by_point[part * kNamingPartSize].first;
+    offset = names.skip(offset, first - point);
+    point = first;
+    first_offset[part] = offset;
   }
+  run_in_parts(by_point.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    std::size_t offset = first_offset[part];
+    std::size_t point = by_point[begin].first;
+    for (std::size_t at = begin; at < end; ++at) {
+      FlaggedPoint& flagged_point = flagged[by_point[at].second];
+      offset = names.skip(offset, flagged_point.point - point);
+      point = flagged_point.point;
+      flagged_point.name_offset = offset;
+      flagged_point.named = can_draw_boxed_text_at(list.points[point].x, list.points[point].y);
+    }
+  });
   return flagged;
 }
 
@@ -155,6 +171,27 @@ SummaryPlan plan_object_summary(const ObjectPointList& list, const ScriptInputs&
     if (!panel.histogram.counts.empty()) summary.histograms.push_back(std::move(panel));
   }
   return summary;
+}
+
+// The flagged points whose names are drawn, at their points, in order: on every core, each
+// part putting its own after those of the parts before (their points lie far apart in memory).
+std::vector<NamedPoint> named_points(const ObjectPointList& list, std::span<const FlaggedPoint> flagged) {
+  const PackedNames names(list.names);
+  std::vector<std::size_t> first(parts_of(flagged.size(), kNamingPartSize) + 1, 0);
+  run_in_parts(flagged.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    first[part + 1] = static_cast<std::size_t>(std::count_if(flagged.begin() + static_cast<std::ptrdiff_t>(begin),
+                                                             flagged.begin() + static_cast<std::ptrdiff_t>(end),
+                                                             [](const FlaggedPoint& f) { return f.named; }));
+  });
+  std::partial_sum(first.begin(), first.end(), first.begin());
+  std::vector<NamedPoint> named(first.back());
+  run_in_parts(flagged.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    std::size_t next = first[part];
+    for (const FlaggedPoint& point : flagged.subspan(begin, end - begin))
+      if (point.named)
+        named[next++] = {{list.points[point.point].x, list.points[point.point].y}, names.name_at(point.name_offset)};
+  });
+  return named;
 }
 
 }  // namespace
@@ -260,12 +297,7 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   }
   plan.flagged_vectors = std::any_of(plan.flagged.begin(), plan.flagged.end(),
                                      [](const FlaggedPoint& f) { return f.correction != FlaggedPoint::kNoCorrection; });
-  const PackedNames names(list.names);
-  std::vector<NamedPoint> named;
-  for (const FlaggedPoint& flagged : plan.flagged)
-    if (flagged.named)
-      named.push_back(
-          {{list.points[flagged.point].x, list.points[flagged.point].y}, names.name_at(flagged.name_offset)});
+  const std::vector<NamedPoint> named = named_points(list, plan.flagged);
   const std::vector<bool> to_left = flagged_name_sides(frame, options, named);
   std::size_t side = 0;
   for (FlaggedPoint& flagged : plan.flagged)

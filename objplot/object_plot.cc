@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -198,26 +199,31 @@ void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, con
     // The bar of the third component stands upright: no x extent.
     write_vector_block(writer, list, index, [scale](const CorrectionVector& v) { return std::pair{0.0, v.w * scale}; });
   }
+  const std::span<const FlaggedPoint> flagged_points = plan.flagged;
   if (plan.flagged_vectors) {
-    for (const FlaggedPoint& flagged : plan.flagged) {
-      if (flagged.correction == FlaggedPoint::kNoCorrection) continue;
-      const ObjectPoint& point = list.points[flagged.point];
-      const CorrectionVector& v = list.corrections[flagged.correction];
-      out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
-          << FormattedNumber{fixed_9_3, v.u * scale} << ' ' << FormattedNumber{fixed_9_3, v.v * scale} << '\n';
-    }
+    writer.write(flagged_points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
+      for (const FlaggedPoint& flagged : flagged_points.subspan(begin, end - begin)) {
+        if (flagged.correction == FlaggedPoint::kNoCorrection) continue;
+        const ObjectPoint& point = list.points[flagged.point];
+        const CorrectionVector& v = list.corrections[flagged.correction];
+        batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
+              << FormattedNumber{fixed_9_3, v.u * scale} << ' ' << FormattedNumber{fixed_9_3, v.v * scale} << '\n';
+      }
+    });
     out << "e\n";
   }
   for (const bool to_left : {false, true}) {
     if (!(to_left ? plan.flagged_names_to_left : plan.flagged_names)) continue;
     const PackedNames names(list.names);
-    for (const FlaggedPoint& flagged : plan.flagged) {
-      if (!flagged.named || flagged.to_left != to_left) continue;
-      const ObjectPoint& point = list.points[flagged.point];
-      out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' ';
-      write_drawn_data_string(out, names.name_at(flagged.name_offset), terminal);
-      out << '\n';
-    }
+    writer.write(flagged_points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
+      for (const FlaggedPoint& flagged : flagged_points.subspan(begin, end - begin)) {
+        if (!flagged.named || flagged.to_left != to_left) continue;
+        const ObjectPoint& point = list.points[flagged.point];
+        batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' ';
+        write_drawn_data_string(batch, names.name_at(flagged.name_offset), terminal);
+        batch << '\n';
+      }
+    });
     out << "e\n";
   }
   if (plan.summary) write_summary(out, *plan.summary, terminal);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "objplot/profile.h"
 
@@ -97,6 +100,53 @@ TEST(ObjectPlotTest, ScaleZeroAndNegativeKeepTheSignOfZero) {
 
 // Many points, cut into batches that format at once: every batch finds its own names and
 // vectors wherever it starts, whatever classes and name lengths came before.
+TEST(ObjectPlotTest, ManyFlaggedPointsAreWrittenInBatchesLongestFirstWithTheirNames) {
+  // Thousands flagged, named in parts on every core and written in batches: the block of their
+  // vectors holds them longest first (equal lengths in file order), and the blocks of their
+  // names each flagged point's own name, in the same order.
+  std::string opa;
+  std::vector<std::pair<double, int>> flagged;  // length, point
+  for (int i = 0; i < 30000; ++i) {
+    char line[200];
+    std::snprintf(line, sizeof line, "P%d %d.5 %d 0 0 0 0 3 a 0 0 0 b 0.%05d 0 0\n", i, i, 2 * i, i % 1000);
+    opa += line;
+    if (i % 1000 > 500) flagged.emplace_back(i % 1000, i);
+  }
+  std::stable_sort(flagged.begin(), flagged.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  PlotOptions options;
+  options.threshold = 5;  // mm: corrections of 5.01 mm and more
+  const std::string script = body(opa, options);
+  std::string vectors = "e\n";
+  std::string names;
+  for (const auto& [length, point] : flagged) {
+    char line[200];
+    std::snprintf(line, sizeof line, "%9.3f %9.3f %9.3f %9.3f\n", point + 0.5, 2.0 * point, length / 100000 * 20, 0.0);
+    vectors += line;
+    names += "\"P" + std::to_string(point) + "\"\n";
+  }
+  vectors += "e\n";
+  ASSERT_NE(script.find(vectors), std::string::npos);
+  // The names' lines, right of their points and left, in that order: "x y "name"".
+  std::string names_written;
+  for (std::size_t at = script.find(vectors) + vectors.size(); at < script.size();) {
+    const std::size_t end = script.find('\n', at);
+    const std::string_view line(script.data() + at, end - at);
+    if (line != "e") names_written.append(line.substr(line.find('"'))).append("\n");
+    at = end + 1;
+  }
+  // Each flagged point's own name once (those left of their points, at the graph's right edge,
+  // in a block of their own after the others).
+  const auto lines_of = [](const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size(); at = text.find('\n', at) + 1)
+      lines.push_back(text.substr(at, text.find('\n', at) - at));
+    std::sort(lines.begin(), lines.end());
+    return lines;
+  };
+  EXPECT_EQ(lines_of(names_written), lines_of(names));
+  EXPECT_EQ(names_written.substr(0, 200), names.substr(0, 200));  // right of their points, longest first
+}
+
 TEST(ObjectPlotTest, EveryBatchFindsItsNamesAndVectors) {
   std::string opa;
   std::string labels;
