@@ -10,6 +10,7 @@
 
 #include "common/flagged_vectors.h"
 #include "common/gnuplot_text.h"
+#include "common/kept_in_order.h"
 #include "common/packed_names.h"
 #include "common/parallel_sort.h"
 #include "common/script_header.h"
@@ -139,21 +140,12 @@ constexpr std::size_t kNamingPartSize = 4096;
 // The flagged residuals whose names are drawn, at their points, in order: on every core, each
 // part putting its own after those of the parts before (their points lie far apart in memory).
 std::vector<NamedPoint> named_points(const ResidualFile& file, std::span<const FlaggedResidual> flagged) {
-  std::vector<std::size_t> first(parts_of(flagged.size(), kNamingPartSize) + 1, 0);
-  run_in_parts(flagged.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    first[part + 1] = static_cast<std::size_t>(std::count_if(flagged.begin() + static_cast<std::ptrdiff_t>(begin),
-                                                             flagged.begin() + static_cast<std::ptrdiff_t>(end),
-                                                             [](const FlaggedResidual& r) { return r.named; }));
-  });
-  std::partial_sum(first.begin(), first.end(), first.begin());
-  std::vector<NamedPoint> named(first.back());
-  run_in_parts(flagged.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    std::size_t next = first[part];
-    for (const FlaggedResidual& residual : flagged.subspan(begin, end - begin))
-      if (residual.named)
-        named[next++] = {{file.points[residual.point].x, file.points[residual.point].y}, residual.name};
-  });
-  return named;
+  return kept_in_order<NamedPoint>(
+      flagged.size(), kNamingPartSize, [&](std::size_t at) { return flagged[at].named; },
+      [&](std::size_t at) {
+        const ResidualPoint& point = file.points[flagged[at].point];
+        return NamedPoint{{point.x, point.y}, flagged[at].name};
+      });
 }
 
 }  // namespace
@@ -184,13 +176,8 @@ std::vector<std::vector<FlaggedResidual>> flag_residuals(const ResidualFile& fil
   // found in one walk over the names before.
   const PackedNames names(*file.point_names);
   const std::size_t parts = parts_of(by_point.size(), kNamingPartSize);
-  std::vector<std::size_t> first_offset(parts);
-  for (std::size_t part = 0, offset = 0, point = 0; part < parts; ++part) {
-    const std::size_t first = by_point[part * kNamingPartSize].first;
-    offset = names.skip(offset, first - point);
-    point = first;
-    first_offset[part] = offset;
-  }
+  const std::vector<std::size_t> first_offset =
+      names.offsets_of(parts, [&](std::size_t part) { return by_point[part * kNamingPartSize].first; });
   std::vector<std::size_t> made_bytes(parts + 1, 0);  // of the names made of a point's and its image's
   run_in_parts(by_point.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     std::size_t offset = first_offset[part];

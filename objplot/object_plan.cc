@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 #include <span>
 #include <string>
 #include <utility>
@@ -10,6 +9,7 @@
 
 #include "common/flagged_vectors.h"
 #include "common/gnuplot_text.h"
+#include "common/kept_in_order.h"
 #include "common/number_formatting.h"
 #include "common/packed_names.h"
 #include "common/parallel_sort.h"
@@ -42,24 +42,12 @@ std::vector<LabelBlockPlan> label_blocks(LabelMode mode, bool points_without_sym
 // for it, which many cores wait out together.
 constexpr std::size_t kNamingPartSize = 4096;
 
-// The points of each correction, in list order, found on every core: each part counts its
-// corrected points, then puts their numbers in place after those of the parts before.
+// The points of each correction, in list order, found on every core.
 std::vector<std::size_t> corrected_points(const ObjectPointList& list) {
-  const std::span<const ObjectPoint> all = list.points;
-  std::vector<std::size_t> first(parts_of(all.size(), kPlanPartSize) + 1, 0);
-  run_in_parts(all.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    first[part + 1] = static_cast<std::size_t>(
-        std::count_if(all.begin() + static_cast<std::ptrdiff_t>(begin), all.begin() + static_cast<std::ptrdiff_t>(end),
-                      [](const ObjectPoint& p) { return p.point_class == kVectorClass; }));
-  });
-  std::partial_sum(first.begin(), first.end(), first.begin());
-  std::vector<std::size_t> points(first.back());
-  run_in_parts(all.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    std::size_t next = first[part];
-    for (std::size_t point = begin; point < end; ++point)
-      if (all[point].point_class == kVectorClass) points[next++] = point;
-  });
-  return points;
+  return kept_in_order<std::size_t>(
+      list.points.size(), kPlanPartSize,
+      [&](std::size_t point) { return list.points[point].point_class == kVectorClass; },
+      [](std::size_t point) { return point; });
 }
 
 }  // namespace
@@ -100,14 +88,9 @@ std::vector<FlaggedPoint> flag_points(const ObjectPointList& list, const PlotOpt
   for (std::size_t at = 0; at < flagged.size(); ++at) by_point[at] = {flagged[at].point, at};
   parallel_stable_sort(by_point, [](const auto& a, const auto& b) { return a.first < b.first; });
   const PackedNames names(list.names);
-  const std::size_t parts = parts_of(by_point.size(), kNamingPartSize);
-  std::vector<std::size_t> first_offset(parts);
-  for (std::size_t part = 0, offset = 0, point = 0; part < parts; ++part) {
-    const std::size_t first = by_point[part * kNamingPartSize].first;
-    offset = names.skip(offset, first - point);
-    point = first;
-    first_offset[part] = offset;
-  }
+  const std::vector<std::size_t> first_offset =
+      names.offsets_of(parts_of(by_point.size(), kNamingPartSize),
+                       [&](std::size_t part) { return by_point[part * kNamingPartSize].first; });
   run_in_parts(by_point.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     std::size_t offset = first_offset[part];
     std::size_t point = by_point[begin].first;
@@ -177,21 +160,12 @@ SummaryPlan plan_object_summary(const ObjectPointList& list, const ScriptInputs&
 // part putting its own after those of the parts before (their points lie far apart in memory).
 std::vector<NamedPoint> named_points(const ObjectPointList& list, std::span<const FlaggedPoint> flagged) {
   const PackedNames names(list.names);
-  std::vector<std::size_t> first(parts_of(flagged.size(), kNamingPartSize) + 1, 0);
-  run_in_parts(flagged.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    first[part + 1] = static_cast<std::size_t>(std::count_if(flagged.begin() + static_cast<std::ptrdiff_t>(begin),
-                                                             flagged.begin() + static_cast<std::ptrdiff_t>(end),
-                                                             [](const FlaggedPoint& f) { return f.named; }));
-  });
-  std::partial_sum(first.begin(), first.end(), first.begin());
-  std::vector<NamedPoint> named(first.back());
-  run_in_parts(flagged.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    std::size_t next = first[part];
-    for (const FlaggedPoint& point : flagged.subspan(begin, end - begin))
-      if (point.named)
-        named[next++] = {{list.points[point.point].x, list.points[point.point].y}, names.name_at(point.name_offset)};
-  });
-  return named;
+  return kept_in_order<NamedPoint>(
+      flagged.size(), kNamingPartSize, [&](std::size_t at) { return flagged[at].named; },
+      [&](std::size_t at) {
+        const ObjectPoint& point = list.points[flagged[at].point];
+        return NamedPoint{{point.x, point.y}, names.name_at(flagged[at].name_offset)};
+      });
 }
 
 }  // namespace
