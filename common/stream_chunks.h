@@ -4,12 +4,14 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/chunked_reading.h"
+#include "common/input_file.h"
 #include "common/token_reader.h"
 #include "common/turn_order.h"
 
@@ -88,6 +90,22 @@ std::vector<typename Reading::Held> read_stream_in_chunks(unsigned workers, Read
   std::vector<typename Reading::Held> held(std::max(workers, 1U));
   run_reading_steps(static_cast<std::size_t>(-1), held, reading);
   return held;
+}
+
+// How the programs read their input when it is a stream: its buffer widened, then on two
+// cores or more in chunks, read by in_chunks(stream, workers), unless it ends within its first
+// chunk, which at_once(reader) reads without starting workers. nullopt, having read nothing,
+// where it is no stream or is better read by one (the usual sequential reader then).
+template <typename Result, typename InChunks, typename AtOnce>
+std::optional<Result> read_if_stream(int fd, InChunks in_chunks, AtOnce at_once) {
+  if (!input_is_stream(fd)) return std::nullopt;
+  widen_stream_buffer(fd);
+  const unsigned workers = stream_reading_workers();
+  if (workers < 2) return std::nullopt;
+  StreamChunks stream(fd, kStreamChunkBytes);
+  if (!stream.ends_within(kStreamChunkBytes)) return in_chunks(stream, workers);
+  TokenReader input = stream.reader_from_start();
+  return at_once(input);
 }
 
 }  // namespace plots

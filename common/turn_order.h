@@ -10,9 +10,8 @@ namespace plots {
 
 // Numbered turns taken one after another (chunk 0, chunk 1, ...) by threads that each wait for
 // a number of their own. Passing a turn on wakes the thread waiting for the next number, not
-// every waiting one: with a dozen chunks a second passing through eight threads, waking them
-// all took a fair part of the reading's time. Waiting for numbers that lie kMaxWorkers or more
-// apart is still right, only less quiet.
+// every waiting one, which would only go back to waiting. Waiting for numbers that lie
+// kMaxWorkers or more apart is still right, only less quiet.
 class TurnOrder {
  public:
   // Waits until it is turn `number`, or the order has stopped; false when it has stopped.

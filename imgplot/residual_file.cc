@@ -1,7 +1,9 @@
 #include "residual_file.h"
 
+#include <optional>
+#include <utility>
+
 #include "common/chunked_reading.h"
-#include "common/input_file.h"
 #include "common/stream_chunks.h"
 #include "imgplot/residual_parallel_reader.h"
 
@@ -11,17 +13,13 @@ ResidualReadResult read_residual_file(int fd, std::uint64_t size, bool gather_st
   if (const unsigned workers = chunk_reading_workers(size); workers >= 2)
     return read_residual_file_in_parallel(fd, size, {std::size_t{1} << 18, workers}, gather_statistics, nullptr,
                                           keep_point_names);
-  if (input_is_stream(fd)) {
-    widen_stream_buffer(fd);
-    if (const unsigned workers = stream_reading_workers(); workers >= 2) {
-      // A stream that ends within its first chunk is read at once, without starting workers.
-      StreamChunks stream(fd, kStreamChunkBytes);
-      if (!stream.ends_within(kStreamChunkBytes))
-        return read_residual_stream_in_parallel(stream, workers, gather_statistics, nullptr, keep_point_names);
-      TokenReader input = stream.reader_from_start();
-      return read_residual_file(input, 0, gather_statistics, keep_point_names);
-    }
-  }
+  if (std::optional<ResidualReadResult> read = read_if_stream<ResidualReadResult>(
+          fd,
+          [&](StreamChunks& stream, unsigned workers) {
+            return read_residual_stream_in_parallel(stream, workers, gather_statistics, nullptr, keep_point_names);
+          },
+          [&](TokenReader& input) { return read_residual_file(input, 0, gather_statistics, keep_point_names); }))
+    return std::move(*read);
   TokenReader input(fd);
   input.skip_byte_order_mark();
   return read_residual_file(input, size, gather_statistics, keep_point_names);

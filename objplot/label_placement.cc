@@ -179,8 +179,9 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
   // names of a part start where the part before's end) and put at the point's rank, so that
   // placing them in order on one core reads them one after another.
   const std::size_t count = list.points.size();
-  const std::unique_ptr<std::uint32_t[]> rank_of = std::make_unique_for_overwrite<std::uint32_t[]>(count);
   const bool ranked = count <= std::numeric_limits<std::uint32_t>::max() && order.size() == count;
+  const std::unique_ptr<std::uint32_t[]> rank_of =
+      ranked ? std::make_unique_for_overwrite<std::uint32_t[]>(count) : nullptr;
   if (ranked) {
     run_in_parts(count, kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
       for (std::size_t rank = begin; rank < end; ++rank) rank_of[order[rank]] = static_cast<std::uint32_t>(rank);
@@ -217,8 +218,8 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
   });
   for (std::size_t rank = 0; rank < order.size(); ++rank) {
     const std::size_t index = order[rank];
-    // Without ranks (an order of some points only) the boxes are taken all over memory: the
-    // ones a few ranks on are asked for now, so that they are there when their turn comes.
+    // Without ranks (more points than four bytes number) the boxes are taken all over memory:
+    // the ones a few ranks on are asked for now, so that they are there when their turn comes.
     if (!ranked && rank + kPrefetchDistance < order.size()) __builtin_prefetch(&boxes[order[rank + kPrefetchDistance]]);
     const LabelBox box = boxes[ranked ? rank : index];
     const bool is_reserved = rank < reserved;
