@@ -39,9 +39,9 @@ std::vector<std::size_t> flagged_on_one_core(std::span<const double> lengths, st
   return order;
 }
 
-// The same on every core: the shortest flagged length is the order statistic of that rank;
-// the vectors longer than it, and as many as long as it as are flagged (the first ones), are
-// taken out part by part in place, then sorted.
+// The same on every core: the shortest flagged length is the order statistic of that rank
+// (unless the threshold decides); the vectors longer than it, and as many as long as it as are
+// flagged (the first ones), are taken out part by part in place, then sorted.
 std::vector<std::size_t> flagged_on_every_core(std::span<const double> lengths, std::size_t worst, double threshold) {
   const std::size_t parts = parts_of(lengths.size(), kPlanPartSize);
   struct PartCounts {
@@ -65,15 +65,21 @@ std::vector<std::size_t> flagged_on_every_core(std::span<const double> lengths, 
   }
   const std::size_t count = std::max(std::min(worst, numbers), longer);
   if (count == 0) return {};
-  const double shortest = ranked_value(lengths, RankedValues::number, numbers - count);
-  run_in_parts(lengths.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    PartCounts& part_counts = counts[part];
-    part_counts.longer = part_counts.as_long = 0;
-    for (std::size_t index = begin; index < end; ++index) {
-      part_counts.longer += lengths[index] > shortest ? 1U : 0U;
-      part_counts.as_long += lengths[index] == shortest ? 1U : 0U;
-    }
-  });
+  // Where the threshold flags at least the worst N, the flagged are those longer than it, as
+  // counted: no order statistic is needed (and no vector as long as the shortest flagged is
+  // left out, since it is longer than the threshold too).
+  double shortest = threshold;
+  if (count != longer) {
+    shortest = ranked_value(lengths, RankedValues::number, numbers - count);
+    run_in_parts(lengths.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+      PartCounts& part_counts = counts[part];
+      part_counts.longer = part_counts.as_long = 0;
+      for (std::size_t index = begin; index < end; ++index) {
+        part_counts.longer += lengths[index] > shortest ? 1U : 0U;
+        part_counts.as_long += lengths[index] == shortest ? 1U : 0U;
+      }
+    });
+  }
   // Where each part's go: all longer ones first, then the ones as long, the first parts' first.
   std::vector<std::size_t> first_longer(parts + 1, 0);
   std::vector<std::size_t> first_as_long(parts + 1, 0);

@@ -36,7 +36,8 @@ TEST(FlaggedVectorsTest, FlagsTheLongestAndThoseOverTheThresholdLongestFirst) {
 
 TEST(FlaggedVectorsTest, ManyLengthsAreFlaggedAsFewAre) {
   // More lengths than one core takes, with many ties (of zeros of both signs too), lengths that
-  // are no number and infinite ones: the flagged are those a sort of them all puts first.
+  // are no number and infinite ones: the flagged are those a sort of them all puts first,
+  // whether the threshold decides how many or the worst N do.
   std::vector<double> lengths;
   for (std::size_t i = 0; i < 3 * kFlaggedOnOneCore + 17; ++i) {
     const double odd[] = {NAN, HUGE_VAL, -0.0, 0.0};
@@ -49,7 +50,17 @@ TEST(FlaggedVectorsTest, ManyLengthsAreFlaggedAsFewAre) {
   const struct {
     std::size_t worst;
     double threshold;
-  } cases[] = {{1, 0},    {5, 0}, {64, 0}, {65, 0}, {3000, 0}, {0, 120}, {10, 124.875}, {sorted.size() + 5, 0},
+  } cases[] = {{1, 0},
+               {5, 0},
+               {64, 0},
+               {65, 0},
+               {3000, 0},
+               {0, 120},
+               {10, 124.875},
+               {2, 120},
+               {3000, 124},
+               {3000, 1e300},
+               {sorted.size() + 5, 0},
                {0, 1e300}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.worst << " worst, threshold " << c.threshold);

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
 #include "common/record_list.h"
 
@@ -43,20 +42,6 @@ class PackedNames {
     std::string_view rest_;
   };
   Cursor cursor(std::size_t offset = 0) const { return Cursor(offset < text_.size() ? text_.substr(offset) : ""); }
-
-  // Where the names of count points start, the points point_at(0), point_at(1), ... in
-  // ascending order (by their number in the list): found in one walk over the names.
-  template <typename PointAt>
-  std::vector<std::size_t> offsets_of(std::size_t count, PointAt point_at) const {
-    std::vector<std::size_t> offsets(count);
-    for (std::size_t at = 0, offset = 0, point = 0; at < count; ++at) {
-      const std::size_t next = point_at(at);
-      offset = skip(offset, next - point);
-      point = next;
-      offsets[at] = offset;
-    }
-    return offsets;
-  }
 
   std::string_view text() const { return text_; }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 namespace plots {
 namespace {
@@ -35,21 +34,6 @@ TEST(PackedNamesTest, ALastNameWithoutItsLineFeedEndsAtTheText) {
   EXPECT_EQ(cursor.take(), "bc");
   EXPECT_EQ(cursor.take(), "");
   EXPECT_EQ(names.name_at(2), "bc");
-}
-
-TEST(PackedNamesTest, FindsWhereTheNamesOfAscendingPointsStartInOneWalk) {
-  std::string text;
-  for (int i = 0; i < 1000; ++i) text.append("P").append(std::to_string(i)).append("\n");
-  const PackedNames names(text);
-  const std::vector<std::size_t> points = {0, 0, 1, 63, 64, 500, 999, 1000, 1200};
-  const std::vector<std::size_t> offsets = names.offsets_of(points.size(), [&](std::size_t at) { return points[at]; });
-  ASSERT_EQ(offsets.size(), points.size());
-  for (std::size_t at = 0; at < points.size(); ++at) {
-    SCOPED_TRACE(points[at]);
-    // Points past the last name start at the end of the text: their names are empty.
-    const std::string expected = points[at] < 1000 ? std::string("P").append(std::to_string(points[at])) : "";
-    EXPECT_EQ(names.name_at(offsets[at]), expected);
-  }
 }
 
 }  // namespace

@@ -10,9 +10,10 @@
 
 #include "common/flagged_vectors.h"
 #include "common/gnuplot_text.h"
+#include "common/index_order.h"
 #include "common/kept_in_order.h"
+#include "common/name_index.h"
 #include "common/packed_names.h"
-#include "common/parallel_sort.h"
 #include "common/script_header.h"
 #include "common/worker_threads.h"
 #include "imgplot/residual_key.h"
@@ -165,22 +166,23 @@ std::vector<std::vector<FlaggedResidual>> flag_residuals(const ResidualFile& fil
   if (!file.point_names) return flagged;
   // Every picture's flagged residuals by point, so that their names and images are found in
   // one walk over those of all.
-  std::vector<std::pair<std::size_t, FlaggedResidual*>> by_point;
+  std::vector<FlaggedResidual*> every_flagged;
   std::size_t count = 0;
   for (const std::vector<FlaggedResidual>& picture : flagged) count += picture.size();
-  by_point.reserve(count);
+  every_flagged.reserve(count);
   for (std::vector<FlaggedResidual>& picture : flagged)
-    for (FlaggedResidual& residual : picture) by_point.emplace_back(residual.point, &residual);
-  parallel_stable_sort(by_point, [](const auto& a, const auto& b) { return a.first < b.first; });
-  // The walk in parts on every core, each part starting at its first point's name and image,
-  // found in one walk over the names before.
+    for (FlaggedResidual& residual : picture) every_flagged.push_back(&residual);
+  const std::vector<std::pair<std::size_t, FlaggedResidual*>> by_point = in_index_order<FlaggedResidual*>(
+      file.points.size(), every_flagged.size(), [&](std::size_t at) { return every_flagged[at]->point; },
+      [&](std::size_t at) { return every_flagged[at]; });
+  // The walk in parts on every core, each part starting at its first point's name, found from
+  // an index of the names, and its image.
   const PackedNames names(*file.point_names);
+  const NameIndex name_index(names);
   const std::size_t parts = parts_of(by_point.size(), kNamingPartSize);
-  const std::vector<std::size_t> first_offset =
-      names.offsets_of(parts, [&](std::size_t part) { return by_point[part * kNamingPartSize].first; });
   std::vector<std::size_t> made_bytes(parts + 1, 0);  // of the names made of a point's and its image's
   run_in_parts(by_point.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    std::size_t offset = first_offset[part];
+    std::size_t offset = name_index.offset_of(by_point[begin].first);
     std::size_t point = by_point[begin].first;
     std::size_t block = file.blocks.empty() ? 0 : block_of(file, point);
     std::size_t bytes = 0;

@@ -10,6 +10,7 @@
 
 #include "common/gnuplot_text.h"
 #include "common/label_width.h"
+#include "common/name_index.h"
 #include "common/packed_names.h"
 #include "common/parallel_sort.h"
 #include "common/unset_allocator.h"
@@ -176,7 +177,7 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
   const double x_scale = geometry.graph_width / (x.high - x.low);
   const double y_scale = geometry.graph_height / (y.high - y.low);
   // Each point's box in cells, found on every core in parts of the points in file order (the
-  // names of a part start where the part before's end) and put at the point's rank, so that
+  // names of a part found from an index of the names) and put at the point's rank, so that
   // placing them in order on one core reads them one after another.
   const std::size_t count = list.points.size();
   const bool ranked = count <= std::numeric_limits<std::uint32_t>::max() && order.size() == count;
@@ -189,11 +190,9 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
   }
   const std::unique_ptr<LabelBox[]> boxes = std::make_unique_for_overwrite<LabelBox[]>(count);
   const PackedNames names(list.names);
-  std::vector<std::size_t> first_names(parts_of(count, kPlanPartSize), 0);
-  for (std::size_t part = 1; part < first_names.size(); ++part)
-    first_names[part] = names.skip(first_names[part - 1], kPlanPartSize);
-  run_in_parts(count, kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    PackedNames::Cursor cursor = names.cursor(first_names[part]);
+  const NameIndex name_index(names);
+  run_in_parts(count, kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+    PackedNames::Cursor cursor = names.cursor(name_index.offset_of(begin));
     for (std::size_t index = begin; index < end; ++index) {
       const std::string_view name = cursor.take();
       LabelBox& box = boxes[ranked ? rank_of[index] : index];

@@ -9,10 +9,11 @@
 
 #include "common/flagged_vectors.h"
 #include "common/gnuplot_text.h"
+#include "common/index_order.h"
 #include "common/kept_in_order.h"
+#include "common/name_index.h"
 #include "common/number_formatting.h"
 #include "common/packed_names.h"
-#include "common/parallel_sort.h"
 #include "common/script_header.h"
 #include "common/worker_threads.h"
 #include "objplot/label_placement.h"
@@ -78,21 +79,28 @@ std::vector<FlaggedPoint> flag_points(const ObjectPointList& list, const PlotOpt
         {centre, corrected ? static_cast<std::size_t>(at - points.begin()) : FlaggedPoint::kNoCorrection});
   }
   // A threshold in millimetres; the lengths are in metres.
-  for (const std::size_t correction : flagged_vectors(lengths, options.worst, options.threshold / 1000.0))
-    if (points[correction] != centre) flagged.push_back({points[correction], correction});
+  const std::vector<std::size_t> vectors = flagged_vectors(lengths, options.worst, options.threshold / 1000.0);
+  const std::size_t first_vector = flagged.size();
+  flagged.resize(first_vector + vectors.size());
+  run_in_parts(vectors.size(), kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+    for (std::size_t at = begin; at < end; ++at) flagged[first_vector + at] = {points[vectors[at]], vectors[at]};
+  });
+  if (centre != std::string_view::npos) {  // flagged once, first
+    const auto again = std::find_if(flagged.begin() + static_cast<std::ptrdiff_t>(first_vector), flagged.end(),
+                                    [&](const FlaggedPoint& f) { return f.point == centre; });
+    if (again != flagged.end()) flagged.erase(again);
+  }
   if (flagged.empty()) return flagged;
 
   // Their names' places, found in one walk over the names in point order, in parts on every
-  // core: each part starts at its first point's name, found in one walk over those before.
-  std::vector<std::pair<std::size_t, std::size_t>> by_point(flagged.size());  // point, place in flagged
-  for (std::size_t at = 0; at < flagged.size(); ++at) by_point[at] = {flagged[at].point, at};
-  parallel_stable_sort(by_point, [](const auto& a, const auto& b) { return a.first < b.first; });
+  // core: each part starts at its first point's name, found from an index of the names.
+  const std::vector<std::pair<std::size_t, std::size_t>> by_point = in_index_order<std::size_t>(  // point, place
+      list.points.size(), flagged.size(), [&](std::size_t at) { return flagged[at].point; },
+      [](std::size_t at) { return at; });
   const PackedNames names(list.names);
-  const std::vector<std::size_t> first_offset =
-      names.offsets_of(parts_of(by_point.size(), kNamingPartSize),
-                       [&](std::size_t part) { return by_point[part * kNamingPartSize].first; });
-  run_in_parts(by_point.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    std::size_t offset = first_offset[part];
+  const NameIndex name_index(names);
+  run_in_parts(by_point.size(), kNamingPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+    std::size_t offset = name_index.offset_of(by_point[begin].first);
     std::size_t point = by_point[begin].first;
     for (std::size_t at = begin; at < end; ++at) {
       FlaggedPoint& flagged_point = flagged[by_point[at].second];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,11 +11,13 @@
 
 #include "common/batch_writer.h"
 #include "common/gnuplot_text.h"
+#include "common/name_index.h"
 #include "common/number_formatting.h"
 #include "common/packed_names.h"
 #include "common/script_header.h"
 #include "common/summary_plot.h"
 #include "common/vector_scale.h"
+#include "common/worker_threads.h"
 #include "objplot/point_classes.h"
 
 namespace plots {
@@ -39,18 +42,21 @@ struct ListIndex {
   std::vector<ListPlace> places;
 };
 
+// Made on every core: the names' places from an index of the names, the corrections counted
+// stride by stride and added up after.
 ListIndex index_list(const ObjectPointList& list) {
   ListIndex index;
-  index.places.reserve(list.points.size() / ListIndex::kStride + 1);
-  const PackedNames names(list.names);
-  ListPlace place;
-  for (std::size_t point = 0; point < list.points.size(); point += ListIndex::kStride) {
-    index.places.push_back(place);
-    const std::size_t next = std::min(point + ListIndex::kStride, list.points.size());
-    place.name_offset = names.skip(place.name_offset, next - point);
-    for (std::size_t at = point; at < next; ++at)
-      place.correction_index += list.points[at].point_class == kVectorClass ? 1U : 0U;
-  }
+  index.places.resize(parts_of(list.points.size(), ListIndex::kStride));
+  const NameIndex names{PackedNames(list.names)};
+  std::vector<std::size_t> corrections(index.places.size(), 0);  // of each stride
+  run_in_parts(list.points.size(), ListIndex::kStride, [&](std::size_t stride, std::size_t begin, std::size_t end) {
+    index.places[stride].name_offset = names.offset_of(begin);
+    for (std::size_t at = begin; at < end; ++at)
+      corrections[stride] += list.points[at].point_class == kVectorClass ? 1U : 0U;
+  });
+  std::exclusive_scan(corrections.begin(), corrections.end(), corrections.begin(), std::size_t{0});
+  for (std::size_t stride = 0; stride < index.places.size(); ++stride)
+    index.places[stride].correction_index = corrections[stride];
   return index;
 }
 
