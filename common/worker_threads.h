@@ -32,8 +32,10 @@ class WorkerThreads {
 };
 
 // Runs task(0) to task(count - 1), each once, on up to `workers` threads with this one among
-// them (fewer when threads cannot be had), and returns when all have ended. Nothing is
-// allocated for it.
+// them (fewer when threads cannot be had), and returns when all have ended. The helper threads
+// are kept from one call to the next (each call alone starts its own under an address-space
+// limit, or while another call has them; a forked child runs them all on its one thread);
+// nothing is allocated for a call after the first.
 void run_tasks(std::size_t count, unsigned workers, FunctionRef<void(std::size_t)> task);
 
 // How many items a part of a pass on every core holds (records, points, values): enough to be
