@@ -244,14 +244,20 @@ void ResidualScriptBody::write_grid(std::size_t index, std::size_t from, std::si
   if (to > cells.size()) out << "e\n";
 }
 
+// Flagged residuals stand longest first, their points all over memory: those a few lines on are
+// fetched while a line is written.
+constexpr std::size_t kFlaggedAhead = 8;
+
 // The flagged residuals drawn over the rest: lines [from, to) of the block of their vectors,
 // and of the blocks of their names right and left of their points (those named on the other
 // side write nothing); line `count` of each is its end.
 void ResidualScriptBody::write_flagged(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const {
   const std::span<const FlaggedResidual> flagged = plan_.flagged[index];
   const double scale = plan_.scale.scale;
-  for (const FlaggedResidual& mark : flagged.subspan(from, std::min(to, flagged.size()) - from)) {
-    const ResidualPoint& point = file_.points[mark.point];
+  const std::size_t end = std::min(to, flagged.size());
+  for (std::size_t at = from; at < end; ++at) {
+    if (at + kFlaggedAhead < end) __builtin_prefetch(&file_.points[flagged[at + kFlaggedAhead].point]);
+    const ResidualPoint& point = file_.points[flagged[at].point];
     out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
         << FormattedNumber{fixed_9_3, point.vx * scale} << ' ' << FormattedNumber{fixed_9_3, point.vy * scale} << '\n';
   }
@@ -261,7 +267,13 @@ void ResidualScriptBody::write_flagged(std::size_t index, std::size_t from, std:
 void ResidualScriptBody::write_names(std::size_t index, bool to_left, std::size_t from, std::size_t to,
                                      OutputBuffer& out) const {
   const std::span<const FlaggedResidual> flagged = plan_.flagged[index];
-  for (const FlaggedResidual& mark : flagged.subspan(from, std::min(to, flagged.size()) - from)) {
+  const std::size_t end = std::min(to, flagged.size());
+  for (std::size_t at = from; at < end; ++at) {
+    if (at + kFlaggedAhead < end) {
+      __builtin_prefetch(&file_.points[flagged[at + kFlaggedAhead].point]);
+      __builtin_prefetch(flagged[at + kFlaggedAhead].name.data());
+    }
+    const FlaggedResidual& mark = flagged[at];
     if (!mark.named || mark.to_left != to_left) continue;
     const ResidualPoint& point = file_.points[mark.point];
     out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' ';

@@ -161,6 +161,10 @@ void write_label_block(BatchWriter& writer, const IndexedList& indexed, LabelBlo
   writer.output() << "e\n";
 }
 
+// Flagged points stand longest first, their points, vectors and names all over memory: those a
+// few lines on are fetched while a line is written.
+constexpr std::size_t kFlaggedAhead = 8;
+
 }  // namespace
 
 void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, const ObjectPointList& list) {
@@ -208,7 +212,13 @@ void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, con
   const std::span<const FlaggedPoint> flagged_points = plan.flagged;
   if (plan.flagged_vectors) {
     writer.write(flagged_points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
-      for (const FlaggedPoint& flagged : flagged_points.subspan(begin, end - begin)) {
+      for (std::size_t at = begin; at < end; ++at) {
+        if (at + kFlaggedAhead < end) {
+          const FlaggedPoint& ahead = flagged_points[at + kFlaggedAhead];
+          __builtin_prefetch(&list.points[ahead.point]);
+          if (ahead.correction != FlaggedPoint::kNoCorrection) __builtin_prefetch(&list.corrections[ahead.correction]);
+        }
+        const FlaggedPoint& flagged = flagged_points[at];
         if (flagged.correction == FlaggedPoint::kNoCorrection) continue;
         const ObjectPoint& point = list.points[flagged.point];
         const CorrectionVector& v = list.corrections[flagged.correction];
@@ -222,7 +232,13 @@ void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, con
     if (!(to_left ? plan.flagged_names_to_left : plan.flagged_names)) continue;
     const PackedNames names(list.names);
     writer.write(flagged_points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
-      for (const FlaggedPoint& flagged : flagged_points.subspan(begin, end - begin)) {
+      for (std::size_t at = begin; at < end; ++at) {
+        if (at + kFlaggedAhead < end) {
+          const FlaggedPoint& ahead = flagged_points[at + kFlaggedAhead];
+          __builtin_prefetch(&list.points[ahead.point]);
+          __builtin_prefetch(names.text().data() + std::min(ahead.name_offset, names.text().size()));
+        }
+        const FlaggedPoint& flagged = flagged_points[at];
         if (!flagged.named || flagged.to_left != to_left) continue;
         const ObjectPoint& point = list.points[flagged.point];
         batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' ';
