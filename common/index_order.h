@@ -14,10 +14,11 @@
 namespace plots {
 
 // Items 0 to count - 1, each with its own index below `universe` (no two the same), in the
-// order of their indices: (index_of(item), value_of(item)) pairs. Many items among few indices
-// are marked in a table of the indices and gathered in one walk over it, on every core, where
-// sorting them would take a round of merges after another; a few are sorted. index_of and
-// value_of run on several threads at once and must not allocate.
+// order of their indices: (index_of(item), value_of(item)) pairs. Items that are many for their
+// indices (a sixteenth of them or more) are marked in a table of the indices and gathered in
+// one walk over it, on every core, where sorting them would take a round of merges after
+// another; fewer are sorted. index_of and value_of run on several threads at once and must not
+// allocate.
 template <typename Value, typename IndexOf, typename ValueOf>
 std::vector<std::pair<std::size_t, Value>> in_index_order(std::size_t universe, std::size_t count, IndexOf index_of,
                                                           ValueOf value_of) {

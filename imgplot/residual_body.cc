@@ -244,8 +244,8 @@ void ResidualScriptBody::write_grid(std::size_t index, std::size_t from, std::si
   if (to > cells.size()) out << "e\n";
 }
 
-// Flagged residuals stand longest first, their points all over memory: those a few lines on are
-// fetched while a line is written.
+// Flagged residuals stand longest first, their points and names all over memory: those a few
+// lines on are fetched while a line is written.
 constexpr std::size_t kFlaggedAhead = 8;
 
 // The flagged residuals drawn over the rest: lines [from, to) of the block of their vectors,
