@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -59,6 +60,10 @@ class OccupiedCells {
 
 // How many ranks ahead the placing asks for a box.
 constexpr std::size_t kPrefetchDistance = 64;
+
+// Ranks placed before the rest are checked on every core: enough to fill most of a picture's
+// room for names, few enough to take little time on one core.
+constexpr std::size_t kRanksPlacedFirst = std::size_t{1} << 16;
 
 // The cells a label's box covers, and whether it can be drawn: not at all (no name, or a point
 // where gnuplot cannot draw a text box), within the graph, or reaching past its border.
@@ -215,21 +220,43 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
              inside ? LabelBox::inside_graph : LabelBox::past_graph};
     }
   });
-  for (std::size_t rank = 0; rank < order.size(); ++rank) {
-    const std::size_t index = order[rank];
-    // Without ranks (more points than four bytes number) the boxes are taken all over memory:
-    // the ones a few ranks on are asked for now, so that they are there when their turn comes.
-    if (!ranked && rank + kPrefetchDistance < order.size()) __builtin_prefetch(&boxes[order[rank + kPrefetchDistance]]);
-    const LabelBox box = boxes[ranked ? rank : index];
+  const auto box_at = [&](std::size_t rank) -> const LabelBox& { return boxes[ranked ? rank : order[rank]]; };
+  const auto blocked = [&](const LabelBox& box, bool is_reserved) {
+    if (box.drawn == LabelBox::none || (!is_reserved && box.drawn == LabelBox::past_graph)) return true;
+    for (std::size_t row = box.first_row; row <= box.last_row && !is_reserved; ++row)
+      if (occupied.any(row, box.first_column, box.last_column)) return true;
+    return false;
+  };
+  const auto place = [&](std::size_t rank) {
+    const LabelBox box = box_at(rank);
     const bool is_reserved = rank < reserved;
-    if (box.drawn == LabelBox::none || (!is_reserved && box.drawn == LabelBox::past_graph)) continue;
-    bool free = true;
-    for (std::size_t row = box.first_row; row <= box.last_row && free && !is_reserved; ++row)
-      free = !occupied.any(row, box.first_column, box.last_column);
-    if (!free) continue;
+    if (blocked(box, is_reserved)) return;
     for (std::size_t row = box.first_row; row <= box.last_row; ++row)
       occupied.take(row, box.first_column, box.last_column);
-    placed[index] = !is_reserved;
+    placed[order[rank]] = !is_reserved;
+  };
+  // Placing is greedy in rank order, and a cell once taken stays taken: a box that the cells
+  // taken by the first ranks already block is blocked at its turn too. So the first ranks (the
+  // reserved among them) are placed in order; the boxes of the rest are checked against those
+  // cells on every core, and only those still free are placed in order after, as before.
+  const std::size_t first_ranks = std::min(order.size(), std::max(reserved, kRanksPlacedFirst));
+  for (std::size_t rank = 0; rank < first_ranks; ++rank) {
+    // Without ranks (more points than four bytes number) the boxes are taken all over memory:
+    // the ones a few ranks on are asked for now, so that they are there when their turn comes.
+    if (!ranked && rank + kPrefetchDistance < order.size()) __builtin_prefetch(&box_at(rank + kPrefetchDistance));
+    place(rank);
+  }
+  const std::size_t rest = order.size() - first_ranks;
+  const std::unique_ptr<std::uint8_t[]> rest_blocked = std::make_unique_for_overwrite<std::uint8_t[]>(rest);
+  run_in_parts(rest, kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+    for (std::size_t at = begin; at < end; ++at) rest_blocked[at] = blocked(box_at(first_ranks + at), false) ? 1 : 0;
+  });
+  const std::uint8_t* free = rest_blocked.get();
+  const std::uint8_t* const rest_end = free + rest;
+  while ((free = static_cast<const std::uint8_t*>(std::memchr(free, 0, static_cast<std::size_t>(rest_end - free)))) !=
+         nullptr) {
+    place(first_ranks + static_cast<std::size_t>(free - rest_blocked.get()));
+    ++free;
   }
   return placed;
 }

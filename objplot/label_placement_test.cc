@@ -205,6 +205,23 @@ TEST(LabelPlacementTest, OfManyPointsOnFewSpotsTheFirstOfEachSpotInTheOrderIsPla
   EXPECT_TRUE(placed == expected);
 }
 
+TEST(LabelPlacementTest, BoxesStillFreeAfterTheFirstRanksArePlacedInOrder) {
+  // More points than are placed before the rest is checked against their boxes on every core:
+  // of the later ones, a box clear of the first ranks' is placed, one the first ranks cover is
+  // not, and neither is one that a later box placed before it covers.
+  constexpr std::size_t kFirst = 70'000;
+  const double spot_x[] = {20, 140, 140, 20, 260};  // of the last five points; the others at 20
+  ObjectPointList list;
+  for (std::size_t i = 0; i < kFirst + 4; ++i)
+    append_record(list, numbered_name(i), ObjectPoint{i < kFirst - 1 ? 20.0 : spot_x[i - (kFirst - 1)], 20.0, 2},
+                  CorrectionVector{});
+  const std::vector<bool> placed =
+      place_labels(list, frame(square_picture(), {0, 1000}, {0, 1000}), options_with_offset(0.5, 0.5));
+  std::vector<bool> expected(list.points.size(), false);
+  expected[0] = expected[kFirst] = expected[kFirst + 3] = true;
+  EXPECT_TRUE(placed == expected);
+}
+
 TEST(LabelPlacementTest, PlacedBoxesNeverOverlap) {
   ObjectPointList list;
   for (int i = 0; i < 5000; ++i)
