@@ -221,9 +221,13 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
     }
   });
   const auto box_at = [&](std::size_t rank) -> const LabelBox& { return boxes[ranked ? rank : order[rank]]; };
+  // A reserved box is taken wherever it can be drawn at all; any other only inside the graph and
+  // on free cells.
   const auto blocked = [&](const LabelBox& box, bool is_reserved) {
-    if (box.drawn == LabelBox::none || (!is_reserved && box.drawn == LabelBox::past_graph)) return true;
-    for (std::size_t row = box.first_row; row <= box.last_row && !is_reserved; ++row)
+    if (box.drawn == LabelBox::none) return true;
+    if (is_reserved) return false;
+    if (box.drawn == LabelBox::past_graph) return true;
+    for (std::size_t row = box.first_row; row <= box.last_row; ++row)
       if (occupied.any(row, box.first_column, box.last_column)) return true;
     return false;
   };
