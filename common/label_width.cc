@@ -1,5 +1,7 @@
 #include "label_width.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace plots {
@@ -20,18 +22,25 @@ constexpr std::uint8_t kCharacterWidths[] = {
 // byte that starts none (a control byte) as wide as the widest.
 constexpr double kOtherCharacterWidth = 2.0;
 
+// What each byte adds to a name's width, in cells: the continuation of a UTF-8 character adds
+// nothing. The divisions by 100 are made once here, to the same doubles, so that a name's width
+// stays the same sum, in the same order.
+constexpr auto kByteWidths = [] {
+  std::array<double, 256> widths{};
+  for (std::size_t byte = 0; byte < widths.size(); ++byte) {
+    if (byte >= '!' && byte <= '~')
+      widths[byte] = kCharacterWidths[byte - '!'] / 100.0;
+    else if ((byte & 0xC0) != 0x80)
+      widths[byte] = kOtherCharacterWidth;
+  }
+  return widths;
+}();
+
 }  // namespace
 
 double label_width_in_characters(std::string_view name) {
   double width = 0;
-  for (const char c : name) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= '!' && byte <= '~') {
-      width += kCharacterWidths[byte - '!'] / 100.0;
-    } else if ((byte & 0xC0) != 0x80) {  // not the continuation of a UTF-8 character
-      width += kOtherCharacterWidth;
-    }
-  }
+  for (const char c : name) width += kByteWidths[static_cast<unsigned char>(c)];
   return width;
 }
 

@@ -52,7 +52,8 @@ std::string placed_names(const ObjectPointList& list, const std::vector<bool>& p
 TEST(LabelPlacementTest, WidthsAreThoseOfTheWidestFonts) {
   EXPECT_DOUBLE_EQ(label_width_in_characters("0"), 1.0);
   EXPECT_DOUBLE_EQ(label_width_in_characters("T000001"), 1.1 + 6 * 1.0);
-  EXPECT_DOUBLE_EQ(label_width_in_characters("WiW"), 1.7 + 0.45 + 1.7);
+  // Added up character by character, to the bit: the boxes, and so the names placed, depend on it.
+  EXPECT_EQ(label_width_in_characters("WiW"), 1.7 + 0.45 + 1.7);
   EXPECT_DOUBLE_EQ(label_width_in_characters("M\xc3\xbc"), 1.5 + 2.0);  // a UTF-8 character counts once
   EXPECT_DOUBLE_EQ(label_width_in_characters(""), 0.0);
 }
