@@ -6,6 +6,7 @@
 #include "common/number_formatting.h"
 #include "common/order_statistic.h"
 #include "common/parallel_sort.h"
+#include "common/unset_allocator.h"
 #include "common/worker_threads.h"
 
 namespace plots {
@@ -41,8 +42,8 @@ std::vector<std::size_t> flagged_on_one_core(std::span<const double> lengths, st
 
 // The same on every core: the shortest flagged length is the order statistic of that rank
 // (unless the threshold decides); the vectors longer than it, and as many as long as it as are
-// flagged (the first ones), are taken out part by part in place, then sorted.
-std::vector<std::size_t> flagged_on_every_core(std::span<const double> lengths, std::size_t worst, double threshold) {
+// flagged (the first ones), are taken out part by part in the order given, then sorted.
+FlaggedVectors flagged_on_every_core(std::span<const double> lengths, std::size_t worst, double threshold) {
   const std::size_t parts = parts_of(lengths.size(), kPlanPartSize);
   struct PartCounts {
     std::size_t numbers = 0;
@@ -80,27 +81,53 @@ std::vector<std::size_t> flagged_on_every_core(std::span<const double> lengths, 
       }
     });
   }
-  // Where each part's go: all longer ones first, then the ones as long, the first parts' first.
-  std::vector<std::size_t> first_longer(parts + 1, 0);
-  std::vector<std::size_t> first_as_long(parts + 1, 0);
+  // Where each part's go in the order given: its longer ones and those of its as long ones
+  // still flagged after the parts before took theirs.
+  std::vector<std::size_t> first_flagged(parts + 1, 0);
+  std::vector<std::size_t> as_long_taken(parts, 0);
+  std::size_t as_long_left = count;
+  for (const PartCounts& part_counts : counts) as_long_left -= part_counts.longer;
   for (std::size_t part = 0; part < parts; ++part) {
-    first_longer[part + 1] = first_longer[part] + counts[part].longer;
-    first_as_long[part + 1] = first_as_long[part] + counts[part].as_long;
+    as_long_taken[part] = std::min(counts[part].as_long, as_long_left);
+    as_long_left -= as_long_taken[part];
+    first_flagged[part + 1] = first_flagged[part] + counts[part].longer + as_long_taken[part];
   }
-  const std::size_t all_longer = first_longer[parts];
-  std::vector<std::size_t> flagged(count);
+  std::vector<std::size_t> in_order(count);
   run_in_parts(lengths.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    std::size_t next_longer = first_longer[part];
-    std::size_t next_as_long = all_longer + first_as_long[part];
+    std::size_t next = first_flagged[part];
+    std::size_t as_long = 0;
     for (std::size_t index = begin; index < end; ++index) {
       if (lengths[index] > shortest) {
-        flagged[next_longer++] = index;
-      } else if (lengths[index] == shortest && next_as_long < count) {
-        flagged[next_as_long++] = index;
+        in_order[next++] = index;
+      } else if (lengths[index] == shortest && as_long < as_long_taken[part]) {
+        ++as_long;
+        in_order[next++] = index;
       }
     }
   });
-  parallel_stable_sort(flagged, LongestFirst{lengths});
+  // Sorted with their lengths beside them, not looked up all over the lengths: the place in
+  // the order given breaks ties as the index does.
+  struct Ranked {
+    double length;
+    std::size_t place;
+  };
+  std::vector<Ranked, UnsetAllocator<Ranked>> ranked(count);
+  run_in_parts(count, kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+    for (std::size_t place = begin; place < end; ++place) ranked[place] = {lengths[in_order[place]], place};
+  });
+  parallel_stable_sort(ranked, [](const Ranked& a, const Ranked& b) {
+    return a.length != b.length ? a.length > b.length : a.place < b.place;
+  });
+  FlaggedVectors flagged;
+  flagged.longest_first.resize(count);
+  flagged.by_index.resize(count);
+  run_in_parts(count, kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+    for (std::size_t rank = begin; rank < end; ++rank) {
+      const std::size_t place = ranked[rank].place;
+      flagged.longest_first[rank] = in_order[place];
+      flagged.by_index[place] = {in_order[place], rank};
+    }
+  });
   return flagged;
 }
 
@@ -132,13 +159,35 @@ std::vector<std::size_t> few_longest_on_every_core(std::span<const double> lengt
   return flagged;
 }
 
+// The flagged vectors by index, from those longest first.
+std::vector<std::pair<std::size_t, std::size_t>> by_index(std::span<const std::size_t> longest_first) {
+  std::vector<std::pair<std::size_t, std::size_t>> flagged(longest_first.size());
+  for (std::size_t rank = 0; rank < longest_first.size(); ++rank) flagged[rank] = {longest_first[rank], rank};
+  std::sort(flagged.begin(), flagged.end());
+  return flagged;
+}
+
 }  // namespace
+
+FlaggedVectors flagged_vectors_both_ways(std::span<const double> lengths, std::size_t worst, double threshold) {
+  if (worst == 0 && !(threshold > 0)) return {};
+  FlaggedVectors flagged;
+  if (lengths.size() <= kFlaggedOnOneCore) {
+    flagged.longest_first = flagged_on_one_core(lengths, worst, threshold);
+  } else if (!(threshold > 0) && worst <= kFewLongest) {
+    flagged.longest_first = few_longest_on_every_core(lengths, worst);
+  } else {
+    return flagged_on_every_core(lengths, worst, threshold);
+  }
+  flagged.by_index = by_index(flagged.longest_first);
+  return flagged;
+}
 
 std::vector<std::size_t> flagged_vectors(std::span<const double> lengths, std::size_t worst, double threshold) {
   if (worst == 0 && !(threshold > 0)) return {};
   if (lengths.size() <= kFlaggedOnOneCore) return flagged_on_one_core(lengths, worst, threshold);
   return !(threshold > 0) && worst <= kFewLongest ? few_longest_on_every_core(lengths, worst)
-                                                  : flagged_on_every_core(lengths, worst, threshold);
+                                                  : flagged_on_every_core(lengths, worst, threshold).longest_first;
 }
 
 std::string flagged_title(const PlotOptions& options, std::string_view unit) {

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/cmdline.h"
@@ -16,6 +17,14 @@ namespace plots {
 // kFlaggedOnOneCore lengths it runs on the calling thread alone, beyond on every core.
 inline constexpr std::size_t kFlaggedOnOneCore = std::size_t{1} << 16;
 std::vector<std::size_t> flagged_vectors(std::span<const double> lengths, std::size_t worst, double threshold);
+
+// The same vectors in both orders: longest first, and by index, each with its place in the
+// first (for finding their names, which lie in the order given).
+struct FlaggedVectors {
+  std::vector<std::size_t> longest_first;
+  std::vector<std::pair<std::size_t, std::size_t>> by_index;  // (index, place in longest_first)
+};
+FlaggedVectors flagged_vectors_both_ways(std::span<const double> lengths, std::size_t worst, double threshold);
 
 // What the key says the flagged marks are: "flagged: the 5 longest or longer than 10 mm".
 std::string flagged_title(const PlotOptions& options, std::string_view unit);

@@ -4,10 +4,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace plots {
 namespace {
+
+// Both ways: the same longest first, and by index each one with its place among those.
+void expect_both_ways(const std::vector<double>& lengths, std::size_t worst, double threshold,
+                      const std::vector<std::size_t>& longest_first) {
+  const FlaggedVectors flagged = flagged_vectors_both_ways(lengths, worst, threshold);
+  EXPECT_EQ(flagged.longest_first, longest_first);
+  std::vector<std::pair<std::size_t, std::size_t>> by_index;
+  for (std::size_t place = 0; place < longest_first.size(); ++place) by_index.emplace_back(longest_first[place], place);
+  std::sort(by_index.begin(), by_index.end());
+  EXPECT_EQ(flagged.by_index, by_index);
+}
 
 TEST(FlaggedVectorsTest, FlagsTheLongestAndThoseOverTheThresholdLongestFirst) {
   const std::vector<double> lengths = {3, 9, NAN, 1, 9, HUGE_VAL, 4, 0};
@@ -30,6 +42,7 @@ TEST(FlaggedVectorsTest, FlagsTheLongestAndThoseOverTheThresholdLongestFirst) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(flagged_vectors(lengths, c.worst, c.threshold), c.flagged);
+    expect_both_ways(lengths, c.worst, c.threshold, c.flagged);
   }
   EXPECT_TRUE(flagged_vectors({}, 5, 1).empty());
 }
@@ -69,6 +82,7 @@ TEST(FlaggedVectorsTest, ManyLengthsAreFlaggedAsFewAre) {
     const std::size_t count = std::max(std::min(c.worst, sorted.size()), longer);
     const std::vector<std::size_t> expected(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(count));
     EXPECT_EQ(flagged_vectors(lengths, c.worst, c.threshold), expected);
+    expect_both_ways(lengths, c.worst, c.threshold, expected);
   }
 }
 

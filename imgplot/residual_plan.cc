@@ -8,9 +8,9 @@
 #include <span>
 #include <utility>
 
+#include "/tmp/timer/stage_timer.h"
 #include "common/flagged_vectors.h"
 #include "common/gnuplot_text.h"
-#include "common/index_order.h"
 #include "common/kept_in_order.h"
 #include "common/name_index.h"
 #include "common/packed_names.h"
@@ -156,25 +156,28 @@ std::vector<std::vector<FlaggedResidual>> flag_residuals(const ResidualFile& fil
                                                          std::span<const PicturePlan> pictures, bool image_names,
                                                          std::vector<char>& name_text) {
   std::vector<std::vector<FlaggedResidual>> flagged(pictures.size());
+  // Every picture's flagged residuals by point, so that their names and images are found in
+  // one walk over those of all: the pictures' points follow each other in the file's order.
+  std::vector<std::pair<std::size_t, FlaggedResidual*>> by_point;
   for (std::size_t index = 0; index < pictures.size(); ++index) {
     const PicturePlan& picture = pictures[index];
-    const std::vector<std::size_t> order =
-        flagged_vectors(lengths.subspan(picture.first, picture.end - picture.first), options.worst, options.threshold);
-    flagged[index].resize(order.size());
-    for (std::size_t at = 0; at < order.size(); ++at) flagged[index][at].point = picture.first + order[at];
+    const FlaggedVectors found = flagged_vectors_both_ways(lengths.subspan(picture.first, picture.end - picture.first),
+                                                           options.worst, options.threshold);
+    std::vector<FlaggedResidual>& residuals = flagged[index];
+    residuals.resize(found.longest_first.size());
+    const std::size_t first = by_point.size();
+    if (file.point_names) by_point.resize(first + found.by_index.size());
+    run_in_parts(residuals.size(), kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+      for (std::size_t at = begin; at < end; ++at) {
+        residuals[at].point = picture.first + found.longest_first[at];
+        if (file.point_names) {
+          const auto [point, rank] = found.by_index[at];
+          by_point[first + at] = {picture.first + point, &residuals[rank]};
+        }
+      }
+    });
   }
   if (!file.point_names) return flagged;
-  // Every picture's flagged residuals by point, so that their names and images are found in
-  // one walk over those of all.
-  std::vector<FlaggedResidual*> every_flagged;
-  std::size_t count = 0;
-  for (const std::vector<FlaggedResidual>& picture : flagged) count += picture.size();
-  every_flagged.reserve(count);
-  for (std::vector<FlaggedResidual>& picture : flagged)
-    for (FlaggedResidual& residual : picture) every_flagged.push_back(&residual);
-  const std::vector<std::pair<std::size_t, FlaggedResidual*>> by_point = in_index_order<FlaggedResidual*>(
-      file.points.size(), every_flagged.size(), [&](std::size_t at) { return every_flagged[at]->point; },
-      [&](std::size_t at) { return every_flagged[at]; });
   // The walk in parts on every core, each part starting at its first point's name, found from
   // an index of the names, and its image.
   const PackedNames names(*file.point_names);

@@ -9,7 +9,6 @@
 
 #include "common/flagged_vectors.h"
 #include "common/gnuplot_text.h"
-#include "common/index_order.h"
 #include "common/kept_in_order.h"
 #include "common/name_index.h"
 #include "common/number_formatting.h"
@@ -79,24 +78,36 @@ std::vector<FlaggedPoint> flag_points(const ObjectPointList& list, const PlotOpt
         {centre, corrected ? static_cast<std::size_t>(at - points.begin()) : FlaggedPoint::kNoCorrection});
   }
   // A threshold in millimetres; the lengths are in metres.
-  const std::vector<std::size_t> vectors = flagged_vectors(lengths, options.worst, options.threshold / 1000.0);
+  const FlaggedVectors vectors = flagged_vectors_both_ways(lengths, options.worst, options.threshold / 1000.0);
   const std::size_t first_vector = flagged.size();
-  flagged.resize(first_vector + vectors.size());
-  run_in_parts(vectors.size(), kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
-    for (std::size_t at = begin; at < end; ++at) flagged[first_vector + at] = {points[vectors[at]], vectors[at]};
+  flagged.resize(first_vector + vectors.longest_first.size());
+  // With their places by point, for their names, which lie in point order: the corrected
+  // points' order is that of their corrections.
+  std::vector<std::pair<std::size_t, std::size_t>> by_point(vectors.by_index.size());  // point, place
+  run_in_parts(vectors.longest_first.size(), kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+    for (std::size_t at = begin; at < end; ++at) {
+      const std::size_t vector = vectors.longest_first[at];
+      flagged[first_vector + at] = {points[vector], vector};
+      const auto [by_index, place] = vectors.by_index[at];
+      by_point[at] = {points[by_index], first_vector + place};
+    }
   });
   if (centre != std::string_view::npos) {  // flagged once, first
-    const auto again = std::find_if(flagged.begin() + static_cast<std::ptrdiff_t>(first_vector), flagged.end(),
-                                    [&](const FlaggedPoint& f) { return f.point == centre; });
-    if (again != flagged.end()) flagged.erase(again);
+    const auto in_order = std::lower_bound(by_point.begin(), by_point.end(), std::pair{centre, std::size_t{0}});
+    if (in_order != by_point.end() && in_order->first == centre) {
+      // Among the vectors too: taken out there, the places after it move up one.
+      const std::size_t again = in_order->second;
+      flagged.erase(flagged.begin() + static_cast<std::ptrdiff_t>(again));
+      for (auto& [point, place] : by_point) place -= place > again ? 1 : 0;
+      in_order->second = 0;
+    } else {
+      by_point.insert(in_order, {centre, 0});
+    }
   }
   if (flagged.empty()) return flagged;
 
   // Their names' places, found in one walk over the names in point order, in parts on every
   // core: each part starts at its first point's name, found from an index of the names.
-  const std::vector<std::pair<std::size_t, std::size_t>> by_point = in_index_order<std::size_t>(  // point, place
-      list.points.size(), flagged.size(), [&](std::size_t at) { return flagged[at].point; },
-      [](std::size_t at) { return at; });
   const PackedNames names(list.names);
   const NameIndex name_index(names);
   run_in_parts(by_point.size(), kNamingPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {

@@ -109,6 +109,17 @@ TEST(ObjectPlanTest, FlaggedPointsAreDrawnLastAndNamedOnce) {
   EXPECT_EQ(planned.sources.back().substr(0, 30), "'-' using 1:2:3 with labels le");
   EXPECT_EQ(planned.picture.style_lines.size(), 2U);  // the flagged arrow and the name's box
 
+  // The centre among the longest corrections too: first, once, and every name its own.
+  options.worst = 2;
+  options.around_name = "D";
+  const ObjectScriptPlan centred = plan(list, options);
+  ASSERT_EQ(centred.flagged.size(), 2U);
+  EXPECT_EQ(centred.flagged[0].point, 3U);
+  EXPECT_EQ(centred.flagged[0].correction, 1U);
+  EXPECT_EQ(PackedNames(list.names).name_at(centred.flagged[0].name_offset), "D");
+  EXPECT_EQ(centred.flagged[1].point, 1U);
+  EXPECT_EQ(PackedNames(list.names).name_at(centred.flagged[1].name_offset), "B");
+
   // Nothing asked, nothing flagged, and the plot command as it always was.
   const ObjectScriptPlan plain = plan(list, PlotOptions{});
   EXPECT_TRUE(plain.flagged.empty());
