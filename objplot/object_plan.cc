@@ -243,8 +243,10 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
                                   picture.y_range);
   const PictureFrame frame = plan_frame(inputs, picture.x_range, picture.y_range, picture.panel);
 
-  const bool points_without_symbol = std::any_of(list.points.begin(), list.points.end(),
-                                                 [](const ObjectPoint& p) { return !has_symbol(p.point_class); });
+  // Only -labels all draws the names of points without a symbol in a block of their own.
+  const bool points_without_symbol =
+      options.labels == LabelMode::all && std::any_of(list.points.begin(), list.points.end(),
+                                                      [](const ObjectPoint& p) { return !has_symbol(p.point_class); });
   plan.label_lines = options.labels == LabelMode::label_lines;
   plan.label_blocks = label_blocks(options.labels, points_without_symbol);
   plan.text_boxes = options.labels == LabelMode::automatic;

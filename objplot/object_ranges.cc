@@ -1,21 +1,47 @@
 #include "object_ranges.h"
 
+#include <vector>
+
+#include "common/worker_threads.h"
+
 namespace plots {
+namespace {
+
+struct Extent {
+  double x_min, x_max, y_min, y_max;
+};
+
+// A value replaces a bound only where it lies strictly beyond it: a value that is no number
+// never takes one (unless the first point's, which every bound starts from).
+void take_in(Extent& extent, double x, double y) {
+  if (x < extent.x_min) extent.x_min = x;
+  if (x > extent.x_max) extent.x_max = x;
+  if (y < extent.y_min) extent.y_min = y;
+  if (y > extent.y_max) extent.y_max = y;
+}
+
+}  // namespace
 
 ObjectRanges compute_object_ranges(const RecordList<ObjectPoint>& points) {
-  double x_min = points.front().x;
-  double x_max = x_min;
-  double y_min = points.front().y;
-  double y_max = y_min;
-  for (const ObjectPoint& point : points) {
-    if (point.x < x_min) x_min = point.x;
-    if (point.x > x_max) x_max = point.x;
-    if (point.y < y_min) y_min = point.y;
-    if (point.y > y_max) y_max = point.y;
+  // Every part starts from the first point, as one walk over all does, so that a part whose
+  // first value is no number still takes in the rest: the same bounds as that walk.
+  const Extent first{points.front().x, points.front().x, points.front().y, points.front().y};
+  std::vector<Extent> parts(parts_of(points.size(), kPlanPartSize), first);
+  run_in_parts(points.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    Extent extent = first;
+    for (std::size_t at = begin; at < end; ++at) take_in(extent, points[at].x, points[at].y);
+    parts[part] = extent;
+  });
+  Extent extent = first;
+  for (const Extent& part : parts) {
+    if (part.x_min < extent.x_min) extent.x_min = part.x_min;
+    if (part.x_max > extent.x_max) extent.x_max = part.x_max;
+    if (part.y_min < extent.y_min) extent.y_min = part.y_min;
+    if (part.y_max > extent.y_max) extent.y_max = part.y_max;
   }
-  const double dx = (x_max - x_min) * 0.1;
-  const double dy = (y_max - y_min) * 0.1;
-  return {{x_min - dx, x_max + dx}, {y_min - dy, y_max + dy}};
+  const double dx = (extent.x_max - extent.x_min) * 0.1;
+  const double dy = (extent.y_max - extent.y_min) * 0.1;
+  return {{extent.x_min - dx, extent.x_max + dx}, {extent.y_min - dy, extent.y_max + dy}};
 }
 
 }  // namespace plots
