@@ -1,6 +1,7 @@
 #include "object_plan.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 #include <string>
@@ -151,16 +152,21 @@ SummaryPlan plan_object_summary(const ObjectPointList& list, const ScriptInputs&
   summary.title += longest;
   summary.side_by_side = true;
   constexpr std::string_view kComponents[] = {"u", "v", "w"};
+  // Each component's RMS in order on one core, as its sum goes: the three sums in one walk.
+  std::array<RootMeanSquare, 3> rms_of;
+  for (const CorrectionVector& c : list.corrections) {
+    if (std::isfinite(c.u)) rms_of[0].add(c.u);
+    if (std::isfinite(c.v)) rms_of[1].add(c.v);
+    if (std::isfinite(c.w)) rms_of[2].add(c.w);
+  }
   for (std::size_t component = 0; component < 3; ++component) {
     const auto metres_of = [component](const CorrectionVector& c) {
       return component == 0 ? c.u : component == 1 ? c.v : c.w;
     };
-    // The values in millimetres on every core; their RMS in order on one, as its sum goes.
+    // The values in millimetres, on every core.
     const LengthList values = vector_lengths(
         list.corrections.size(), [&](std::size_t index) { return metres_of(list.corrections[index]) * 1000.0; });
-    RootMeanSquare rms;
-    for (const CorrectionVector& c : list.corrections)
-      if (const double metres = metres_of(c); std::isfinite(metres)) rms.add(metres);
+    const RootMeanSquare& rms = rms_of[component];
     HistogramPanel panel;
     panel.title = std::string(kComponents[component]).append(" of the new points");
     panel.x_label = std::string(kComponents[component]).append(" (mm)");
