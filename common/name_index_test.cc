@@ -29,6 +29,13 @@ TEST(NameIndexTest, FindsEveryNameWhereAWalkFindsIt) {
     walked = names.skip(walked, 1);
   }
   EXPECT_EQ(names.name_at(index.offset_of(9003)), "last");
+  // From one name to a later one: near (walked) and far (looked up) alike.
+  for (const std::size_t from : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{700}, std::size_t{6002}}) {
+    for (const std::size_t to :
+         {from, from + 1, from + NameIndex::kWalkedNames, from + NameIndex::kWalkedNames + 1, std::size_t{9003}}) {
+      EXPECT_EQ(index.offset_from(index.offset_of(from), from, to), index.offset_of(to)) << from << " to " << to;
+    }
+  }
   EXPECT_EQ(index.offset_of(9004), text.size());  // past the last name: the end of the text
   EXPECT_EQ(index.offset_of(1'000'000), text.size());
 

@@ -191,7 +191,7 @@ std::vector<std::vector<FlaggedResidual>> flag_residuals(const ResidualFile& fil
     std::size_t bytes = 0;
     for (std::size_t at = begin; at < end; ++at) {
       FlaggedResidual& residual = *by_point[at].second;
-      offset = names.skip(offset, residual.point - point);
+      offset = name_index.offset_from(offset, point, residual.point);
       point = residual.point;
       residual.point_name = names.name_at(offset);
       residual.name = residual.point_name;

@@ -116,7 +116,7 @@ std::vector<FlaggedPoint> flag_points(const ObjectPointList& list, const PlotOpt
     std::size_t point = by_point[begin].first;
     for (std::size_t at = begin; at < end; ++at) {
       FlaggedPoint& flagged_point = flagged[by_point[at].second];
-      offset = names.skip(offset, flagged_point.point - point);
+      offset = name_index.offset_from(offset, point, flagged_point.point);
       point = flagged_point.point;
       flagged_point.name_offset = offset;
       flagged_point.named = can_draw_boxed_text_at(list.points[point].x, list.points[point].y);
