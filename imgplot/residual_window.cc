@@ -1,6 +1,10 @@
 #include "residual_window.h"
 
+#include <numeric>
+#include <vector>
+
 #include "common/packed_names.h"
+#include "common/worker_threads.h"
 
 namespace plots {
 
@@ -38,12 +42,17 @@ ResidualFile residuals_in_window(const ResidualFile& file, const PlotWindow& win
 }
 
 std::size_t points_outside(const ResidualFile& file, std::size_t first, std::size_t end, PlotRange x, PlotRange y) {
-  std::size_t outside = 0;
-  for (std::size_t point = first; point < end; ++point) {
-    const ResidualPoint& p = file.points[point];
-    outside += p.x >= x.low && p.x <= x.high && p.y >= y.low && p.y <= y.high ? 0U : 1U;
-  }
-  return outside;
+  // Counted part by part on every core.
+  std::vector<std::size_t> outside(parts_of(end - first, kPlanPartSize), 0);
+  run_in_parts(end - first, kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t stop) {
+    std::size_t count = 0;
+    for (std::size_t point = first + begin; point < first + stop; ++point) {
+      const ResidualPoint& p = file.points[point];
+      count += p.x >= x.low && p.x <= x.high && p.y >= y.low && p.y <= y.high ? 0U : 1U;
+    }
+    outside[part] = count;
+  });
+  return std::accumulate(outside.begin(), outside.end(), std::size_t{0});
 }
 
 }  // namespace plots
