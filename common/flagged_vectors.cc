@@ -92,7 +92,7 @@ FlaggedVectors flagged_on_every_core(std::span<const double> lengths, std::size_
     as_long_left -= as_long_taken[part];
     first_flagged[part + 1] = first_flagged[part] + counts[part].longer + as_long_taken[part];
   }
-  std::vector<std::size_t> in_order(count);
+  std::vector<std::size_t, UnsetAllocator<std::size_t>> in_order(count);
   run_in_parts(lengths.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     std::size_t next = first_flagged[part];
     std::size_t as_long = 0;
@@ -160,10 +160,12 @@ std::vector<std::size_t> few_longest_on_every_core(std::span<const double> lengt
 }
 
 // The flagged vectors by index, from those longest first.
-std::vector<std::pair<std::size_t, std::size_t>> by_index(std::span<const std::size_t> longest_first) {
-  std::vector<std::pair<std::size_t, std::size_t>> flagged(longest_first.size());
+std::vector<FlaggedVectors::ByIndex, UnsetAllocator<FlaggedVectors::ByIndex>> by_index(
+    std::span<const std::size_t> longest_first) {
+  std::vector<FlaggedVectors::ByIndex, UnsetAllocator<FlaggedVectors::ByIndex>> flagged(longest_first.size());
   for (std::size_t rank = 0; rank < longest_first.size(); ++rank) flagged[rank] = {longest_first[rank], rank};
-  std::sort(flagged.begin(), flagged.end());
+  std::sort(flagged.begin(), flagged.end(),
+            [](const FlaggedVectors::ByIndex& a, const FlaggedVectors::ByIndex& b) { return a.index < b.index; });
   return flagged;
 }
 
@@ -171,23 +173,23 @@ std::vector<std::pair<std::size_t, std::size_t>> by_index(std::span<const std::s
 
 FlaggedVectors flagged_vectors_both_ways(std::span<const double> lengths, std::size_t worst, double threshold) {
   if (worst == 0 && !(threshold > 0)) return {};
-  FlaggedVectors flagged;
-  if (lengths.size() <= kFlaggedOnOneCore) {
-    flagged.longest_first = flagged_on_one_core(lengths, worst, threshold);
-  } else if (!(threshold > 0) && worst <= kFewLongest) {
-    flagged.longest_first = few_longest_on_every_core(lengths, worst);
-  } else {
+  if (lengths.size() > kFlaggedOnOneCore && (threshold > 0 || worst > kFewLongest))
     return flagged_on_every_core(lengths, worst, threshold);
-  }
-  flagged.by_index = by_index(flagged.longest_first);
+  const std::vector<std::size_t> longest_first = lengths.size() <= kFlaggedOnOneCore
+                                                     ? flagged_on_one_core(lengths, worst, threshold)
+                                                     : few_longest_on_every_core(lengths, worst);
+  FlaggedVectors flagged;
+  flagged.longest_first.assign(longest_first.begin(), longest_first.end());
+  flagged.by_index = by_index(longest_first);
   return flagged;
 }
 
 std::vector<std::size_t> flagged_vectors(std::span<const double> lengths, std::size_t worst, double threshold) {
   if (worst == 0 && !(threshold > 0)) return {};
   if (lengths.size() <= kFlaggedOnOneCore) return flagged_on_one_core(lengths, worst, threshold);
-  return !(threshold > 0) && worst <= kFewLongest ? few_longest_on_every_core(lengths, worst)
-                                                  : flagged_on_every_core(lengths, worst, threshold).longest_first;
+  if (!(threshold > 0) && worst <= kFewLongest) return few_longest_on_every_core(lengths, worst);
+  const FlaggedVectors flagged = flagged_on_every_core(lengths, worst, threshold);
+  return {flagged.longest_first.begin(), flagged.longest_first.end()};
 }
 
 std::string flagged_title(const PlotOptions& options, std::string_view unit) {

@@ -4,10 +4,10 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "common/cmdline.h"
+#include "common/unset_allocator.h"
 
 namespace plots {
 
@@ -21,8 +21,13 @@ std::vector<std::size_t> flagged_vectors(std::span<const double> lengths, std::s
 // The same vectors in both orders: longest first, and by index, each with its place in the
 // first (for finding their names, which lie in the order given).
 struct FlaggedVectors {
-  std::vector<std::size_t> longest_first;
-  std::vector<std::pair<std::size_t, std::size_t>> by_index;  // (index, place in longest_first)
+  struct ByIndex {
+    std::size_t index;
+    std::size_t place;  // in longest_first
+  };
+  // Made at their size unset, then filled on every core.
+  std::vector<std::size_t, UnsetAllocator<std::size_t>> longest_first;
+  std::vector<ByIndex, UnsetAllocator<ByIndex>> by_index;
 };
 FlaggedVectors flagged_vectors_both_ways(std::span<const double> lengths, std::size_t worst, double threshold);
 

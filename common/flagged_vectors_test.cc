@@ -14,11 +14,13 @@ namespace {
 void expect_both_ways(const std::vector<double>& lengths, std::size_t worst, double threshold,
                       const std::vector<std::size_t>& longest_first) {
   const FlaggedVectors flagged = flagged_vectors_both_ways(lengths, worst, threshold);
-  EXPECT_EQ(flagged.longest_first, longest_first);
+  EXPECT_EQ(std::vector<std::size_t>(flagged.longest_first.begin(), flagged.longest_first.end()), longest_first);
   std::vector<std::pair<std::size_t, std::size_t>> by_index;
   for (std::size_t place = 0; place < longest_first.size(); ++place) by_index.emplace_back(longest_first[place], place);
   std::sort(by_index.begin(), by_index.end());
-  EXPECT_EQ(flagged.by_index, by_index);
+  std::vector<std::pair<std::size_t, std::size_t>> found;
+  for (const auto& [index, place] : flagged.by_index) found.emplace_back(index, place);
+  EXPECT_EQ(found, by_index);
 }
 
 TEST(FlaggedVectorsTest, FlagsTheLongestAndThoseOverTheThresholdLongestFirst) {

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
+
+#include "common/unset_allocator.h"
 
 namespace plots {
 
@@ -15,5 +18,9 @@ struct FlaggedResidual {
   bool named = true;            // its name is drawn (not at a coordinate beyond a text box)
   bool to_left = false;         // its name stands left of it, clear of the graph's right edge
 };
+
+// A picture's flagged residuals, the longest first: made at their count unset, then filled on
+// every core.
+using FlaggedResidualList = std::vector<FlaggedResidual, FilledLaterAllocator<FlaggedResidual>>;
 
 }  // namespace plots

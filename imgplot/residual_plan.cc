@@ -15,6 +15,7 @@
 #include "common/name_index.h"
 #include "common/packed_names.h"
 #include "common/script_header.h"
+#include "common/unset_allocator.h"
 #include "common/worker_threads.h"
 #include "imgplot/residual_key.h"
 
@@ -151,25 +152,30 @@ std::vector<NamedPoint> named_points(const ResidualFile& file, std::span<const F
 
 }  // namespace
 
-std::vector<std::vector<FlaggedResidual>> flag_residuals(const ResidualFile& file, const PlotOptions& options,
-                                                         std::span<const double> lengths,
-                                                         std::span<const PicturePlan> pictures, bool image_names,
-                                                         std::vector<char>& name_text) {
-  std::vector<std::vector<FlaggedResidual>> flagged(pictures.size());
+std::vector<FlaggedResidualList> flag_residuals(const ResidualFile& file, const PlotOptions& options,
+                                                std::span<const double> lengths, std::span<const PicturePlan> pictures,
+                                                bool image_names, std::vector<char>& name_text) {
+  std::vector<FlaggedResidualList> flagged(pictures.size());
   // Every picture's flagged residuals by point, so that their names and images are found in
   // one walk over those of all: the pictures' points follow each other in the file's order.
-  std::vector<std::pair<std::size_t, FlaggedResidual*>> by_point;
+  struct PointAndMark {
+    std::size_t point;
+    FlaggedResidual* mark;
+  };
+  std::vector<PointAndMark, UnsetAllocator<PointAndMark>> by_point;
   for (std::size_t index = 0; index < pictures.size(); ++index) {
     const PicturePlan& picture = pictures[index];
     const FlaggedVectors found = flagged_vectors_both_ways(lengths.subspan(picture.first, picture.end - picture.first),
                                                            options.worst, options.threshold);
-    std::vector<FlaggedResidual>& residuals = flagged[index];
+    FlaggedResidualList& residuals = flagged[index];
     residuals.resize(found.longest_first.size());
     const std::size_t first = by_point.size();
     if (file.point_names) by_point.resize(first + found.by_index.size());
     run_in_parts(residuals.size(), kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
       for (std::size_t at = begin; at < end; ++at) {
-        residuals[at].point = picture.first + found.longest_first[at];
+        FlaggedResidual mark;
+        mark.point = picture.first + found.longest_first[at];
+        residuals[at] = mark;
         if (file.point_names) {
           const auto [point, rank] = found.by_index[at];
           by_point[first + at] = {picture.first + point, &residuals[rank]};
@@ -185,12 +191,12 @@ std::vector<std::vector<FlaggedResidual>> flag_residuals(const ResidualFile& fil
   const std::size_t parts = parts_of(by_point.size(), kNamingPartSize);
   std::vector<std::size_t> made_bytes(parts + 1, 0);  // of the names made of a point's and its image's
   run_in_parts(by_point.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    std::size_t offset = name_index.offset_of(by_point[begin].first);
-    std::size_t point = by_point[begin].first;
+    std::size_t offset = name_index.offset_of(by_point[begin].point);
+    std::size_t point = by_point[begin].point;
     std::size_t block = file.blocks.empty() ? 0 : block_of(file, point);
     std::size_t bytes = 0;
     for (std::size_t at = begin; at < end; ++at) {
-      FlaggedResidual& residual = *by_point[at].second;
+      FlaggedResidual& residual = *by_point[at].mark;
       offset = name_index.offset_from(offset, point, residual.point);
       point = residual.point;
       residual.point_name = names.name_at(offset);
@@ -212,7 +218,7 @@ std::vector<std::vector<FlaggedResidual>> flag_residuals(const ResidualFile& fil
     char* next = name_text.data() + made_bytes[part];
     const auto put = [&](std::string_view piece) { next = std::copy(piece.begin(), piece.end(), next); };
     for (std::size_t at = begin; at < end; ++at) {
-      FlaggedResidual& residual = *by_point[at].second;
+      FlaggedResidual& residual = *by_point[at].mark;
       const char* const start = next;
       put(residual.point_name);
       put(" (");
@@ -308,7 +314,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   if (options.flags_vectors())
     plan.flagged = flag_residuals(file, options, lengths, plan.pictures, !each_image, plan.flagged_name_text);
   const bool any_flagged = std::any_of(plan.flagged.begin(), plan.flagged.end(),
-                                       [](const std::vector<FlaggedResidual>& picture) { return !picture.empty(); });
+                                       [](const FlaggedResidualList& picture) { return !picture.empty(); });
 
   // The keys' entries set the panel's width, the same on every picture so that the key stays
   // in its place; the panel sets the graphs'.
@@ -531,7 +537,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
         break;
     }
     if (!plan.grid[index].empty()) sources.push_back("'-' with vectors arrowstyle " + std::to_string(kGridArrowStyle));
-    std::vector<FlaggedResidual>& flagged = plan.flagged[index];
+    FlaggedResidualList& flagged = plan.flagged[index];
     if (flagged.empty()) continue;
     sources.push_back("'-' with vectors arrowstyle 3");
     ResidualScriptPlan::FlaggedBlocks& blocks = plan.flagged_blocks[index];

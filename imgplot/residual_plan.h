@@ -44,7 +44,7 @@ struct ResidualScriptPlan {
   ColorColumn color_column = ColorColumn::none;
   // For each picture, its flagged residuals, the longest first; drawn last, over the rest: their
   // vectors, and their names right and left of their points, each a block where there are any.
-  std::vector<std::vector<FlaggedResidual>> flagged;
+  std::vector<FlaggedResidualList> flagged;
   // The names drawn that are not the file's own (a point's name and its image's), which the
   // flagged residuals' names view: a vector keeps them in place when the plan is moved.
   std::vector<char> flagged_name_text;
@@ -77,9 +77,8 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
 // The flagged residuals of each picture (lengths: of every point of the file), their names
 // from the file's point names where it kept them; with image_names each name is followed by
 // its image's, the names so made kept in name_text.
-std::vector<std::vector<FlaggedResidual>> flag_residuals(const ResidualFile& file, const PlotOptions& options,
-                                                         std::span<const double> lengths,
-                                                         std::span<const PicturePlan> pictures, bool image_names,
-                                                         std::vector<char>& name_text);
+std::vector<FlaggedResidualList> flag_residuals(const ResidualFile& file, const PlotOptions& options,
+                                                std::span<const double> lengths, std::span<const PicturePlan> pictures,
+                                                bool image_names, std::vector<char>& name_text);
 
 }  // namespace plots

@@ -60,10 +60,10 @@ std::string in_unit(std::string_view heading, std::string_view unit) {
 
 }  // namespace
 
-std::string flagged_residuals_table(std::span<const std::vector<FlaggedResidual>> flagged, const ResidualFile& file,
+std::string flagged_residuals_table(std::span<const FlaggedResidualList> flagged, const ResidualFile& file,
                                     std::string_view unit) {
   std::vector<const FlaggedResidual*> all;
-  for (const std::vector<FlaggedResidual>& picture : flagged)
+  for (const FlaggedResidualList& picture : flagged)
     for (const FlaggedResidual& residual : picture) all.push_back(&residual);
   if (all.empty()) return {};
   const auto length = [&](const FlaggedResidual* residual) {

@@ -40,7 +40,7 @@ std::string micrometres_text(long double micrometres);
 
 // The table of the flagged residuals of every picture, the longest first: each one's name,
 // image and residual (um). Empty when none is flagged.
-std::string flagged_residuals_table(std::span<const std::vector<FlaggedResidual>> flagged, const ResidualFile& file,
+std::string flagged_residuals_table(std::span<const FlaggedResidualList> flagged, const ResidualFile& file,
                                     std::string_view unit = "um");
 
 // The line that says how many points lie outside the frame drawn, or with a window outside it.

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "common/unset_allocator.h"
 
 namespace plots {
 
@@ -14,5 +17,9 @@ struct FlaggedPoint {
   bool named = true;                       // its name is drawn (not at a coordinate beyond a text box)
   bool to_left = false;                    // its name stands left of it, clear of the graph's right edge
 };
+
+// The flagged points, the longest correction first: made at their count unset, then filled on
+// every core.
+using FlaggedPointList = std::vector<FlaggedPoint, FilledLaterAllocator<FlaggedPoint>>;
 
 }  // namespace plots

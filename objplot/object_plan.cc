@@ -15,6 +15,7 @@
 #include "common/number_formatting.h"
 #include "common/packed_names.h"
 #include "common/script_header.h"
+#include "common/unset_allocator.h"
 #include "common/worker_threads.h"
 #include "objplot/label_placement.h"
 #include "objplot/object_key.h"
@@ -64,9 +65,8 @@ std::size_t find_point(const ObjectPointList& list, std::string_view name) {
   return std::string_view::npos;
 }
 
-std::vector<FlaggedPoint> flag_points(const ObjectPointList& list, const PlotOptions& options,
-                                      std::span<const double> lengths) {
-  std::vector<FlaggedPoint> flagged;
+FlaggedPointList flag_points(const ObjectPointList& list, const PlotOptions& options, std::span<const double> lengths) {
+  FlaggedPointList flagged;
   if (!options.flags_points()) return flagged;
   // -around's point first, the vectors after it.
   const std::size_t centre =
@@ -84,7 +84,11 @@ std::vector<FlaggedPoint> flag_points(const ObjectPointList& list, const PlotOpt
   flagged.resize(first_vector + vectors.longest_first.size());
   // With their places by point, for their names, which lie in point order: the corrected
   // points' order is that of their corrections.
-  std::vector<std::pair<std::size_t, std::size_t>> by_point(vectors.by_index.size());  // point, place
+  struct PointAndPlace {
+    std::size_t point;
+    std::size_t place;
+  };
+  std::vector<PointAndPlace, UnsetAllocator<PointAndPlace>> by_point(vectors.by_index.size());
   run_in_parts(vectors.longest_first.size(), kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t at = begin; at < end; ++at) {
       const std::size_t vector = vectors.longest_first[at];
@@ -94,13 +98,14 @@ std::vector<FlaggedPoint> flag_points(const ObjectPointList& list, const PlotOpt
     }
   });
   if (centre != std::string_view::npos) {  // flagged once, first
-    const auto in_order = std::lower_bound(by_point.begin(), by_point.end(), std::pair{centre, std::size_t{0}});
-    if (in_order != by_point.end() && in_order->first == centre) {
+    const auto in_order = std::lower_bound(by_point.begin(), by_point.end(), centre,
+                                           [](const PointAndPlace& a, std::size_t point) { return a.point < point; });
+    if (in_order != by_point.end() && in_order->point == centre) {
       // Among the vectors too: taken out there, the places after it move up one.
-      const std::size_t again = in_order->second;
+      const std::size_t again = in_order->place;
       flagged.erase(flagged.begin() + static_cast<std::ptrdiff_t>(again));
       for (auto& [point, place] : by_point) place -= place > again ? 1 : 0;
-      in_order->second = 0;
+      in_order->place = 0;
     } else {
       by_point.insert(in_order, {centre, 0});
     }
@@ -112,10 +117,10 @@ std::vector<FlaggedPoint> flag_points(const ObjectPointList& list, const PlotOpt
   const PackedNames names(list.names);
   const NameIndex name_index(names);
   run_in_parts(by_point.size(), kNamingPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
-    std::size_t offset = name_index.offset_of(by_point[begin].first);
-    std::size_t point = by_point[begin].first;
+    std::size_t offset = name_index.offset_of(by_point[begin].point);
+    std::size_t point = by_point[begin].point;
     for (std::size_t at = begin; at < end; ++at) {
-      FlaggedPoint& flagged_point = flagged[by_point[at].second];
+      FlaggedPoint& flagged_point = flagged[by_point[at].place];
       offset = name_index.offset_from(offset, point, flagged_point.point);
       point = flagged_point.point;
       flagged_point.name_offset = offset;

@@ -39,7 +39,7 @@ struct ObjectScriptPlan {
   std::string label_offset;            // " offset X, Y": how every label ends
   bool class_colors = false;           // symbols in the colour of their class
   bool length_colors = false;          // (u, v) vectors with their length (mm) as a fifth column
-  std::vector<FlaggedPoint> flagged;   // the longest first; drawn last, over the rest
+  FlaggedPointList flagged;            // the longest first; drawn last, over the rest
   bool flagged_vectors = false;        // a block of the flagged vectors
   bool flagged_names = false;          // a block of the flagged names, boxed, right of their points
   bool flagged_names_to_left = false;  // and one of those left of their points
@@ -57,8 +57,7 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
 
 // The points flagged in a list: the vectors -worst and -threshold flag, longest first, and the
 // point -around names in front when it is not among them. Lengths are the corrections'.
-std::vector<FlaggedPoint> flag_points(const ObjectPointList& list, const PlotOptions& options,
-                                      std::span<const double> lengths);
+FlaggedPointList flag_points(const ObjectPointList& list, const PlotOptions& options, std::span<const double> lengths);
 
 // The plot sources that stand for the points in each label mode, in front of the two vector
 // sources; with -labels all, the names of points without a symbol (when there are any) come as
