@@ -133,7 +133,9 @@ LabelOrder label_order(const ObjectPointList& list, std::span<const double> corr
     }
   });
   parallel_stable_sort(corrected, [](const CorrectedPoint& a, const CorrectedPoint& b) { return a.length > b.length; });
-  for (std::size_t at = 0; at < corrected.size(); ++at) order[flagged_points.size() + at] = corrected[at].point;
+  run_in_parts(corrected.size(), kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+    for (std::size_t at = begin; at < end; ++at) order[flagged_points.size() + at] = corrected[at].point;
+  });
   return order;
 }
 
