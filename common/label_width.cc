@@ -1,5 +1,6 @@
 #include "label_width.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +36,7 @@ constexpr auto kByteWidths = [] {
   }
   return widths;
 }();
+static_assert(std::all_of(kByteWidths.begin(), kByteWidths.end(), [](double width) { return width <= kWidestByte; }));
 
 }  // namespace
 

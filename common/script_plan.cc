@@ -165,10 +165,18 @@ std::vector<bool> flagged_name_sides(const PictureFrame& frame, const PlotOption
     placed.push_back(to_left[index] ? left : right);
   }
   // The rest stand left only where the right edge cuts them, each on its own: on every core.
+  // Where even the widest name of its length stays inside, the name's own does (its width, and
+  // the sums and products it goes into, only grow with it): its bytes need not be read.
+  const auto cut = [&](const NamedPoint& named) {
+    const double x = (named.at.x - frame.x.low) / (frame.x.high - frame.x.low) * geometry.graph_width;
+    const double widest = (kWidestByte * static_cast<double>(named.name.size()) + 1) * column;
+    if (column > 0 && x + options.label_offset_x * column + widest <= geometry.graph_width) return false;
+    return labels_of(named).cut;
+  };
   if (names.size() > apart) {
     std::vector<unsigned char> cut_rest(names.size() - apart);
     run_in_parts(cut_rest.size(), kPlanPartSize / 4, [&](std::size_t, std::size_t begin, std::size_t end) {
-      for (std::size_t at = begin; at < end; ++at) cut_rest[at] = labels_of(names[apart + at]).cut ? 1 : 0;
+      for (std::size_t at = begin; at < end; ++at) cut_rest[at] = cut(names[apart + at]) ? 1 : 0;
     });
     for (std::size_t at = 0; at < cut_rest.size(); ++at) to_left[apart + at] = cut_rest[at] != 0;
   }

@@ -41,14 +41,17 @@ TEST(ScriptPlanTest, FlaggedNamesStandClearOfTheEdgeAndOfEachOther) {
 TEST(ScriptPlanTest, NamesPastTheFirstThousandsOnlyKeepClearOfTheEdge) {
   // Every name on one spot: of the first kMostFlaggedNamesApart the second goes left and the
   // rest stay right, over those before; past them each stands left only where the edge cuts
-  // it, whatever lies under it (worked out in parts on every core).
+  // it, whatever lies under it (worked out in parts on every core). "P1" from 960 ends at 997,
+  // inside, though a name of two bytes as wide as names get would not be; two bytes that each
+  // start a character are that wide: from 950 they end at 1005.
   PlotOptions options;
   std::vector<NamedPoint> names;
   std::vector<bool> to_left;
   for (std::size_t index = 0; index < kMostFlaggedNamesApart + 40'000; ++index) {
-    const bool at_edge = index >= kMostFlaggedNamesApart && index % 3 == 0;
-    names.push_back({{at_edge ? 975.0 : 100.0, 100}, "P1"});
-    to_left.push_back(index == 1 || at_edge);
+    const std::size_t kind = index < kMostFlaggedNamesApart ? 3 : index % 4;
+    const NamedPoint named[] = {{{975, 100}, "P1"}, {{960, 100}, "P1"}, {{950, 100}, "\xc3\xc3"}, {{100, 100}, "P1"}};
+    names.push_back(named[kind]);
+    to_left.push_back(index == 1 || kind == 0 || kind == 2);
   }
   EXPECT_EQ(flagged_name_sides(square_frame(), options, names), to_left);
 }
