@@ -154,7 +154,7 @@ std::vector<NamedPoint> named_points(const ResidualFile& file, std::span<const F
 
 std::vector<FlaggedResidualList> flag_residuals(const ResidualFile& file, const PlotOptions& options,
                                                 std::span<const double> lengths, std::span<const PicturePlan> pictures,
-                                                bool image_names, std::vector<char>& name_text) {
+                                                bool image_names, std::vector<char, UnsetAllocator<char>>& name_text) {
   std::vector<FlaggedResidualList> flagged(pictures.size());
   // Every picture's flagged residuals by point, so that their names and images are found in
   // one walk over those of all: the pictures' points follow each other in the file's order.

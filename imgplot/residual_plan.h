@@ -8,6 +8,7 @@
 
 #include "common/script_plan.h"
 #include "common/summary_plot.h"
+#include "common/unset_allocator.h"
 #include "imgplot/flagged_residual.h"
 #include "imgplot/residual_grid.h"
 #include "imgplot/residual_reader.h"
@@ -47,7 +48,7 @@ struct ResidualScriptPlan {
   std::vector<FlaggedResidualList> flagged;
   // The names drawn that are not the file's own (a point's name and its image's), which the
   // flagged residuals' names view: a vector keeps them in place when the plan is moved.
-  std::vector<char> flagged_name_text;
+  std::vector<char, UnsetAllocator<char>> flagged_name_text;  // made unset, filled on every core
   struct FlaggedBlocks {
     bool names = false;
     bool names_to_left = false;
@@ -79,6 +80,6 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
 // its image's, the names so made kept in name_text.
 std::vector<FlaggedResidualList> flag_residuals(const ResidualFile& file, const PlotOptions& options,
                                                 std::span<const double> lengths, std::span<const PicturePlan> pictures,
-                                                bool image_names, std::vector<char>& name_text);
+                                                bool image_names, std::vector<char, UnsetAllocator<char>>& name_text);
 
 }  // namespace plots
