@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <span>
 #include <string>
 #include <utility>
@@ -44,12 +45,17 @@ std::vector<LabelBlockPlan> label_blocks(LabelMode mode, bool points_without_sym
 // for it, which many cores wait out together.
 constexpr std::size_t kNamingPartSize = 4096;
 
-// The points of each correction, in list order, found on every core.
-std::vector<std::size_t> corrected_points(const ObjectPointList& list) {
-  return kept_in_order<std::size_t>(
-      list.points.size(), kPlanPartSize,
-      [&](std::size_t point) { return list.points[point].point_class == kVectorClass; },
-      [](std::size_t point) { return point; });
+// Where the corrections of each part of kPlanPartSize points start, and their count last: the
+// class-3 points before it, counted on every core (their corrections come in list order).
+std::vector<std::size_t> first_corrections(const ObjectPointList& list) {
+  std::vector<std::size_t> first(parts_of(list.points.size(), kPlanPartSize) + 1, 0);
+  run_in_parts(list.points.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    std::size_t count = 0;
+    for (std::size_t point = begin; point < end; ++point) count += list.points[point].point_class == kVectorClass;
+    first[part + 1] = count;
+  });
+  std::partial_sum(first.begin(), first.end(), first.begin());
+  return first;
 }
 
 }  // namespace
@@ -71,30 +77,47 @@ FlaggedPointList flag_points(const ObjectPointList& list, const PlotOptions& opt
   // -around's point first, the vectors after it.
   const std::size_t centre =
       options.around_name.empty() ? std::string_view::npos : find_point(list, options.around_name);
-  const std::vector<std::size_t> points = corrected_points(list);
+  const std::vector<std::size_t> first_correction = first_corrections(list);
   if (centre != std::string_view::npos) {
-    const auto at = std::lower_bound(points.begin(), points.end(), centre);
-    const bool corrected = at != points.end() && *at == centre;
-    flagged.push_back(
-        {centre, corrected ? static_cast<std::size_t>(at - points.begin()) : FlaggedPoint::kNoCorrection});
+    std::size_t correction = FlaggedPoint::kNoCorrection;
+    if (list.points[centre].point_class == kVectorClass) {
+      const std::size_t part = centre / kPlanPartSize;
+      correction = first_correction[part];
+      for (std::size_t point = part * kPlanPartSize; point < centre; ++point)
+        correction += list.points[point].point_class == kVectorClass;
+    }
+    flagged.push_back({centre, correction});
   }
   // A threshold in millimetres; the lengths are in metres.
   const FlaggedVectors vectors = flagged_vectors_both_ways(lengths, options.worst, options.threshold / 1000.0);
   const std::size_t first_vector = flagged.size();
   flagged.resize(first_vector + vectors.longest_first.size());
-  // With their places by point, for their names, which lie in point order: the corrected
-  // points' order is that of their corrections.
+  // Each flagged correction's point, with its place by point for the names, which lie in point
+  // order: each part of the points walks its class-3 points where it holds flagged corrections
+  // (those by index between its first correction and the next part's).
   struct PointAndPlace {
     std::size_t point;
     std::size_t place;
   };
   std::vector<PointAndPlace, UnsetAllocator<PointAndPlace>> by_point(vectors.by_index.size());
-  run_in_parts(vectors.longest_first.size(), kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
-    for (std::size_t at = begin; at < end; ++at) {
-      const std::size_t vector = vectors.longest_first[at];
-      flagged[first_vector + at] = {points[vector], vector};
-      const auto [by_index, place] = vectors.by_index[at];
-      by_point[at] = {points[by_index], first_vector + place};
+  const auto by_index_from = [&](std::size_t correction) {
+    return static_cast<std::size_t>(
+        std::lower_bound(vectors.by_index.begin(), vectors.by_index.end(), correction,
+                         [](const FlaggedVectors::ByIndex& a, std::size_t index) { return a.index < index; }) -
+        vectors.by_index.begin());
+  };
+  run_in_parts(list.points.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    std::size_t next = by_index_from(first_correction[part]);
+    const std::size_t last = by_index_from(first_correction[part + 1]);
+    std::size_t correction = first_correction[part];
+    for (std::size_t point = begin; point < end && next < last; ++point) {
+      if (list.points[point].point_class != kVectorClass) continue;
+      if (vectors.by_index[next].index == correction) {
+        const std::size_t place = first_vector + vectors.by_index[next].place;
+        flagged[place] = {point, correction};
+        by_point[next++] = {point, place};
+      }
+      ++correction;
     }
   });
   if (centre != std::string_view::npos) {  // flagged once, first

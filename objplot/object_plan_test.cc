@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "common/flagged_vectors.h"
 #include "common/packed_names.h"
+#include "common/worker_threads.h"
 #include "objplot/profile.h"
 
 namespace plots {
@@ -125,6 +129,49 @@ TEST(ObjectPlanTest, FlaggedPointsAreDrawnLastAndNamedOnce) {
   EXPECT_TRUE(plain.flagged.empty());
   EXPECT_TRUE(plain.picture.style_lines.empty());
   EXPECT_EQ(plain.sources.size(), 3U);
+}
+
+TEST(ObjectPlanTest, FlaggedCorrectionsFindTheirPointsInEveryPart) {
+  // Points over several parts of a pass on every core, of every class, the corrections of the
+  // class-3 ones numbered in point order; the centre of -around among the flagged, or of a class
+  // without a correction.
+  const auto name_of = [](std::size_t point) { return std::string("P").append(std::to_string(point)); };
+  ObjectPointList list;
+  std::vector<std::size_t> corrected;  // the point of each correction
+  std::vector<double> lengths;
+  for (std::size_t i = 0; i < 3 * kPlanPartSize + 100; ++i) {
+    const std::int32_t point_class = i % 5 == 0 ? 1 : i % 5 == 2 ? 2 : 3;
+    const double u = static_cast<double>((i * 7919) % 10007) * 1e-6;
+    append_record(list, name_of(i), ObjectPoint{static_cast<double>(i), 0, point_class}, CorrectionVector{u, 0, 0});
+    if (point_class == 3) {
+      corrected.push_back(i);
+      lengths.push_back(u);
+    }
+  }
+  PlotOptions options;
+  options.worst = 2000;
+  const std::vector<std::size_t> longest = flagged_vectors(lengths, options.worst, 0);
+  for (const std::size_t centre : {corrected[longest[10]], std::size_t{2 * kPlanPartSize + 5}}) {
+    SCOPED_TRACE(centre);
+    options.around_name = name_of(centre);
+    const FlaggedPointList flagged = flag_points(list, options, lengths);
+    const auto correction = std::find(corrected.begin(), corrected.end(), centre);
+    ASSERT_FALSE(flagged.empty());
+    EXPECT_EQ(flagged[0].point, centre);
+    EXPECT_EQ(flagged[0].correction, correction == corrected.end()
+                                         ? FlaggedPoint::kNoCorrection
+                                         : static_cast<std::size_t>(correction - corrected.begin()));
+    std::vector<std::size_t> rest;  // the longest but the centre, in their order
+    for (const std::size_t vector : longest)
+      if (corrected[vector] != centre) rest.push_back(vector);
+    ASSERT_EQ(flagged.size(), 1 + rest.size());
+    for (std::size_t at = 0; at < rest.size(); ++at) {
+      EXPECT_EQ(flagged[1 + at].correction, rest[at]);
+      EXPECT_EQ(flagged[1 + at].point, corrected[rest[at]]);
+    }
+    for (const FlaggedPoint& mark : flagged)
+      EXPECT_EQ(PackedNames(list.names).name_at(mark.name_offset), name_of(mark.point));
+  }
 }
 
 TEST(ObjectPlanTest, ColourByLengthRunsTheBoxToThe99thPercentile) {
