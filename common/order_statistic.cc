@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "common/worker_threads.h"
@@ -52,49 +53,123 @@ std::size_t ranked_count(std::span<const double> values, RankedValues ranked) {
   return count;
 }
 
-double ranked_value(std::span<const double> values, RankedValues ranked, std::size_t rank) {
+std::vector<double> ranked_values(std::span<const double> values, RankedValues ranked,
+                                  std::span<const std::size_t> ranks) {
   const std::size_t parts = parts_of(values.size(), kPlanPartSize);
-  std::vector<std::uint32_t> bucket_counts(parts * kBuckets);
-  std::vector<std::size_t> totals(kBuckets);
-  std::uint64_t prefix = 0;  // the wanted key's top `known` bits
-  unsigned known = 0;
-  std::size_t bucket = 0;
-  const auto shares_prefix = [&](double value) {
-    return counts(value, ranked) && (known == 0 || key_of(value) >> (64 - known) == prefix);
+  // Each rank's search: the key's top `known` bits found so far, and the rank left among the
+  // values that share them.
+  struct Search {
+    std::size_t rank = 0;
+    std::uint64_t prefix = 0;
+    unsigned known = 0;
+    bool counting = true;                    // false once few enough share the known bits, or all 64 are known
+    std::vector<std::uint32_t> part_counts;  // of the values sharing the known bits, by part
   };
-  while (known < 64) {
-    const unsigned width = std::min(kDigitBits, 64 - known);
-    const unsigned shift = 64 - known - width;
-    const std::uint64_t digit_mask = (std::uint64_t{1} << width) - 1;
-    std::fill(bucket_counts.begin(), bucket_counts.end(), 0U);
-    run_in_parts(values.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-      std::uint32_t* part_counts = bucket_counts.data() + part * kBuckets;
-      for (std::size_t at = begin; at < end; ++at)
-        if (shares_prefix(values[at])) ++part_counts[(key_of(values[at]) >> shift) & digit_mask];
-    });
-    std::fill(totals.begin(), totals.end(), 0);
-    for (std::size_t part = 0; part < parts; ++part)
-      for (std::size_t at = 0; at < kBuckets; ++at) totals[at] += bucket_counts[part * kBuckets + at];
-    for (bucket = 0; bucket + 1 < kBuckets && rank >= totals[bucket]; ++bucket) rank -= totals[bucket];
-    prefix = (prefix << width) | bucket;
-    known += width;
-    if (totals[bucket] <= kFewCandidates) break;
+  std::vector<Search> searches;
+  for (const std::size_t rank : ranks) {
+    Search search;
+    search.rank = rank;
+    searches.push_back(std::move(search));
   }
-  if (known >= 64) return value_of(prefix);
-  // The few that share the known bits, taken out part by part in place (each part's count of
-  // them is its count of the last bucket), then ranked.
-  std::vector<std::size_t> first_of_part(parts + 1, 0);
-  for (std::size_t part = 0; part < parts; ++part)
-    first_of_part[part + 1] = first_of_part[part] + bucket_counts[part * kBuckets + bucket];
-  std::vector<double> candidates(first_of_part[parts]);
+  const auto shares = [](std::uint64_t key, const Search& search) {
+    return search.known == 0 || key >> (64 - search.known) == search.prefix;
+  };
+  // The searches that share their known bits count their next digit in one bucket table; all
+  // tables are counted in one pass over the values.
+  struct Table {
+    std::uint64_t prefix;
+    unsigned known;
+    unsigned shift;  // of the next digit
+    std::uint64_t digit_mask;
+    std::vector<std::uint32_t> counts;  // kBuckets for each part
+  };
+  std::vector<Table> tables;
+  std::vector<std::size_t> table_of(searches.size());
+  std::vector<std::size_t> totals(kBuckets);
+  for (;;) {
+    tables.clear();
+    for (std::size_t at = 0; at < searches.size(); ++at) {
+      const Search& search = searches[at];
+      if (!search.counting) continue;
+      const auto same = std::find_if(tables.begin(), tables.end(), [&](const Table& table) {
+        return table.known == search.known && table.prefix == search.prefix;
+      });
+      table_of[at] = static_cast<std::size_t>(same - tables.begin());
+      if (same == tables.end()) {
+        const unsigned width = std::min(kDigitBits, 64 - search.known);
+        tables.push_back({search.prefix, search.known, 64 - search.known - width, (std::uint64_t{1} << width) - 1, {}});
+      }
+    }
+    if (tables.empty()) break;
+    for (Table& table : tables) table.counts.assign(parts * kBuckets, 0U);
+    run_in_parts(values.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+      for (std::size_t at = begin; at < end; ++at) {
+        if (!counts(values[at], ranked)) continue;
+        const std::uint64_t key = key_of(values[at]);
+        for (Table& table : tables) {
+          if (table.known != 0 && key >> (64 - table.known) != table.prefix) continue;
+          ++table.counts[part * kBuckets + ((key >> table.shift) & table.digit_mask)];
+        }
+      }
+    });
+    for (std::size_t at = 0; at < searches.size(); ++at) {
+      Search& search = searches[at];
+      if (!search.counting) continue;
+      const Table& table = tables[table_of[at]];
+      std::fill(totals.begin(), totals.end(), 0);
+      for (std::size_t part = 0; part < parts; ++part)
+        for (std::size_t bucket = 0; bucket < kBuckets; ++bucket)
+          totals[bucket] += table.counts[part * kBuckets + bucket];
+      std::size_t bucket = 0;
+      for (; bucket + 1 < kBuckets && search.rank >= totals[bucket]; ++bucket) search.rank -= totals[bucket];
+      const unsigned width = std::min(kDigitBits, 64 - search.known);
+      search.prefix = (search.prefix << width) | bucket;
+      search.known += width;
+      if (search.known >= 64 || totals[bucket] <= kFewCandidates) {
+        search.counting = false;
+        search.part_counts.resize(parts);
+        for (std::size_t part = 0; part < parts; ++part)
+          search.part_counts[part] = table.counts[part * kBuckets + bucket];
+      }
+    }
+  }
+  // The few that share each search's known bits, taken out part by part in place (each part's
+  // count of them is its count of the last bucket) in one pass for all, then ranked.
+  std::vector<std::vector<double>> candidates(searches.size());
+  std::vector<std::vector<std::size_t>> first_of_part(searches.size());
+  for (std::size_t at = 0; at < searches.size(); ++at) {
+    if (searches[at].known >= 64) continue;
+    first_of_part[at].assign(parts + 1, 0);
+    for (std::size_t part = 0; part < parts; ++part)
+      first_of_part[at][part + 1] = first_of_part[at][part] + searches[at].part_counts[part];
+    candidates[at].resize(first_of_part[at][parts]);
+  }
   run_in_parts(values.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    std::size_t next = first_of_part[part];
-    for (std::size_t at = begin; at < end; ++at)
-      if (shares_prefix(values[at])) candidates[next++] = values[at];
+    for (std::size_t at = 0; at < searches.size(); ++at) {
+      if (searches[at].known >= 64) continue;
+      std::size_t next = first_of_part[at][part];
+      for (std::size_t value = begin; value < end; ++value)
+        if (counts(values[value], ranked) && shares(key_of(values[value]), searches[at]))
+          candidates[at][next++] = values[value];
+    }
   });
-  const auto at = candidates.begin() + static_cast<std::ptrdiff_t>(rank);
-  std::nth_element(candidates.begin(), at, candidates.end(), [](double a, double b) { return key_of(a) < key_of(b); });
-  return *at;
+  std::vector<double> found;
+  for (std::size_t at = 0; at < searches.size(); ++at) {
+    const Search& search = searches[at];
+    if (search.known >= 64) {
+      found.push_back(value_of(search.prefix));
+      continue;
+    }
+    const auto wanted = candidates[at].begin() + static_cast<std::ptrdiff_t>(search.rank);
+    std::nth_element(candidates[at].begin(), wanted, candidates[at].end(),
+                     [](double a, double b) { return key_of(a) < key_of(b); });
+    found.push_back(*wanted);
+  }
+  return found;
+}
+
+double ranked_value(std::span<const double> values, RankedValues ranked, std::size_t rank) {
+  return ranked_values(values, ranked, std::span(&rank, 1)).front();
 }
 
 }  // namespace plots

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <vector>
 
 #include "common/function_ref.h"
 
@@ -22,5 +23,9 @@ std::size_t ranked_count(std::span<const double> values, RankedValues ranked);
 // below their count. Found by counting the values' bits on every core, twelve at a time, until
 // few share the known ones: no copy of the values is made, and they keep their order.
 double ranked_value(std::span<const double> values, RankedValues ranked, std::size_t rank);
+// The values of several ranks at once, in the order of the ranks, each the one ranked_value
+// gives: the searches that share their known bits count in the same passes over the values.
+std::vector<double> ranked_values(std::span<const double> values, RankedValues ranked,
+                                  std::span<const std::size_t> ranks);
 
 }  // namespace plots

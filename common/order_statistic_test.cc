@@ -50,6 +50,18 @@ TEST(OrderStatisticTest, EveryRankIsTheValueASortPutsThere) {
         const double found = ranked_value(sets[set], ranked, rank);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(found), std::bit_cast<std::uint64_t>(sorted[rank]));
       }
+      // All those ranks at once (searches that start together, part and some meet again), and a
+      // rank twice.
+      if (sorted.empty()) continue;
+      std::vector<std::size_t> ranks;
+      for (const std::size_t permille : {999U, 0U, 250U, 251U, 500U, 750U, 950U, 1000U, 250U})
+        ranks.push_back((sorted.size() - 1) * permille / 1000);
+      const std::vector<double> found = ranked_values(sets[set], ranked, ranks);
+      ASSERT_EQ(found.size(), ranks.size());
+      for (std::size_t at = 0; at < ranks.size(); ++at) {
+        SCOPED_TRACE(testing::Message() << "set " << set << ", ranks at once, rank " << ranks[at]);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(found[at]), std::bit_cast<std::uint64_t>(sorted[ranks[at]]));
+      }
     }
   }
 }

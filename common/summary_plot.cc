@@ -62,10 +62,10 @@ Histogram histogram_of(std::span<const double> values) {
     histogram.counts.assign(1, count);
     return histogram;
   }
-  const auto quartile = [&](std::size_t percent) {
-    return ranked_value(values, RankedValues::finite, (count - 1) * percent / 100);
-  };
-  const double iqr = quartile(75) - quartile(25);
+  // Both quartiles in the same passes over the values.
+  const std::size_t quartile_ranks[] = {(count - 1) * 75 / 100, (count - 1) * 25 / 100};
+  const std::vector<double> quartiles = ranked_values(values, RankedValues::finite, quartile_ranks);
+  const double iqr = quartiles[0] - quartiles[1];
   double width = 2 * iqr / std::cbrt(static_cast<double>(count));
   std::size_t bins = 0;
   if (width > 0 && std::isfinite(spread / width)) {
