@@ -153,7 +153,8 @@ TEST(ObjectPlanTest, FlaggedCorrectionsFindTheirPointsInEveryPart) {
   const std::vector<std::size_t> longest = flagged_vectors(lengths, options.worst, 0);
   for (const std::size_t centre : {corrected[longest[10]], std::size_t{2 * kPlanPartSize + 5}}) {
     SCOPED_TRACE(centre);
-    options.around_name = name_of(centre);
+    const std::string centre_name = name_of(centre);  // the option holds a view of it
+    options.around_name = centre_name;
     const FlaggedPointList flagged = flag_points(list, options, lengths);
     const auto correction = std::find(corrected.begin(), corrected.end(), centre);
     ASSERT_FALSE(flagged.empty());
