@@ -8,7 +8,6 @@
 #include <span>
 #include <utility>
 
-#include "/tmp/timer/stage_timer.h"
 #include "common/flagged_vectors.h"
 #include "common/gnuplot_text.h"
 #include "common/kept_in_order.h"
