@@ -38,6 +38,11 @@ bool counts(double value, RankedValues ranked) {
   return false;
 }
 
+// True when key's top `known` bits are `prefix`.
+bool shares_known_bits(std::uint64_t key, unsigned known, std::uint64_t prefix) {
+  return known == 0 || key >> (64 - known) == prefix;
+}
+
 }  // namespace
 
 std::size_t ranked_count(std::span<const double> values, RankedValues ranked) {
@@ -71,9 +76,6 @@ std::vector<double> ranked_values(std::span<const double> values, RankedValues r
     search.rank = rank;
     searches.push_back(std::move(search));
   }
-  const auto shares = [](std::uint64_t key, const Search& search) {
-    return search.known == 0 || key >> (64 - search.known) == search.prefix;
-  };
   // The searches that share their known bits count their next digit in one bucket table; all
   // tables are counted in one pass over the values.
   struct Table {
@@ -107,7 +109,7 @@ std::vector<double> ranked_values(std::span<const double> values, RankedValues r
         if (!counts(values[at], ranked)) continue;
         const std::uint64_t key = key_of(values[at]);
         for (Table& table : tables) {
-          if (table.known != 0 && key >> (64 - table.known) != table.prefix) continue;
+          if (!shares_known_bits(key, table.known, table.prefix)) continue;
           ++table.counts[part * kBuckets + ((key >> table.shift) & table.digit_mask)];
         }
       }
@@ -149,7 +151,8 @@ std::vector<double> ranked_values(std::span<const double> values, RankedValues r
       if (searches[at].known >= 64) continue;
       std::size_t next = first_of_part[at][part];
       for (std::size_t value = begin; value < end; ++value)
-        if (counts(values[value], ranked) && shares(key_of(values[value]), searches[at]))
+        if (counts(values[value], ranked) &&
+            shares_known_bits(key_of(values[value]), searches[at].known, searches[at].prefix))
           candidates[at][next++] = values[value];
     }
   });
