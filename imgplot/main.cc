@@ -9,6 +9,7 @@
 
 #include "common/cmdline.h"
 #include "common/diagnostics.h"
+#include "common/freed_memory.h"
 #include "common/input_file.h"
 #include "common/output_buffer.h"
 #include "common/picture_folder.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   const ResidualReadResult read =
       read_residual_file(fd, input_size(fd), options.statistics, options.flags_vectors() || options.window.has_value());
   note_reading_done();
+  keep_freed_memory_for_reuse();
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);
 
   // A window shows what lies inside it alone: everything after works on those points.

@@ -7,6 +7,7 @@
 
 #include "common/cmdline.h"
 #include "common/diagnostics.h"
+#include "common/freed_memory.h"
 #include "common/input_file.h"
 #include "common/output_buffer.h"
 #include "common/picture_folder.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
 
   const OpaReadResult read = read_opa_file(fd, input_size(fd));
   note_reading_done();
+  keep_freed_memory_for_reuse();
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);
   if (read.list.points.empty()) fail_with(profile, messages::kNoObjectPoints, options.input_name);
 
