@@ -112,7 +112,7 @@ FlaggedVectors flagged_on_every_core(std::span<const double> lengths, std::size_
     std::size_t place;
   };
   std::vector<Ranked, UnsetAllocator<Ranked>> ranked(count);
-  run_in_parts(count, kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+  run_in_parts(count, balanced_part_size(count), [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t place = begin; place < end; ++place) ranked[place] = {lengths[in_order[place]], place};
   });
   parallel_stable_sort(ranked, [](const Ranked& a, const Ranked& b) {
@@ -121,7 +121,7 @@ FlaggedVectors flagged_on_every_core(std::span<const double> lengths, std::size_
   FlaggedVectors flagged;
   flagged.longest_first.resize(count);
   flagged.by_index.resize(count);
-  run_in_parts(count, kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+  run_in_parts(count, balanced_part_size(count), [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t rank = begin; rank < end; ++rank) {
       const std::size_t place = ranked[rank].place;
       flagged.longest_first[rank] = in_order[place];

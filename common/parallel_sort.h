@@ -42,16 +42,12 @@ std::pair<T*, T*> merge_split(T* first, T* middle, T* end, std::size_t taken, Le
 // large as the values; where memory is short, sorts on one core as std::stable_sort does.
 template <typename T, typename Allocator, typename Less>
 void parallel_stable_sort(std::vector<T, Allocator>& values, Less less) {
-  // Parts enough for two on every core, a few thousand values at least: a hundred thousand
-  // values in parts of 2^16 were sorted by two threads.
-  constexpr std::size_t kSmallestPart = 4096;
   const std::size_t count = values.size();
-  if (count <= 2 * kSmallestPart) {
+  const std::size_t part_size = balanced_part_size(count);
+  if (count <= 2 * part_size) {
     std::stable_sort(values.begin(), values.end(), less);
     return;
   }
-  const std::size_t part_size =
-      std::clamp<std::size_t>(parts_of(count, 2 * std::size_t{worker_count()}), kSmallestPart, kPlanPartSize);
   run_in_parts(count, part_size, [&](std::size_t, std::size_t begin, std::size_t end) {
     std::stable_sort(values.begin() + static_cast<std::ptrdiff_t>(begin),
                      values.begin() + static_cast<std::ptrdiff_t>(end), less);

@@ -170,17 +170,18 @@ std::vector<FlaggedResidualList> flag_residuals(const ResidualFile& file, const 
     residuals.resize(found.longest_first.size());
     const std::size_t first = by_point.size();
     if (file.point_names) by_point.resize(first + found.by_index.size());
-    run_in_parts(residuals.size(), kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
-      for (std::size_t at = begin; at < end; ++at) {
-        FlaggedResidual mark;
-        mark.point = picture.first + found.longest_first[at];
-        residuals[at] = mark;
-        if (file.point_names) {
-          const auto [point, rank] = found.by_index[at];
-          by_point[first + at] = {picture.first + point, &residuals[rank]};
-        }
-      }
-    });
+    run_in_parts(residuals.size(), balanced_part_size(residuals.size()),
+                 [&](std::size_t, std::size_t begin, std::size_t end) {
+                   for (std::size_t at = begin; at < end; ++at) {
+                     FlaggedResidual mark;
+                     mark.point = picture.first + found.longest_first[at];
+                     residuals[at] = mark;
+                     if (file.point_names) {
+                       const auto [point, rank] = found.by_index[at];
+                       by_point[first + at] = {picture.first + point, &residuals[rank]};
+                     }
+                   }
+                 });
   }
   if (!file.point_names) return flagged;
   // The walk in parts on every core, each part starting at its first point's name, found from
