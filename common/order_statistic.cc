@@ -108,10 +108,11 @@ std::vector<double> ranked_values(std::span<const double> values, RankedValues r
       for (std::size_t at = begin; at < end; ++at) {
         if (!counts(values[at], ranked)) continue;
         const std::uint64_t key = key_of(values[at]);
-        for (Table& table : tables) {
-          if (!shares_known_bits(key, table.known, table.prefix)) continue;
-          ++table.counts[part * kBuckets + ((key >> table.shift) & table.digit_mask)];
-        }
+        // Counted without a branch: past the first digit, whether a value shares the known bits
+        // is a coin toss that a branch would mispredict at every other value.
+        for (Table& table : tables)
+          table.counts[part * kBuckets + ((key >> table.shift) & table.digit_mask)] +=
+              shares_known_bits(key, table.known, table.prefix) ? 1U : 0U;
       }
     });
     for (std::size_t at = 0; at < searches.size(); ++at) {
@@ -149,11 +150,17 @@ std::vector<double> ranked_values(std::span<const double> values, RankedValues r
   run_in_parts(values.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     for (std::size_t at = 0; at < searches.size(); ++at) {
       if (searches[at].known >= 64) continue;
+      // Each value is written where the next candidate goes and kept by moving on, without a
+      // branch on whether it is one; the part's last place is not written past.
       std::size_t next = first_of_part[at][part];
-      for (std::size_t value = begin; value < end; ++value)
-        if (counts(values[value], ranked) &&
-            shares_known_bits(key_of(values[value]), searches[at].known, searches[at].prefix))
-          candidates[at][next++] = values[value];
+      const std::size_t last = first_of_part[at][part + 1];
+      for (std::size_t value = begin; value < end && next < last; ++value) {
+        candidates[at][next] = values[value];
+        next += counts(values[value], ranked) &&
+                        shares_known_bits(key_of(values[value]), searches[at].known, searches[at].prefix)
+                    ? 1U
+                    : 0U;
+      }
     }
   });
   std::vector<double> found;
