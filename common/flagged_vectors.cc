@@ -131,32 +131,66 @@ FlaggedVectors flagged_on_every_core(std::span<const double> lengths, std::size_
   return flagged;
 }
 
-// A few of the longest, without a threshold, in one pass on every core: each part keeps its
-// own longest in order as it goes, and the parts' are sorted together.
-constexpr std::size_t kFewLongest = 64;
+// A few of the longest, without a threshold, in one pass on every core (on this thread alone
+// for one part): each part keeps its own longest in order as it goes, with their lengths, and
+// the parts' are sorted together. length_at(index, shortest) is the index's length, or no
+// number where it is known to be shorter than shortest, the shortest a part keeps once it
+// keeps `worst` (minus infinity before).
+struct KeptVector {
+  std::size_t index;
+  double length;
+  // The order of LongestFirst.
+  bool longer_than(const KeptVector& other) const {
+    return length != other.length ? length > other.length : index < other.index;
+  }
+};
+
+template <typename LengthAt>
+std::vector<std::size_t> few_longest_in_parts(std::size_t count, std::size_t worst, std::size_t part_size,
+                                              LengthAt length_at) {
+  const std::size_t parts = parts_of(count, part_size);
+  std::vector<KeptVector> kept(parts * worst);
+  std::vector<std::size_t> kept_counts(parts, 0);
+  run_in_parts(count, part_size, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    KeptVector* const longest = kept.data() + part * worst;
+    std::size_t taken = 0;
+    double shortest = -HUGE_VAL;
+    for (std::size_t index = begin; index < end; ++index) {
+      const KeptVector vector{index, length_at(index, shortest)};
+      if (std::isnan(vector.length) || (taken == worst && !vector.longer_than(longest[worst - 1]))) continue;
+      std::size_t at = taken < worst ? taken++ : worst - 1;  // the last kept drops out when all are taken
+      for (; at > 0 && vector.longer_than(longest[at - 1]); --at) longest[at] = longest[at - 1];
+      longest[at] = vector;
+      if (taken == worst) shortest = longest[worst - 1].length;
+    }
+    kept_counts[part] = taken;
+  });
+  std::vector<KeptVector> all;
+  for (std::size_t part = 0; part < parts; ++part)
+    all.insert(all.end(), kept.begin() + static_cast<std::ptrdiff_t>(part * worst),
+               kept.begin() + static_cast<std::ptrdiff_t>(part * worst + kept_counts[part]));
+  std::sort(all.begin(), all.end(), [](const KeptVector& a, const KeptVector& b) { return a.longer_than(b); });
+  all.resize(std::min(worst, all.size()));
+  std::vector<std::size_t> flagged;
+  flagged.reserve(all.size());
+  for (const KeptVector& vector : all) flagged.push_back(vector.index);
+  return flagged;
+}
 
 std::vector<std::size_t> few_longest_on_every_core(std::span<const double> lengths, std::size_t worst) {
-  const LongestFirst longer{lengths};
-  std::vector<std::size_t> kept(parts_of(lengths.size(), kPlanPartSize) * worst);
-  std::vector<std::size_t> kept_counts(parts_of(lengths.size(), kPlanPartSize), 0);
-  run_in_parts(lengths.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    std::size_t* const longest = kept.data() + part * worst;
-    std::size_t count = 0;
-    for (std::size_t index = begin; index < end; ++index) {
-      if (std::isnan(lengths[index]) || (count == worst && !longer(index, longest[worst - 1]))) continue;
-      std::size_t at = count < worst ? count++ : worst - 1;  // the last kept drops out when all are taken
-      for (; at > 0 && longer(index, longest[at - 1]); --at) longest[at] = longest[at - 1];
-      longest[at] = index;
-    }
-    kept_counts[part] = count;
-  });
-  std::vector<std::size_t> flagged;
-  for (std::size_t part = 0; part < kept_counts.size(); ++part)
-    flagged.insert(flagged.end(), kept.begin() + static_cast<std::ptrdiff_t>(part * worst),
-                   kept.begin() + static_cast<std::ptrdiff_t>(part * worst + kept_counts[part]));
-  std::sort(flagged.begin(), flagged.end(), longer);
-  flagged.resize(std::min(worst, flagged.size()));
-  return flagged;
+  return few_longest_in_parts(lengths.size(), worst, kPlanPartSize,
+                              [&](std::size_t index, double) { return lengths[index]; });
+}
+
+// True where a vector is known to be shorter than `shortest` from the sum of its squares: that
+// sum lies within a few units in its last place of the length's square (or within the
+// smallest subnormal where the squares underflow), and std::hypot within one unit of the
+// length, so a sum short of shortest's square by a far wider margin leaves the length shorter.
+// Lengths whose squares would be subnormal or overflow are not judged.
+bool known_shorter(VectorComponents vector, double shortest) {
+  constexpr double kMargin = 1 - 0x1p-40;
+  if (!(shortest >= 0x1p-500 && shortest <= 0x1p500)) return false;
+  return vector.u * vector.u + vector.v * vector.v < shortest * shortest * kMargin;
 }
 
 // The flagged vectors by index, from those longest first.
@@ -178,6 +212,20 @@ FlaggedVectors flagged_vectors_both_ways(std::span<const double> lengths, std::s
   const std::vector<std::size_t> longest_first = lengths.size() <= kFlaggedOnOneCore
                                                      ? flagged_on_one_core(lengths, worst, threshold)
                                                      : few_longest_on_every_core(lengths, worst);
+  FlaggedVectors flagged;
+  flagged.longest_first.assign(longest_first.begin(), longest_first.end());
+  flagged.by_index = by_index(longest_first);
+  return flagged;
+}
+
+FlaggedVectors few_longest_vectors(std::size_t count, std::size_t worst, ComponentsAt components_at) {
+  if (worst == 0) return {};
+  const std::vector<std::size_t> longest_first =
+      few_longest_in_parts(count, worst, count <= kFlaggedOnOneCore ? std::max<std::size_t>(count, 1) : kPlanPartSize,
+                           [&](std::size_t index, double shortest) {
+                             const VectorComponents vector = components_at(index);
+                             return known_shorter(vector, shortest) ? NAN : std::hypot(vector.u, vector.v);
+                           });
   FlaggedVectors flagged;
   flagged.longest_first.assign(longest_first.begin(), longest_first.end());
   flagged.by_index = by_index(longest_first);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/cmdline.h"
+#include "common/function_ref.h"
 #include "common/unset_allocator.h"
 
 namespace plots {
@@ -30,6 +31,21 @@ struct FlaggedVectors {
   std::vector<ByIndex, UnsetAllocator<ByIndex>> by_index;
 };
 FlaggedVectors flagged_vectors_both_ways(std::span<const double> lengths, std::size_t worst, double threshold);
+
+// A vector's two components, whose length is std::hypot of them.
+struct VectorComponents {
+  double u;
+  double v;
+};
+using ComponentsAt = FunctionRef<VectorComponents(std::size_t)>;
+
+// The same as flagged_vectors_both_ways(lengths, worst, 0) where lengths[i] would be the
+// length of components_at(i), without the lengths of all: only a vector that may still be
+// among the longest has its length worked out, the others are known to be shorter from the
+// sum of their squares. Meant for a few (kFewLongest at most), kept by every part of the
+// vectors on every core (on the calling thread up to kFlaggedOnOneCore vectors).
+inline constexpr std::size_t kFewLongest = 64;
+FlaggedVectors few_longest_vectors(std::size_t count, std::size_t worst, ComponentsAt components_at);
 
 // What the key says the flagged marks are: "flagged: the 5 longest or longer than 10 mm".
 std::string flagged_title(const PlotOptions& options, std::string_view unit);

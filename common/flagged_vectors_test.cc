@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -86,6 +87,56 @@ TEST(FlaggedVectorsTest, ManyLengthsAreFlaggedAsFewAre) {
     EXPECT_EQ(flagged_vectors(lengths, c.worst, c.threshold), expected);
     expect_both_ways(lengths, c.worst, c.threshold, expected);
   }
+}
+
+TEST(FlaggedVectorsTest, AFewOfTheLongestFromComponentsAreThoseOfTheirLengths) {
+  // Components whose lengths tie (3-4-5 triangles), lie on one circle a unit in the last place
+  // or two apart (where the sum of squares alone cannot tell them), have squares that overflow
+  // or underflow, or are infinite or no number; on the calling thread and on every core.
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> angle(0, 6.283185307179586);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const auto components_for = [&](std::size_t count, double circle) {
+    std::vector<VectorComponents> components;
+    for (std::size_t i = 0; i < count; ++i) {
+      const double odd[][2] = {{3, 4},          {-4, 3},          {5, 0},        {NAN, 1},    {HUGE_VAL, NAN},
+                               {1e200, -1e200}, {1e-200, 3e-200}, {4.9e-324, 0}, {-0.0, 0.0}, {1e-160, 1e-160}};
+      if (i % 89 == 0) {
+        components.push_back({odd[i / 89 % 10][0], odd[i / 89 % 10][1]});
+      } else if (i % 7 == 0) {
+        const double a = angle(random);
+        components.push_back({circle * std::cos(a), circle * std::sin(a)});
+      } else {
+        components.push_back({unit(random) * 2 - 1, unit(random) * 2 - 1});
+      }
+    }
+    return components;
+  };
+  for (const std::size_t count : {std::size_t{1000}, 3 * kFlaggedOnOneCore + 17}) {
+    // Once with the huge ones longest, once with the circle longest (no huge ones then).
+    for (const bool huge : {true, false}) {
+      std::vector<VectorComponents> components = components_for(count, 3);
+      if (!huge)
+        for (VectorComponents& c : components)
+          if (std::fabs(c.u) > 1e100 || std::isinf(c.u)) c = {0.5, 0.5};
+      std::vector<double> lengths;
+      for (const VectorComponents& c : components) lengths.push_back(std::hypot(c.u, c.v));
+      for (const std::size_t worst : {std::size_t{1}, std::size_t{5}, kFewLongest}) {
+        SCOPED_TRACE(testing::Message() << count << " vectors, the " << worst << " longest, huge ones " << huge);
+        const FlaggedVectors expected = flagged_vectors_both_ways(lengths, worst, 0);
+        const FlaggedVectors found =
+            few_longest_vectors(count, worst, [&](std::size_t index) { return components[index]; });
+        EXPECT_EQ(std::vector<std::size_t>(found.longest_first.begin(), found.longest_first.end()),
+                  std::vector<std::size_t>(expected.longest_first.begin(), expected.longest_first.end()));
+        ASSERT_EQ(found.by_index.size(), expected.by_index.size());
+        for (std::size_t at = 0; at < found.by_index.size(); ++at) {
+          EXPECT_EQ(found.by_index[at].index, expected.by_index[at].index);
+          EXPECT_EQ(found.by_index[at].place, expected.by_index[at].place);
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(few_longest_vectors(10, 0, [](std::size_t) { return VectorComponents{1, 1}; }).longest_first.empty());
 }
 
 TEST(FlaggedVectorsTest, TheKeySaysWhatIsFlagged) {

@@ -164,8 +164,16 @@ std::vector<FlaggedResidualList> flag_residuals(const ResidualFile& file, const 
   std::vector<PointAndMark, UnsetAllocator<PointAndMark>> by_point;
   for (std::size_t index = 0; index < pictures.size(); ++index) {
     const PicturePlan& picture = pictures[index];
-    const FlaggedVectors found = flagged_vectors_both_ways(lengths.subspan(picture.first, picture.end - picture.first),
-                                                           options.worst, options.threshold);
+    // Without the lengths of all (only a few of the longest flagged, and no length drawn), from
+    // the residuals themselves.
+    const FlaggedVectors found =
+        lengths.empty() ? few_longest_vectors(picture.end - picture.first, options.worst,
+                                              [&](std::size_t at) {
+                                                const ResidualPoint& point = file.points[picture.first + at];
+                                                return VectorComponents{point.vx, point.vy};
+                                              })
+                        : flagged_vectors_both_ways(lengths.subspan(picture.first, picture.end - picture.first),
+                                                    options.worst, options.threshold);
     FlaggedResidualList& residuals = flagged[index];
     residuals.resize(found.longest_first.size());
     const std::size_t first = by_point.size();
@@ -304,9 +312,12 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
                       : image_colors                     ? ResidualScriptPlan::ColorColumn::image_rgb
                                                          : ResidualScriptPlan::ColorColumn::none;
   const bool image_rgb = plan.color_column == ResidualScriptPlan::ColorColumn::image_rgb;
+  // Every vector's length where one is drawn or counted, or where more than a few of the
+  // longest are flagged.
+  const bool few_longest_flagged = !(options.threshold > 0) && options.worst <= kFewLongest;
   LengthList lengths;
-  if (options.automatic_scale || options.legend || options.flags_vectors() || options.color == ColorMode::length ||
-      options.summary)
+  if (options.automatic_scale || options.legend || (options.flags_vectors() && !few_longest_flagged) ||
+      options.color == ColorMode::length || options.summary)
     lengths = vector_lengths(file.points.size(), [&](std::size_t index) {
       return std::hypot(file.points[index].vx, file.points[index].vy);
     });
