@@ -88,8 +88,15 @@ FlaggedPointList flag_points(const ObjectPointList& list, const PlotOptions& opt
     }
     flagged.push_back({centre, correction});
   }
-  // A threshold in millimetres; the lengths are in metres.
-  const FlaggedVectors vectors = flagged_vectors_both_ways(lengths, options.worst, options.threshold / 1000.0);
+  // A threshold in millimetres; the lengths are in metres. Without the lengths of all (a few of
+  // the longest flagged alone), from the corrections themselves.
+  const FlaggedVectors vectors =
+      lengths.empty() && !(options.threshold > 0)
+          ? few_longest_vectors(list.corrections.size(), options.worst,
+                                [&](std::size_t index) {
+                                  return VectorComponents{list.corrections[index].u, list.corrections[index].v};
+                                })
+          : flagged_vectors_both_ways(lengths, options.worst, options.threshold / 1000.0);
   const std::size_t first_vector = flagged.size();
   flagged.resize(first_vector + vectors.longest_first.size());
   // Each flagged correction's point, with its place by point for the names, which lie in point
@@ -167,15 +174,13 @@ SummaryPlan plan_object_summary(const ObjectPointList& list, const ScriptInputs&
   three.worst = 3;
   three.threshold = 0;
   three.around_name = {};
-  const LengthList lengths = vector_lengths(list.corrections.size(), [&](std::size_t index) {
-    return std::hypot(list.corrections[index].u, list.corrections[index].v);
-  });
   const PackedNames names(list.names);
   std::string longest;
-  for (const FlaggedPoint& flagged : flag_points(list, three, lengths)) {
+  for (const FlaggedPoint& flagged : flag_points(list, three, {})) {
+    const CorrectionVector& correction = list.corrections[flagged.correction];
     longest += longest.empty() ? "; longest: " : ", ";
     longest.append(key_text(names.name_at(flagged.name_offset))).append(" ");
-    longest.append(millimetres_text(lengths[flagged.correction])).append(" mm");
+    longest.append(millimetres_text(std::hypot(correction.u, correction.v))).append(" mm");
   }
   summary.title += longest;
   summary.side_by_side = true;
@@ -261,8 +266,12 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
 
   const bool colored = options.color != ColorMode::none;
   const bool ordered_labels = options.labels == LabelMode::automatic;
+  // Every correction's length where one is drawn or orders the names, or where more than a few
+  // of the longest are flagged.
+  const bool few_longest_flagged = !(options.threshold > 0) && options.worst <= kFewLongest;
   LengthList lengths;
-  if (options.automatic_scale || options.legend || options.flags_vectors() || colored || ordered_labels)
+  if (options.automatic_scale || options.legend || (options.flags_vectors() && !few_longest_flagged) || colored ||
+      ordered_labels)
     lengths = vector_lengths(list.corrections.size(), [&](std::size_t index) {
       return std::hypot(list.corrections[index].u, list.corrections[index].v);
     });

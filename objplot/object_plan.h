@@ -56,7 +56,8 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
                                     const ObjectStatistics* statistics = nullptr);
 
 // The points flagged in a list: the vectors -worst and -threshold flag, longest first, and the
-// point -around names in front when it is not among them. Lengths are the corrections'.
+// point -around names in front when it is not among them. Lengths are the corrections'; none
+// where no threshold is given, for a few of the longest worked out from the corrections.
 FlaggedPointList flag_points(const ObjectPointList& list, const PlotOptions& options, std::span<const double> lengths);
 
 // The plot sources that stand for the points in each label mode, in front of the two vector

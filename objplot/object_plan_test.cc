@@ -172,6 +172,17 @@ TEST(ObjectPlanTest, FlaggedCorrectionsFindTheirPointsInEveryPart) {
     }
     for (const FlaggedPoint& mark : flagged)
       EXPECT_EQ(PackedNames(list.names).name_at(mark.name_offset), name_of(mark.point));
+    // A few of the longest, without the lengths: the same marks from the corrections.
+    PlotOptions few = options;
+    few.worst = 5;
+    const FlaggedPointList from_lengths = flag_points(list, few, lengths);
+    const FlaggedPointList from_corrections = flag_points(list, few, {});
+    ASSERT_EQ(from_corrections.size(), from_lengths.size());
+    for (std::size_t at = 0; at < from_lengths.size(); ++at) {
+      EXPECT_EQ(from_corrections[at].point, from_lengths[at].point);
+      EXPECT_EQ(from_corrections[at].correction, from_lengths[at].correction);
+      EXPECT_EQ(from_corrections[at].name_offset, from_lengths[at].name_offset);
+    }
   }
 }
 
