@@ -145,6 +145,24 @@ struct KeptVector {
   }
 };
 
+// The `worst` longest of [begin, end) in order, kept in longest as they are met; returns how
+// many (fewer where fewer are numbers).
+template <typename LengthAt>
+std::size_t keep_longest(std::size_t begin, std::size_t end, std::size_t worst, LengthAt& length_at,
+                         KeptVector* longest) {
+  std::size_t taken = 0;
+  double shortest = -HUGE_VAL;
+  for (std::size_t index = begin; index < end; ++index) {
+    const KeptVector vector{index, length_at(index, shortest)};
+    if (std::isnan(vector.length) || (taken == worst && !vector.longer_than(longest[worst - 1]))) continue;
+    std::size_t at = taken < worst ? taken++ : worst - 1;  // the last kept drops out when all are taken
+    for (; at > 0 && vector.longer_than(longest[at - 1]); --at) longest[at] = longest[at - 1];
+    longest[at] = vector;
+    if (taken == worst) shortest = longest[worst - 1].length;
+  }
+  return taken;
+}
+
 template <typename LengthAt>
 std::vector<std::size_t> few_longest_in_parts(std::size_t count, std::size_t worst, std::size_t part_size,
                                               LengthAt length_at) {
@@ -152,18 +170,7 @@ std::vector<std::size_t> few_longest_in_parts(std::size_t count, std::size_t wor
   std::vector<KeptVector> kept(parts * worst);
   std::vector<std::size_t> kept_counts(parts, 0);
   run_in_parts(count, part_size, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    KeptVector* const longest = kept.data() + part * worst;
-    std::size_t taken = 0;
-    double shortest = -HUGE_VAL;
-    for (std::size_t index = begin; index < end; ++index) {
-      const KeptVector vector{index, length_at(index, shortest)};
-      if (std::isnan(vector.length) || (taken == worst && !vector.longer_than(longest[worst - 1]))) continue;
-      std::size_t at = taken < worst ? taken++ : worst - 1;  // the last kept drops out when all are taken
-      for (; at > 0 && vector.longer_than(longest[at - 1]); --at) longest[at] = longest[at - 1];
-      longest[at] = vector;
-      if (taken == worst) shortest = longest[worst - 1].length;
-    }
-    kept_counts[part] = taken;
+    kept_counts[part] = keep_longest(begin, end, worst, length_at, kept.data() + part * worst);
   });
   std::vector<KeptVector> all;
   for (std::size_t part = 0; part < parts; ++part)
@@ -218,17 +225,60 @@ FlaggedVectors flagged_vectors_both_ways(std::span<const double> lengths, std::s
   return flagged;
 }
 
+// A vector's length where it may still be among the longest kept (no number where it is known
+// to be shorter than the shortest of them).
+struct LengthFromComponents {
+  ComponentsAt components_at;
+  double operator()(std::size_t index, double shortest) const {
+    const VectorComponents vector = components_at(index);
+    return known_shorter(vector, shortest) ? NAN : std::hypot(vector.u, vector.v);
+  }
+};
+
 FlaggedVectors few_longest_vectors(std::size_t count, std::size_t worst, ComponentsAt components_at) {
   if (worst == 0) return {};
   const std::vector<std::size_t> longest_first =
       few_longest_in_parts(count, worst, count <= kFlaggedOnOneCore ? std::max<std::size_t>(count, 1) : kPlanPartSize,
-                           [&](std::size_t index, double shortest) {
-                             const VectorComponents vector = components_at(index);
-                             return known_shorter(vector, shortest) ? NAN : std::hypot(vector.u, vector.v);
-                           });
+                           LengthFromComponents{components_at});
   FlaggedVectors flagged;
   flagged.longest_first.assign(longest_first.begin(), longest_first.end());
   flagged.by_index = by_index(longest_first);
+  return flagged;
+}
+
+FlaggedRuns few_longest_vectors_of_runs(std::span<const std::size_t> starts, std::size_t worst,
+                                        ComponentsAt components_at) {
+  FlaggedRuns flagged;
+  const std::size_t runs = starts.empty() ? 0 : starts.size() - 1;
+  flagged.starts.assign(runs + 1, 0);
+  if (worst == 0 || runs == 0) return flagged;
+  // Each run's longest kept in `worst` places of its own, on every core in parts of runs of
+  // about kPlanPartSize vectors together (each run on one thread), then put one after another.
+  std::vector<KeptVector> kept(runs * worst);
+  std::vector<std::size_t> counts(runs, 0);
+  const std::size_t runs_per_part =
+      std::max<std::size_t>(1, runs * kPlanPartSize / std::max<std::size_t>(1, starts.back() - starts.front()));
+  const LengthFromComponents length_at{components_at};
+  run_in_parts(runs, runs_per_part, [&](std::size_t, std::size_t begin, std::size_t end) {
+    for (std::size_t run = begin; run < end; ++run)
+      counts[run] = keep_longest(starts[run], starts[run + 1], worst, length_at, kept.data() + run * worst);
+  });
+  for (std::size_t run = 0; run < runs; ++run) flagged.starts[run + 1] = flagged.starts[run] + counts[run];
+  flagged.vectors.longest_first.resize(flagged.starts[runs]);
+  flagged.vectors.by_index.resize(flagged.starts[runs]);
+  run_in_parts(runs, runs_per_part, [&](std::size_t, std::size_t begin, std::size_t end) {
+    for (std::size_t run = begin; run < end; ++run) {
+      const std::size_t first = flagged.starts[run];
+      for (std::size_t place = 0; place < counts[run]; ++place) {
+        const std::size_t index = kept[run * worst + place].index - starts[run];
+        flagged.vectors.longest_first[first + place] = index;
+        flagged.vectors.by_index[first + place] = {index, place};
+      }
+      std::sort(flagged.vectors.by_index.begin() + static_cast<std::ptrdiff_t>(first),
+                flagged.vectors.by_index.begin() + static_cast<std::ptrdiff_t>(first + counts[run]),
+                [](const FlaggedVectors::ByIndex& a, const FlaggedVectors::ByIndex& b) { return a.index < b.index; });
+    }
+  });
   return flagged;
 }
 

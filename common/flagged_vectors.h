@@ -47,6 +47,17 @@ using ComponentsAt = FunctionRef<VectorComponents(std::size_t)>;
 inline constexpr std::size_t kFewLongest = 64;
 FlaggedVectors few_longest_vectors(std::size_t count, std::size_t worst, ComponentsAt components_at);
 
+// The same for each of many runs of vectors at once (the points of each of many pictures): run
+// r holds vectors [starts[r], starts[r + 1]) of components_at, each run is worked out on one
+// thread, the runs on every core. Its flagged, by index within the run, stand at
+// [starts[r], starts[r + 1]) of both lists of `vectors`, one run after another.
+struct FlaggedRuns {
+  std::vector<std::size_t> starts;
+  FlaggedVectors vectors;
+};
+FlaggedRuns few_longest_vectors_of_runs(std::span<const std::size_t> starts, std::size_t worst,
+                                        ComponentsAt components_at);
+
 // What the key says the flagged marks are: "flagged: the 5 longest or longer than 10 mm".
 std::string flagged_title(const PlotOptions& options, std::string_view unit);
 

@@ -139,6 +139,39 @@ TEST(FlaggedVectorsTest, AFewOfTheLongestFromComponentsAreThoseOfTheirLengths) {
   EXPECT_TRUE(few_longest_vectors(10, 0, [](std::size_t) { return VectorComponents{1, 1}; }).longest_first.empty());
 }
 
+TEST(FlaggedVectorsTest, ManyRunsAtOnceAreFlaggedAsEachAlone) {
+  // Runs of every size from empty to more than a part of the runs holds, with ties and lengths
+  // that are no number, the worst N fewer and more than a run holds.
+  std::mt19937_64 random(13);
+  std::vector<VectorComponents> components;
+  std::vector<std::size_t> starts{0};
+  for (const std::size_t size : std::vector<std::size_t>{0, 1, 3, 200, 0, 7, 70'000, 64, 65, 2, 500, 1}) {
+    for (std::size_t i = 0; i < size; ++i) {
+      const double u = static_cast<double>(random() % 50) / 4;
+      components.push_back({random() % 37 == 0 ? NAN : u, static_cast<double>(random() % 3)});
+    }
+    starts.push_back(components.size());
+  }
+  const auto components_at = [&](std::size_t index) { return components[index]; };
+  for (const std::size_t worst : {std::size_t{1}, std::size_t{5}, kFewLongest}) {
+    SCOPED_TRACE(testing::Message() << "the " << worst << " longest");
+    const FlaggedRuns runs = few_longest_vectors_of_runs(starts, worst, components_at);
+    ASSERT_EQ(runs.starts.size(), starts.size());
+    for (std::size_t run = 0; run + 1 < starts.size(); ++run) {
+      const FlaggedVectors alone = few_longest_vectors(
+          starts[run + 1] - starts[run], worst, [&](std::size_t index) { return components[starts[run] + index]; });
+      ASSERT_EQ(runs.starts[run + 1] - runs.starts[run], alone.longest_first.size()) << "run " << run;
+      for (std::size_t at = 0; at < alone.longest_first.size(); ++at) {
+        const std::size_t place = runs.starts[run] + at;
+        EXPECT_EQ(runs.vectors.longest_first[place], alone.longest_first[at]) << "run " << run;
+        EXPECT_EQ(runs.vectors.by_index[place].index, alone.by_index[at].index) << "run " << run;
+        EXPECT_EQ(runs.vectors.by_index[place].place, alone.by_index[at].place) << "run " << run;
+      }
+    }
+  }
+  EXPECT_EQ(few_longest_vectors_of_runs(starts, 0, components_at).vectors.longest_first.size(), 0U);
+}
+
 TEST(FlaggedVectorsTest, TheKeySaysWhatIsFlagged) {
   PlotOptions options;
   options.worst = 5;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -162,30 +163,51 @@ std::vector<FlaggedResidualList> flag_residuals(const ResidualFile& file, const 
     FlaggedResidual* mark;
   };
   std::vector<PointAndMark, UnsetAllocator<PointAndMark>> by_point;
+  // Without the lengths of all (only a few of the longest flagged, and no length drawn), from
+  // the residuals themselves: for many pictures of one image each, following each other, all at
+  // once, each picture on one thread (as one alone would be, up to kFlaggedOnOneCore points).
+  const auto components_at = [&](std::size_t point) {
+    return VectorComponents{file.points[point].vx, file.points[point].vy};
+  };
+  std::optional<FlaggedRuns> runs;
+  if (lengths.empty() && pictures.size() > 1) {
+    std::vector<std::size_t> starts{pictures.front().first};
+    for (const PicturePlan& picture : pictures) {
+      if (picture.first != starts.back() || picture.end - picture.first > kFlaggedOnOneCore) break;
+      starts.push_back(picture.end);
+    }
+    if (starts.size() == pictures.size() + 1) runs = few_longest_vectors_of_runs(starts, options.worst, components_at);
+  }
   for (std::size_t index = 0; index < pictures.size(); ++index) {
     const PicturePlan& picture = pictures[index];
-    // Without the lengths of all (only a few of the longest flagged, and no length drawn), from
-    // the residuals themselves.
-    const FlaggedVectors found =
-        lengths.empty() ? few_longest_vectors(picture.end - picture.first, options.worst,
-                                              [&](std::size_t at) {
-                                                const ResidualPoint& point = file.points[picture.first + at];
-                                                return VectorComponents{point.vx, point.vy};
-                                              })
-                        : flagged_vectors_both_ways(lengths.subspan(picture.first, picture.end - picture.first),
-                                                    options.worst, options.threshold);
+    FlaggedVectors own;
+    std::span<const std::size_t> longest_first;
+    std::span<const FlaggedVectors::ByIndex> by_index;
+    if (runs) {
+      const std::size_t first = runs->starts[index];
+      const std::size_t count = runs->starts[index + 1] - first;
+      longest_first = std::span(runs->vectors.longest_first).subspan(first, count);
+      by_index = std::span(runs->vectors.by_index).subspan(first, count);
+    } else {
+      own = lengths.empty() ? few_longest_vectors(picture.end - picture.first, options.worst,
+                                                  [&](std::size_t at) { return components_at(picture.first + at); })
+                            : flagged_vectors_both_ways(lengths.subspan(picture.first, picture.end - picture.first),
+                                                        options.worst, options.threshold);
+      longest_first = own.longest_first;
+      by_index = own.by_index;
+    }
     FlaggedResidualList& residuals = flagged[index];
-    residuals.resize(found.longest_first.size());
+    residuals.resize(longest_first.size());
     const std::size_t first = by_point.size();
-    if (file.point_names) by_point.resize(first + found.by_index.size());
+    if (file.point_names) by_point.resize(first + by_index.size());
     run_in_parts(residuals.size(), balanced_part_size(residuals.size()),
                  [&](std::size_t, std::size_t begin, std::size_t end) {
                    for (std::size_t at = begin; at < end; ++at) {
                      FlaggedResidual mark;
-                     mark.point = picture.first + found.longest_first[at];
+                     mark.point = picture.first + longest_first[at];
                      residuals[at] = mark;
                      if (file.point_names) {
-                       const auto [point, rank] = found.by_index[at];
+                       const auto [point, rank] = by_index[at];
                        by_point[first + at] = {picture.first + point, &residuals[rank]};
                      }
                    }
