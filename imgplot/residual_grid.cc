@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#include "common/unset_allocator.h"
+#include "common/worker_threads.h"
 
 namespace plots {
 
@@ -27,18 +31,35 @@ std::vector<GridCell> GridMeans::cells(std::span<const ResidualPoint> points, co
   sums_.resize(std::max(sums_.size(), shape.columns * shape.rows));
   const double columns = static_cast<double>(shape.columns);
   const double rows = static_cast<double>(shape.rows);
-  for (const ResidualPoint& point : points) {
+  // The cell a point adds to (a grid has far fewer cells than four bytes number); kNoCell outside
+  // the frame, or for a residual that is no finite number.
+  constexpr std::uint32_t kNoCell = UINT32_MAX;
+  const auto cell_of = [&](const ResidualPoint& point) {
     const double column = std::floor((point.x - shape.left) / shape.cell);
     const double row = std::floor((point.y - shape.bottom) / shape.cell);
     // Also false for a coordinate that is no number.
-    if (!(column >= 0 && column < columns && row >= 0 && row < rows)) continue;
-    if (!std::isfinite(point.vx) || !std::isfinite(point.vy)) continue;
-    const std::size_t at = static_cast<std::size_t>(row) * shape.columns + static_cast<std::size_t>(column);
+    if (!(column >= 0 && column < columns && row >= 0 && row < rows)) return kNoCell;
+    if (!std::isfinite(point.vx) || !std::isfinite(point.vy)) return kNoCell;
+    return static_cast<std::uint32_t>(static_cast<std::size_t>(row) * shape.columns + static_cast<std::size_t>(column));
+  };
+  const auto add = [&](const ResidualPoint& point, std::uint32_t at) {
+    if (at == kNoCell) return;
     Sum& sum = sums_[at];
     if (sum.points == 0) touched_.push_back(at);
     sum.vx += point.vx;
     sum.vy += point.vy;
     ++sum.points;
+  };
+  // Many points: their cells found on every core, then added up in their order, as one pass
+  // does (each cell's sums in the same order, to the bit).
+  if (points.size() > kPlanPartSize && shape.columns * shape.rows < kNoCell) {
+    std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>> cell_at(points.size());
+    run_in_parts(points.size(), kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+      for (std::size_t at = begin; at < end; ++at) cell_at[at] = cell_of(points[at]);
+    });
+    for (std::size_t at = 0; at < points.size(); ++at) add(points[at], cell_at[at]);
+  } else {
+    for (const ResidualPoint& point : points) add(point, cell_of(point));
   }
   std::sort(touched_.begin(), touched_.end());
   for (const std::size_t at : touched_) {

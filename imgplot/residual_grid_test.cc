@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "common/worker_threads.h"
+
 namespace plots {
 namespace {
 
@@ -60,6 +62,50 @@ TEST(ResidualGridTest, MeansOfCellsOfThreePointsOrMoreAndNothingElse) {
   // Sums that overflow give no mean.
   const std::vector<ResidualPoint> huge = {{1, 1, 1e308, 0}, {2, 2, 1e308, 0}, {3, 3, 1e308, 0}};
   EXPECT_TRUE(means.cells(huge, shape).empty());
+}
+
+TEST(ResidualGridTest, ManyPointsAreMeanedInTheirOrderToTheBit) {
+  // More points than one part of a pass holds, whose cells are found on every core: each
+  // cell's sums must still be those of the points added in their order, to the bit, with the
+  // points outside and those that are no number left out as before.
+  const GridShape shape = grid_shape({0, 100}, {0, 60}, 20);
+  std::vector<ResidualPoint> points;
+  for (std::size_t i = 0; i < 3 * kPlanPartSize + 11; ++i) {
+    const double t = static_cast<double>(i);
+    const double x = std::fmod(t * 0.61803398875, 104) - 2;  // some outside the frame
+    const double y = std::fmod(t * 0.41421356237, 62) - 1;
+    points.push_back(
+        {x, y, i % 101 == 0 ? NAN : std::sin(t) * 1e-3 + 1e3 * static_cast<double>(i % 2), std::cos(t) / 3});
+  }
+  struct Sum {
+    double vx = 0, vy = 0;
+    std::size_t points = 0;
+  };
+  std::vector<Sum> sums(shape.columns * shape.rows);
+  for (const ResidualPoint& p : points) {
+    const double column = std::floor((p.x - shape.left) / shape.cell);
+    const double row = std::floor((p.y - shape.bottom) / shape.cell);
+    if (!(column >= 0 && column < static_cast<double>(shape.columns) && row >= 0 &&
+          row < static_cast<double>(shape.rows)) ||
+        !std::isfinite(p.vx) || !std::isfinite(p.vy))
+      continue;
+    Sum& sum = sums[static_cast<std::size_t>(row) * shape.columns + static_cast<std::size_t>(column)];
+    sum.vx += p.vx;
+    sum.vy += p.vy;
+    ++sum.points;
+  }
+  GridMeans means;
+  const std::vector<GridCell> cells = means.cells(points, shape);
+  std::size_t next = 0;
+  for (const Sum& sum : sums) {
+    if (sum.points < kFewestGridPoints) continue;
+    ASSERT_LT(next, cells.size());
+    EXPECT_EQ(cells[next].vx, sum.vx / static_cast<double>(sum.points));
+    EXPECT_EQ(cells[next].vy, sum.vy / static_cast<double>(sum.points));
+    EXPECT_EQ(cells[next].points, sum.points);
+    ++next;
+  }
+  EXPECT_EQ(next, cells.size());
 }
 
 }  // namespace
