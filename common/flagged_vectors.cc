@@ -131,11 +131,7 @@ FlaggedVectors flagged_on_every_core(std::span<const double> lengths, std::size_
   return flagged;
 }
 
-// A few of the longest, without a threshold, in one pass on every core (on this thread alone
-// for one part): each part keeps its own longest in order as it goes, with their lengths, and
-// the parts' are sorted together. length_at(index, shortest) is the index's length, or no
-// number where it is known to be shorter than shortest, the shortest a part keeps once it
-// keeps `worst` (minus infinity before).
+// A vector kept among the longest, with its length.
 struct KeptVector {
   std::size_t index;
   double length;
@@ -146,7 +142,9 @@ struct KeptVector {
 };
 
 // The `worst` longest of [begin, end) in order, kept in longest as they are met; returns how
-// many (fewer where fewer are numbers).
+// many (fewer where fewer are numbers). length_at(index, shortest) is the index's length, or
+// no number where it is known to be shorter than shortest, the shortest kept once `worst` are
+// (minus infinity before).
 template <typename LengthAt>
 std::size_t keep_longest(std::size_t begin, std::size_t end, std::size_t worst, LengthAt& length_at,
                          KeptVector* longest) {
@@ -163,6 +161,9 @@ std::size_t keep_longest(std::size_t begin, std::size_t end, std::size_t worst, 
   return taken;
 }
 
+// A few of the longest, without a threshold, in one pass on every core (on this thread alone
+// for one part): each part keeps its own longest as it goes, and the parts' are sorted
+// together.
 template <typename LengthAt>
 std::vector<std::size_t> few_longest_in_parts(std::size_t count, std::size_t worst, std::size_t part_size,
                                               LengthAt length_at) {

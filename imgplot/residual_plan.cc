@@ -135,6 +135,9 @@ bool same_range(const PlotRange& a, const PlotRange& b) {
 // How many pictures the neighbour distances of -autoscale are taken in, at most.
 constexpr std::size_t kNeighbourPictures = 25;
 
+// Pictures a part of a pass over the pictures holds (each one a few hundred points, say).
+constexpr std::size_t kPicturesPerPart = 64;
+
 // Flagged residuals a part of their naming holds: their names lie far apart in memory, each a
 // wait for it, which many cores wait out together.
 constexpr std::size_t kNamingPartSize = 4096;
@@ -549,6 +552,28 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   // empty one.
   plan.sources.resize(plan.pictures.size());
   plan.flagged_blocks.resize(plan.pictures.size());
+  // Which side of its point each flagged name stands on, and so which blocks a picture has.
+  const auto place_flagged_names = [&](std::size_t index) {
+    FlaggedResidualList& flagged = plan.flagged[index];
+    ResidualScriptPlan::FlaggedBlocks& blocks = plan.flagged_blocks[index];
+    const std::vector<NamedPoint> named = named_points(file, flagged);
+    const std::vector<bool> to_left = flagged_name_sides(frames[index], options, named);
+    std::size_t side = 0;
+    for (FlaggedResidual& residual : flagged) {
+      if (!residual.named) continue;
+      residual.to_left = to_left[side++];
+      (residual.to_left ? blocks.names_to_left : blocks.names) = true;
+    }
+  };
+  // Many pictures of a few flagged names each: on every core, each picture on one thread (as
+  // one alone is placed, up to kMostFlaggedNamesApart names); the others one after another.
+  const auto placed_with_others = [&](std::size_t index) {
+    return plan.pictures.size() > 1 && plan.flagged[index].size() <= kMostFlaggedNamesApart;
+  };
+  run_in_parts(plan.pictures.size(), kPicturesPerPart, [&](std::size_t, std::size_t begin, std::size_t end) {
+    for (std::size_t index = begin; index < end; ++index)
+      if (!plan.flagged[index].empty() && placed_with_others(index)) place_flagged_names(index);
+  });
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     std::vector<std::string>& sources = plan.sources[index];
     switch (plan.color_column) {
@@ -573,15 +598,8 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     FlaggedResidualList& flagged = plan.flagged[index];
     if (flagged.empty()) continue;
     sources.push_back("'-' with vectors arrowstyle 3");
-    ResidualScriptPlan::FlaggedBlocks& blocks = plan.flagged_blocks[index];
-    const std::vector<NamedPoint> named = named_points(file, flagged);
-    const std::vector<bool> to_left = flagged_name_sides(frames[index], options, named);
-    std::size_t side = 0;
-    for (FlaggedResidual& residual : flagged) {
-      if (!residual.named) continue;
-      residual.to_left = to_left[side++];
-      (residual.to_left ? blocks.names_to_left : blocks.names) = true;
-    }
+    if (!placed_with_others(index)) place_flagged_names(index);
+    const ResidualScriptPlan::FlaggedBlocks& blocks = plan.flagged_blocks[index];
     if (blocks.names) sources.push_back(flagged_names_source(options, false));
     if (blocks.names_to_left) sources.push_back(flagged_names_source(options, true));
   }

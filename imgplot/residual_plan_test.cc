@@ -121,6 +121,48 @@ TEST(ResidualPlanTest, ManyFlaggedResidualsAreEachNamedWithTheirOwnPointAndImage
   }
 }
 
+TEST(ResidualPlanTest, ManyPicturesPlaceTheirFlaggedNamesAsEachAlone) {
+  // A picture of each of many images, their flagged names placed on every core: each side and
+  // each picture's blocks as a plan of that image alone gives them. Points near the right edge
+  // and long names put some names left of their points.
+  const auto image_text = [](int image) {
+    std::string text = "img" + std::to_string(image) + " 200 100 ";
+    for (int point = 0; point < 40; ++point)
+      text += "a_rather_long_point_name_" + std::to_string(image * 100 + point) + " " +
+              std::to_string((point * 53 + image * 7) % 200) + " " + std::to_string((point * 31) % 100) + " " +
+              std::to_string((point * 37 + image) % 11) + " 1 ";
+    return text + "stop-dep ";
+  };
+  constexpr int kImages = 150;
+  std::string text;
+  for (int image = 0; image < kImages; ++image) text += image_text(image);
+  TokenReader input(text);
+  const ResidualFile file = std::move(read_residual_file(input, 0, false, true).file);
+  PlotOptions options;
+  options.worst = 3;
+  options.per_image = true;
+  const ResidualScriptPlan all = plan_residual_script(file, {kImgplotProfile, options, "r_res"});
+  ASSERT_EQ(all.flagged.size(), static_cast<std::size_t>(kImages));
+  std::size_t to_left = 0;
+  for (int image = 0; image < kImages; ++image) {
+    SCOPED_TRACE(image);
+    const std::string one_text = image_text(image);  // the reader views it
+    TokenReader one_input(one_text);
+    const ResidualFile one_file = std::move(read_residual_file(one_input, 0, false, true).file);
+    const ResidualScriptPlan one = plan_residual_script(one_file, {kImgplotProfile, options, "r_res"});
+    const auto at = static_cast<std::size_t>(image);
+    ASSERT_EQ(all.flagged[at].size(), one.flagged[0].size());
+    for (std::size_t mark = 0; mark < one.flagged[0].size(); ++mark) {
+      EXPECT_EQ(all.flagged[at][mark].to_left, one.flagged[0][mark].to_left);
+      to_left += one.flagged[0][mark].to_left ? 1U : 0U;
+    }
+    EXPECT_EQ(all.flagged_blocks[at].names, one.flagged_blocks[0].names);
+    EXPECT_EQ(all.flagged_blocks[at].names_to_left, one.flagged_blocks[0].names_to_left);
+    EXPECT_EQ(all.sources[at], one.sources[0]);
+  }
+  EXPECT_GT(to_left, 0U);  // the case of a name left of its point is there
+}
+
 TEST(ResidualPlanTest, TheFrameIsTheLastImageTheLargestOrThePointsOwnAndTheCanvasTakesItsShape) {
   const ResidualFile file = two_images();
   PlotOptions options;
