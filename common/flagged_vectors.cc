@@ -236,6 +236,10 @@ struct LengthFromComponents {
   }
 };
 
+bool flags_few_longest(const PlotOptions& options) {
+  return !(options.threshold > 0) && options.worst <= kFewLongest;
+}
+
 FlaggedVectors few_longest_vectors(std::size_t count, std::size_t worst, ComponentsAt components_at) {
   if (worst == 0) return {};
   const std::vector<std::size_t> longest_first =

@@ -45,6 +45,9 @@ using ComponentsAt = FunctionRef<VectorComponents(std::size_t)>;
 // sum of their squares. Meant for a few (kFewLongest at most), kept by every part of the
 // vectors on every core (on the calling thread up to kFlaggedOnOneCore vectors).
 inline constexpr std::size_t kFewLongest = 64;
+// Whether the options flag a few of the longest alone (-worst of at most kFewLongest, no
+// -threshold), which few_longest_vectors finds without the lengths of all.
+bool flags_few_longest(const PlotOptions& options);
 FlaggedVectors few_longest_vectors(std::size_t count, std::size_t worst, ComponentsAt components_at);
 
 // The same for each of many runs of vectors at once (the points of each of many pictures): run

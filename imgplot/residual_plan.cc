@@ -173,7 +173,8 @@ std::vector<FlaggedResidualList> flag_residuals(const ResidualFile& file, const 
     return VectorComponents{file.points[point].vx, file.points[point].vy};
   };
   std::optional<FlaggedRuns> runs;
-  if (lengths.empty() && pictures.size() > 1) {
+  const bool from_components = lengths.empty() && flags_few_longest(options);
+  if (from_components && pictures.size() > 1) {
     std::vector<std::size_t> starts{pictures.front().first};
     for (const PicturePlan& picture : pictures) {
       if (picture.first != starts.back() || picture.end - picture.first > kFlaggedOnOneCore) break;
@@ -192,7 +193,7 @@ std::vector<FlaggedResidualList> flag_residuals(const ResidualFile& file, const 
       longest_first = std::span(runs->vectors.longest_first).subspan(first, count);
       by_index = std::span(runs->vectors.by_index).subspan(first, count);
     } else {
-      own = lengths.empty() ? few_longest_vectors(picture.end - picture.first, options.worst,
+      own = from_components ? few_longest_vectors(picture.end - picture.first, options.worst,
                                                   [&](std::size_t at) { return components_at(picture.first + at); })
                             : flagged_vectors_both_ways(lengths.subspan(picture.first, picture.end - picture.first),
                                                         options.worst, options.threshold);
@@ -339,9 +340,8 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   const bool image_rgb = plan.color_column == ResidualScriptPlan::ColorColumn::image_rgb;
   // Every vector's length where one is drawn or counted, or where more than a few of the
   // longest are flagged.
-  const bool few_longest_flagged = !(options.threshold > 0) && options.worst <= kFewLongest;
   LengthList lengths;
-  if (options.automatic_scale || options.legend || (options.flags_vectors() && !few_longest_flagged) ||
+  if (options.automatic_scale || options.legend || (options.flags_vectors() && !flags_few_longest(options)) ||
       options.color == ColorMode::length || options.summary)
     lengths = vector_lengths(file.points.size(), [&](std::size_t index) {
       return std::hypot(file.points[index].vx, file.points[index].vy);

@@ -91,7 +91,7 @@ FlaggedPointList flag_points(const ObjectPointList& list, const PlotOptions& opt
   // A threshold in millimetres; the lengths are in metres. Without the lengths of all (a few of
   // the longest flagged alone), from the corrections themselves.
   const FlaggedVectors vectors =
-      lengths.empty() && !(options.threshold > 0)
+      lengths.empty() && flags_few_longest(options)
           ? few_longest_vectors(list.corrections.size(), options.worst,
                                 [&](std::size_t index) {
                                   return VectorComponents{list.corrections[index].u, list.corrections[index].v};
@@ -268,10 +268,9 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   const bool ordered_labels = options.labels == LabelMode::automatic;
   // Every correction's length where one is drawn or orders the names, or where more than a few
   // of the longest are flagged.
-  const bool few_longest_flagged = !(options.threshold > 0) && options.worst <= kFewLongest;
   LengthList lengths;
-  if (options.automatic_scale || options.legend || (options.flags_vectors() && !few_longest_flagged) || colored ||
-      ordered_labels)
+  if (options.automatic_scale || options.legend || (options.flags_vectors() && !flags_few_longest(options)) ||
+      colored || ordered_labels)
     lengths = vector_lengths(list.corrections.size(), [&](std::size_t index) {
       return std::hypot(list.corrections[index].u, list.corrections[index].v);
     });
