@@ -212,6 +212,13 @@ NumberParse parse_int32(std::string_view text, std::int32_t& value) {
   const std::size_t digits_start = skip_sign(text, 0);
   const std::size_t length = skip_digits(text, digits_start);
   if (length == digits_start) return {NumberStatus::no_number, 0};
+  // Nine digits or fewer always fit: added up here (a point class is one digit).
+  if (length - digits_start <= 9) {
+    std::int32_t magnitude = 0;
+    for (std::size_t at = digits_start; at < length; ++at) magnitude = magnitude * 10 + (text[at] - '0');
+    value = text.front() == '-' ? -magnitude : magnitude;
+    return {NumberStatus::ok, length};
+  }
   const std::size_t skip = text.front() == '+' ? 1 : 0;
   const auto [end, error] = std::from_chars(text.data() + skip, text.data() + length, value);
   if (error == std::errc::result_out_of_range) return {NumberStatus::out_of_range, 0};

@@ -145,6 +145,9 @@ TEST(DecimalTest, ParsesSignedIntegers) {
       {"-17x", NumberStatus::ok, 3, -17},
       {"2147483647", NumberStatus::ok, 10, 2147483647},
       {"-2147483648", NumberStatus::ok, 11, -2147483647 - 1},
+      {"-999999999 ", NumberStatus::ok, 10, -999999999},  // the most digits added up directly
+      {"0000000042", NumberStatus::ok, 10, 42},
+      {"000000000000000000007", NumberStatus::ok, 21, 7},
       {"2147483648", NumberStatus::out_of_range, 0, 0},
       {"99999999999", NumberStatus::out_of_range, 0, 0},
       {"", NumberStatus::no_number, 0, 0},

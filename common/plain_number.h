@@ -68,6 +68,10 @@ inline constexpr std::size_t kPlainNumberWindow = 24;
 inline constexpr bool kPlainValuesAreExact =
     std::endian::native == std::endian::little && (FLT_EVAL_METHOD == 0 || FLT_EVAL_METHOD == 1);
 
+// The divisors of a plain number's digits, each exact. At namespace scope, so that the table is
+// not built anew on the stack at every call.
+inline constexpr double kPlainPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+
 // Takes a plain number from text on (kPlainNumberWindow bytes readable): white space first (any
 // amount that leaves the number within the sixteen bytes, none too), then the number, then
 // white space. Returns the bytes up to the white space after the number, with kValue its value
@@ -111,8 +115,7 @@ inline std::size_t take_plain_number(const char* text, double& value) {
     }
     constexpr std::uint64_t kExactMantissaLimit = std::uint64_t{1} << 53;
     if (mantissa > kExactMantissaLimit) return 0;
-    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-    const double magnitude = static_cast<double>(mantissa) / kPowersOfTen[fraction_digits];
+    const double magnitude = static_cast<double>(mantissa) / kPlainPowersOfTen[fraction_digits];
     value = sign != 0 && *number == '-' ? -magnitude : magnitude;
   }
   return start + length;
