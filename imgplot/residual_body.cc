@@ -169,11 +169,10 @@ void ResidualScriptBody::write_head(std::size_t index, OutputBuffer& out) const 
   if (key != nullptr) write_key_settings(out, *key);
   if (picture.color_box) write_color_box_settings(out, *picture.color_box);
   // Seen as views in place, so that writing a picture allocates nothing.
-  const std::vector<std::string>& sources = plan_.sources[index];
+  const ResidualScriptPlan::SourceList& sources = plan_.sources[index];
   std::array<std::string_view, kMostResidualSources> views;
-  const std::size_t count = std::min(sources.size(), views.size());
-  for (std::size_t at = 0; at < count; ++at) views[at] = sources[at];
-  write_plot_command(out, std::span(views.data(), count), key);
+  for (std::size_t at = 0; at < sources.count; ++at) views[at] = plan_.source_texts[sources.texts[at]];
+  write_plot_command(out, std::span(views.data(), sources.count), key);
 }
 
 // A sheet is a multiplot of its images' panels, titled, without tics (a panel is too small

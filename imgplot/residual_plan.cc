@@ -574,35 +574,51 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     for (std::size_t index = begin; index < end; ++index)
       if (!plan.flagged[index].empty() && placed_with_others(index)) place_flagged_names(index);
   });
-  for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
-    std::vector<std::string>& sources = plan.sources[index];
-    switch (plan.color_column) {
-      case ResidualScriptPlan::ColorColumn::none:
-        // Under the grid's means the points are drawn light.
-        if (options.grid_columns > 0)
-          sources = {"'-' with points pt 5 lc rgb '" + std::string(kLightColor) + "'", "'-' with vectors arrowstyle 7"};
-        else
-          sources = {"'-' with points pt 5", "'-' with vectors arrowstyle 1"};
-        break;
-      case ResidualScriptPlan::ColorColumn::length:
-        sources = {"'-' with points pt 5", "'-' using 1:2:3:4:5 with vectors arrowstyle 4"};
-        break;
-      case ResidualScriptPlan::ColorColumn::image_rgb:
-        sources = {"'-' using 1:2:3 with points pt 5 lc rgb variable", "'-' using 1:2:3:4:5 with vectors arrowstyle 6"};
-        break;
-      case ResidualScriptPlan::ColorColumn::image_number:
-        sources = {"'-' using 1:2:3 with points pt 5 lc palette", "'-' using 1:2:3:4:5 with vectors arrowstyle 4"};
-        break;
-    }
-    if (!plan.grid[index].empty()) sources.push_back("'-' with vectors arrowstyle " + std::to_string(kGridArrowStyle));
-    FlaggedResidualList& flagged = plan.flagged[index];
-    if (flagged.empty()) continue;
-    sources.push_back("'-' with vectors arrowstyle 3");
-    if (!placed_with_others(index)) place_flagged_names(index);
-    const ResidualScriptPlan::FlaggedBlocks& blocks = plan.flagged_blocks[index];
-    if (blocks.names) sources.push_back(flagged_names_source(options, false));
-    if (blocks.names_to_left) sources.push_back(flagged_names_source(options, true));
+  for (std::size_t index = 0; index < plan.pictures.size(); ++index)
+    if (!plan.flagged[index].empty() && !placed_with_others(index)) place_flagged_names(index);
+
+  // The data sources of each picture's plot command: a few texts, made once, that every
+  // picture's list names (allocating nothing per picture).
+  enum : std::uint8_t { kPointsSource, kVectorsSource, kGridSource, kFlaggedSource, kNamesSource, kNamesToLeftSource };
+  switch (plan.color_column) {
+    case ResidualScriptPlan::ColorColumn::none:
+      // Under the grid's means the points are drawn light.
+      if (options.grid_columns > 0)
+        plan.source_texts = {"'-' with points pt 5 lc rgb '" + std::string(kLightColor) + "'",
+                             "'-' with vectors arrowstyle 7"};
+      else
+        plan.source_texts = {"'-' with points pt 5", "'-' with vectors arrowstyle 1"};
+      break;
+    case ResidualScriptPlan::ColorColumn::length:
+      plan.source_texts = {"'-' with points pt 5", "'-' using 1:2:3:4:5 with vectors arrowstyle 4"};
+      break;
+    case ResidualScriptPlan::ColorColumn::image_rgb:
+      plan.source_texts = {"'-' using 1:2:3 with points pt 5 lc rgb variable",
+                           "'-' using 1:2:3:4:5 with vectors arrowstyle 6"};
+      break;
+    case ResidualScriptPlan::ColorColumn::image_number:
+      plan.source_texts = {"'-' using 1:2:3 with points pt 5 lc palette",
+                           "'-' using 1:2:3:4:5 with vectors arrowstyle 4"};
+      break;
   }
+  plan.source_texts.push_back("'-' with vectors arrowstyle " + std::to_string(kGridArrowStyle));
+  plan.source_texts.push_back("'-' with vectors arrowstyle 3");
+  plan.source_texts.push_back(flagged_names_source(options, false));
+  plan.source_texts.push_back(flagged_names_source(options, true));
+  run_in_parts(plan.pictures.size(), kPicturesPerPart, [&](std::size_t, std::size_t begin, std::size_t end) {
+    for (std::size_t index = begin; index < end; ++index) {
+      ResidualScriptPlan::SourceList& sources = plan.sources[index];
+      const auto add = [&](std::uint8_t text) { sources.texts[sources.count++] = text; };
+      add(kPointsSource);
+      add(kVectorsSource);
+      if (!plan.grid[index].empty()) add(kGridSource);
+      if (plan.flagged[index].empty()) continue;
+      add(kFlaggedSource);
+      const ResidualScriptPlan::FlaggedBlocks& blocks = plan.flagged_blocks[index];
+      if (blocks.names) add(kNamesSource);
+      if (blocks.names_to_left) add(kNamesToLeftSource);
+    }
+  });
   return plan;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -61,8 +62,14 @@ struct ResidualScriptPlan {
   std::optional<SheetPlan> sheet;
   // With -summary: the picture of the distributions, after the others.
   std::optional<SummaryPlan> summary;
-  // For each picture, its plot command's sources in order.
-  std::vector<std::vector<std::string>> sources;
+  // The texts of the plot commands' sources, each made once (the same few serve every
+  // picture), and for each picture which of them its plot command has, in order.
+  std::vector<std::string> source_texts;
+  struct SourceList {
+    std::array<std::uint8_t, kMostResidualSources> texts{};
+    std::size_t count = 0;
+  };
+  std::vector<SourceList> sources;
 };
 
 // The colours of up to kMostImageColors images, one each: a qualitative palette, every colour

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "imgplot/profile.h"
 
@@ -15,6 +16,14 @@ ResidualFile two_images(bool named = false) {
       "b 400 300 q1 0 0 0 3 stop-dep");
   ResidualReadResult read = read_residual_file(input, 0, false, named);
   return std::move(read.file);
+}
+
+// The texts of a picture's plot command sources, in order.
+std::vector<std::string> sources_of(const ResidualScriptPlan& plan, std::size_t picture) {
+  std::vector<std::string> texts;
+  const ResidualScriptPlan::SourceList& sources = plan.sources[picture];
+  for (std::size_t at = 0; at < sources.count; ++at) texts.push_back(plan.source_texts[sources.texts[at]]);
+  return texts;
 }
 
 TEST(ResidualPlanTest, OnePictureOrOneOfEachImageWithTheirFramesAndNames) {
@@ -59,7 +68,10 @@ TEST(ResidualPlanTest, FlagsTheLongestOfEachPictureAndNamesThem) {
   ASSERT_EQ(one.flagged[0].size(), 1U);
   EXPECT_EQ(one.flagged[0][0].point, 2U);
   EXPECT_EQ(one.flagged[0][0].name, "q1 (b)");
-  EXPECT_EQ(one.sources[0].size(), 4U);  // points, vectors, flagged vectors, their names
+  // points, vectors, flagged vectors, their names
+  EXPECT_EQ(sources_of(one, 0),
+            (std::vector<std::string>{"'-' with points pt 5", "'-' with vectors arrowstyle 1",
+                                      "'-' with vectors arrowstyle 3", flagged_names_source(options, false)}));
   EXPECT_EQ(one.pictures[0].key->entries.back().title, "flagged: the 1 longest");
 
   // One picture of each image: the longest of each, named alone; the panel alike on both.
@@ -80,7 +92,7 @@ TEST(ResidualPlanTest, FlagsTheLongestOfEachPictureAndNamesThem) {
   options.worst = 0;
   const ResidualScriptPlan over = plan_residual_script(file, {kImgplotProfile, options, "r_res"});
   EXPECT_TRUE(over.flagged[0].empty());
-  EXPECT_EQ(over.sources[0].size(), 2U);
+  EXPECT_EQ(sources_of(over, 0).size(), 2U);
   EXPECT_EQ(over.flagged[1].size(), 1U);
 }
 
@@ -158,7 +170,7 @@ TEST(ResidualPlanTest, ManyPicturesPlaceTheirFlaggedNamesAsEachAlone) {
     }
     EXPECT_EQ(all.flagged_blocks[at].names, one.flagged_blocks[0].names);
     EXPECT_EQ(all.flagged_blocks[at].names_to_left, one.flagged_blocks[0].names_to_left);
-    EXPECT_EQ(all.sources[at], one.sources[0]);
+    EXPECT_EQ(sources_of(all, at), sources_of(one, 0));
   }
   EXPECT_GT(to_left, 0U);  // the case of a name left of its point is there
 }
@@ -219,7 +231,7 @@ TEST(ResidualPlanTest, ColoursByImageGiveEachImageAKeyEntryOrTheirNumbersAColour
   EXPECT_EQ(few.pictures[0].key->entries[1].title, "b");
   EXPECT_EQ(few.pictures[0].key->entries[1].sample, "with points pt 5 ps 1.5 lc rgb '#F28E2B'");
   EXPECT_FALSE(few.pictures[0].color_box.has_value());
-  EXPECT_EQ(few.sources[0][1], "'-' using 1:2:3:4:5 with vectors arrowstyle 6");
+  EXPECT_EQ(sources_of(few, 0).at(1), "'-' using 1:2:3:4:5 with vectors arrowstyle 6");
 
   std::string text;
   for (int image = 1; image <= 11; ++image)
