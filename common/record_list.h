@@ -63,6 +63,7 @@ class RecordList {
   }
 
   std::size_t size() const { return size_; }
+  std::size_t capacity() const { return capacity_; }
   bool empty() const { return size_ == 0; }
   const Record* data() const { return data_; }
   const Record& operator[](std::size_t index) const { return data_[index]; }

@@ -9,6 +9,7 @@
 #include "common/chunked_reading.h"
 #include "common/number_parsing.h"
 #include "common/packed_names.h"
+#include "common/page_prefault.h"
 #include "common/stream_chunks.h"
 
 namespace plots {
@@ -150,6 +151,7 @@ struct alignas(128) HeldChunk {
   Place place;             // where that reading ended
   ResidualFile read_file;  // what it read
   SegmentRead read;
+  std::size_t points_before = 0;  // about where its points go among all: see in_order
 };
 
 // Reads the chunks of a residual file, each on the guess that its first "stop-dep" closes a
@@ -160,7 +162,13 @@ class ResidualChunkReading {
   using Held = HeldChunk;
 
   ResidualChunkReading(int fd, std::uint64_t file_size, std::size_t chunk_size, ResidualReadResult& result)
-      : fd_(fd), file_size_(file_size), chunk_size_(chunk_size), result_(result), file_(result.file) {}
+      : fd_(fd),
+        file_size_(file_size),
+        chunk_size_(chunk_size),
+        result_(result),
+        file_(result.file),
+        points_block_(file_.points.data()),
+        points_capacity_(file_.points.capacity()) {}
   // For a stream, whose chunks come from stream.
   ResidualChunkReading(StreamChunks& stream, ResidualReadResult& result)
       : stream_(&stream), result_(result), file_(result.file) {}
@@ -195,8 +203,19 @@ class ResidualChunkReading {
     held.read = read_segment(bytes.substr(held.anchor), held.place, held.read_file);
     held.read.end += held.anchor;
   }
-  void in_order(std::size_t, Held&) {}
-  void work(std::size_t, Held&) {}
+  // Where the chunk's own points will go among all, near enough: after those of the chunks
+  // before, and about one record a chunk that runs from one into the next.
+  void in_order(std::size_t chunk, Held& held) {
+    held.points_before = own_points_before_ + chunk;
+    own_points_before_ += held.read_file.points.size();
+  }
+  // Their pages of the points' list faulted in here, on many cores at once, rather than one by
+  // one as the points are appended in chunk order (on one core; it was most of that step).
+  // The block is the list's as reserved before the reading: should the list outgrow it and
+  // move, faulting in writes nothing and takes only pages still mapped there.
+  void work(std::size_t, Held& held) const {
+    prefault_records_for_writing(points_block_, points_capacity_, held.points_before, held.read_file.points.size());
+  }
 
   // Takes a chunk's points after those of the chunks before; false when the sequential reader
   // must take over, or the stream ended.
@@ -284,7 +303,11 @@ class ResidualChunkReading {
   Place place_;  // where the reading of the chunks in order stands
   // From the end of the last unit read on: also whole chunks without a "stop-dep".
   PendingBytes pending_;
-  bool stopped_ = false;       // a chunk's finish step stopped the reading in chunks
+  bool stopped_ = false;  // a chunk's finish step stopped the reading in chunks
+  // The points' list as reserved before the reading, and the points the chunks read of their own.
+  const ResidualPoint* points_block_ = nullptr;
+  std::size_t points_capacity_ = 0;
+  std::size_t own_points_before_ = 0;
   std::string read_on_bytes_;  // of a stream
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/chunked_reading.h"
+#include "common/page_prefault.h"
 #include "common/stream_chunks.h"
 #include "common/token_count.h"
 
@@ -25,6 +26,7 @@ struct alignas(128) ChunkRecords {
   std::size_t after_records = 0;   // where the last of them ends
   bool clean = true;               // false: a record there did not read as 16 whole tokens
   std::size_t unclean_record = 0;  // then where that record starts
+  std::size_t records_before = 0;  // whole records of 16 tokens before its first one
 };
 
 // Reads records from text strictly, appending them to list; false at the first that does not
@@ -49,7 +51,12 @@ class OpaChunkReading {
   using Held = ChunkRecords;
 
   OpaChunkReading(int fd, std::uint64_t file_size, std::size_t chunk_size, OpaReadResult& result)
-      : fd_(fd), file_size_(file_size), chunk_size_(chunk_size), result_(result) {}
+      : fd_(fd),
+        file_size_(file_size),
+        chunk_size_(chunk_size),
+        result_(result),
+        points_block_(result.list.points.data()),
+        points_capacity_(result.list.points.capacity()) {}
   // For a stream, whose chunks come from stream.
   OpaChunkReading(StreamChunks& stream, OpaReadResult& result) : stream_(&stream), result_(result) {}
 
@@ -65,6 +72,7 @@ class OpaChunkReading {
   // The tokens of the chunks before tell how many of this one's belong to a record before it.
   void in_order(std::size_t, Held& held) {
     held.skip = (kTokensPerRecord - tokens_before_ % kTokensPerRecord) % kTokensPerRecord;
+    held.records_before = (tokens_before_ + held.skip) / kTokensPerRecord;
     tokens_before_ += held.tokens;
   }
 
@@ -87,6 +95,12 @@ class OpaChunkReading {
     held.first_record = held.after_records = at;
     held.clean = read_whole_records(input, (held.tokens - held.skip) / kTokensPerRecord, held.list, held.after_records);
     if (!held.clean) held.unclean_record = held.after_records;
+    // Where the points go among all, in a file of whole records: their pages of the points'
+    // list are faulted in here, on many cores at once, rather than one by one as the points are
+    // appended in chunk order. The block is the list's as reserved before the reading: should
+    // the list outgrow it and move, faulting in writes nothing and takes only pages still
+    // mapped there.
+    prefault_records_for_writing(points_block_, points_capacity_, held.records_before, held.list.points.size());
   }
 
   // Takes the chunk's records after those of the chunks before; false when the sequential
@@ -153,7 +167,10 @@ class OpaChunkReading {
   StreamChunks* stream_ = nullptr;
   OpaReadResult& result_;
   std::uint64_t tokens_before_ = 0;  // in the chunks before the one whose turn it is
-  PendingBytes pending_;             // from the end of the last whole record on
+  // The points' list as reserved before the reading.
+  const ObjectPoint* points_block_ = nullptr;
+  std::size_t points_capacity_ = 0;
+  PendingBytes pending_;  // from the end of the last whole record on
   std::optional<std::uint64_t> read_on_at_;
   std::string read_on_bytes_;
 };
