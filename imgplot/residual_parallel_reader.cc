@@ -151,7 +151,8 @@ struct alignas(128) HeldChunk {
   Place place;             // where that reading ended
   ResidualFile read_file;  // what it read
   SegmentRead read;
-  std::size_t points_before = 0;  // about where its points go among all: see in_order
+  std::size_t points_before = 0;      // about where its points go among all: see in_order
+  std::size_t name_bytes_before = 0;  // and its points' names
 };
 
 // Reads the chunks of a residual file, each on the guess that its first "stop-dep" closes a
@@ -168,7 +169,9 @@ class ResidualChunkReading {
         result_(result),
         file_(result.file),
         points_block_(file_.points.data()),
-        points_capacity_(file_.points.capacity()) {}
+        points_capacity_(file_.points.capacity()),
+        names_block_(file_.point_names ? file_.point_names->data() : nullptr),
+        names_capacity_(file_.point_names ? file_.point_names->capacity() : 0) {}
   // For a stream, whose chunks come from stream.
   ResidualChunkReading(StreamChunks& stream, ResidualReadResult& result)
       : stream_(&stream), result_(result), file_(result.file) {}
@@ -208,6 +211,9 @@ class ResidualChunkReading {
   void in_order(std::size_t chunk, Held& held) {
     held.points_before = own_points_before_ + chunk;
     own_points_before_ += held.read_file.points.size();
+    if (!held.read_file.point_names) return;
+    held.name_bytes_before = own_name_bytes_before_ + chunk * kTypicalPointNameBytes;
+    own_name_bytes_before_ += held.read_file.point_names->size();
   }
   // Their pages of the points' list faulted in here, on many cores at once, rather than one by
   // one as the points are appended in chunk order (on one core; it was most of that step).
@@ -215,6 +221,9 @@ class ResidualChunkReading {
   // move, faulting in writes nothing and takes only pages still mapped there.
   void work(std::size_t, Held& held) const {
     prefault_records_for_writing(points_block_, points_capacity_, held.points_before, held.read_file.points.size());
+    if (held.read_file.point_names)
+      prefault_records_for_writing(names_block_, names_capacity_, held.name_bytes_before,
+                                   held.read_file.point_names->size());
   }
 
   // Takes a chunk's points after those of the chunks before; false when the sequential reader
@@ -308,14 +317,21 @@ class ResidualChunkReading {
   const ResidualPoint* points_block_ = nullptr;
   std::size_t points_capacity_ = 0;
   std::size_t own_points_before_ = 0;
+  // The same for the points' names, where they are kept.
+  const char* names_block_ = nullptr;
+  std::size_t names_capacity_ = 0;
+  std::size_t own_name_bytes_before_ = 0;
   std::string read_on_bytes_;  // of a stream
 };
 
 ResidualReadResult prepared_result(std::uint64_t size, bool gather_statistics, bool keep_point_names) {
   ResidualReadResult result;
   if (gather_statistics) result.file.statistics.emplace();
-  if (keep_point_names) result.file.point_names.emplace();
-  result.file.points.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(size / kTypicalPointBytes, SIZE_MAX)));
+  const auto points = static_cast<std::size_t>(std::min<std::uint64_t>(size / kTypicalPointBytes, SIZE_MAX));
+  result.file.points.reserve(points);
+  if (keep_point_names)
+    result.file.point_names.emplace().reserve(std::min(points, SIZE_MAX / kTypicalPointNameBytes) *
+                                              kTypicalPointNameBytes);
   return result;
 }
 

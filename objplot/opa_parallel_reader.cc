@@ -29,6 +29,9 @@ struct alignas(128) ChunkRecords {
   std::size_t records_before = 0;  // whole records of 16 tokens before its first one
 };
 
+// Bytes of a point's name, with the line feed that ends it among the names kept, in most files.
+constexpr std::size_t kTypicalNameBytes = 8;
+
 // Reads records from text strictly, appending them to list; false at the first that does not
 // read as 16 whole tokens, or as "stop-dep". `read` tells where the last whole one ended.
 bool read_whole_records(TokenReader& input, std::size_t records, ObjectPointList& list, std::size_t& read_to) {
@@ -56,7 +59,11 @@ class OpaChunkReading {
         chunk_size_(chunk_size),
         result_(result),
         points_block_(result.list.points.data()),
-        points_capacity_(result.list.points.capacity()) {}
+        points_capacity_(result.list.points.capacity()),
+        corrections_block_(result.list.corrections.data()),
+        corrections_capacity_(result.list.corrections.capacity()),
+        names_block_(result.list.names.data()),
+        names_capacity_(result.list.names.capacity()) {}
   // For a stream, whose chunks come from stream.
   OpaChunkReading(StreamChunks& stream, OpaReadResult& result) : stream_(&stream), result_(result) {}
 
@@ -95,12 +102,21 @@ class OpaChunkReading {
     held.first_record = held.after_records = at;
     held.clean = read_whole_records(input, (held.tokens - held.skip) / kTokensPerRecord, held.list, held.after_records);
     if (!held.clean) held.unclean_record = held.after_records;
-    // Where the points go among all, in a file of whole records: their pages of the points'
-    // list are faulted in here, on many cores at once, rather than one by one as the points are
-    // appended in chunk order. The block is the list's as reserved before the reading: should
-    // the list outgrow it and move, faulting in writes nothing and takes only pages still
-    // mapped there.
-    prefault_records_for_writing(points_block_, points_capacity_, held.records_before, held.list.points.size());
+    // Where the records go among all, in a file of whole records: their pages of the lists are
+    // faulted in here, on many cores at once, rather than one by one as the records are
+    // appended in chunk order. The points' place is known; the corrections' and the names'
+    // are guessed from the records before at this chunk's share of them (a guess too high
+    // faults in pages that the lists take later, or at most a chunk's worth past their end).
+    // The blocks are the lists' as reserved before the reading: should a list outgrow its
+    // block and move, faulting in writes nothing and takes only pages still mapped there.
+    const ObjectPointList& list = held.list;
+    const std::size_t records = list.points.size();
+    if (records == 0) return;
+    prefault_records_for_writing(points_block_, points_capacity_, held.records_before, records);
+    const auto guessed_before = [&](std::size_t own) { return held.records_before * own / records; };
+    prefault_records_for_writing(corrections_block_, corrections_capacity_, guessed_before(list.corrections.size()),
+                                 list.corrections.size());
+    prefault_records_for_writing(names_block_, names_capacity_, guessed_before(list.names.size()), list.names.size());
   }
 
   // Takes the chunk's records after those of the chunks before; false when the sequential
@@ -167,9 +183,13 @@ class OpaChunkReading {
   StreamChunks* stream_ = nullptr;
   OpaReadResult& result_;
   std::uint64_t tokens_before_ = 0;  // in the chunks before the one whose turn it is
-  // The points' list as reserved before the reading.
+  // The lists as reserved before the reading.
   const ObjectPoint* points_block_ = nullptr;
   std::size_t points_capacity_ = 0;
+  const CorrectionVector* corrections_block_ = nullptr;
+  std::size_t corrections_capacity_ = 0;
+  const char* names_block_ = nullptr;
+  std::size_t names_capacity_ = 0;
   PendingBytes pending_;  // from the end of the last whole record on
   std::optional<std::uint64_t> read_on_at_;
   std::string read_on_bytes_;
@@ -182,6 +202,12 @@ OpaReadResult read_object_points_in_parallel(int fd, std::uint64_t file_size, Ch
   const ChunkPlan plan = plan_chunks(file_size, shape.chunk_size, shape.workers);
   OpaReadResult result;
   reserve_for_input(result.list, file_size);
+  // Room for every point's correction and a typical name too, so that the chunks' pages of
+  // those lists can be faulted in ahead (see OpaChunkReading::work): address space only, until
+  // the records fill it.
+  const std::size_t points = result.list.points.capacity();
+  result.list.corrections.reserve(points);
+  result.list.names.reserve(std::min(points, SIZE_MAX / kTypicalNameBytes) * kTypicalNameBytes);
   OpaChunkReading reading(fd, file_size, plan.chunk_size, result);
   read_in_chunks(plan, reading);
   reading.finish_file();
