@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <mutex>
+
+#include "common/record_list.h"
 
 namespace plots {
 
@@ -19,5 +22,35 @@ bool prefault_records_for_writing(const Record* block, std::size_t capacity, std
   const std::size_t end = begin + std::min(count, capacity - begin);
   return prefault_pages_for_writing(block + begin, (end - begin) * sizeof(Record));
 }
+
+// Where a list that one thread appends to stands (its block and capacity), for the threads
+// that fault in the pages its next records will take. The appending thread notes it after
+// each change; the others may see it a change late: a block the list has left is no longer
+// mapped there, or is another block's, and faulting in writes nothing.
+template <typename Record>
+class AppendedListBlock {
+ public:
+  void note(const RecordList<Record>& list) {
+    const std::lock_guard lock(mutex_);
+    block_ = list.data();
+    capacity_ = list.capacity();
+  }
+  // Faults in the pages of records [first, first + count) of the list, as far as its block holds them.
+  void prefault(std::size_t first, std::size_t count) const {
+    const Record* block = nullptr;
+    std::size_t capacity = 0;
+    {
+      const std::lock_guard lock(mutex_);
+      block = block_;
+      capacity = capacity_;
+    }
+    prefault_records_for_writing(block, capacity, first, count);
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  const Record* block_ = nullptr;
+  std::size_t capacity_ = 0;
+};
 
 }  // namespace plots

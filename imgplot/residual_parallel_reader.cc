@@ -163,18 +163,14 @@ class ResidualChunkReading {
   using Held = HeldChunk;
 
   ResidualChunkReading(int fd, std::uint64_t file_size, std::size_t chunk_size, ResidualReadResult& result)
-      : fd_(fd),
-        file_size_(file_size),
-        chunk_size_(chunk_size),
-        result_(result),
-        file_(result.file),
-        points_block_(file_.points.data()),
-        points_capacity_(file_.points.capacity()),
-        names_block_(file_.point_names ? file_.point_names->data() : nullptr),
-        names_capacity_(file_.point_names ? file_.point_names->capacity() : 0) {}
+      : fd_(fd), file_size_(file_size), chunk_size_(chunk_size), result_(result), file_(result.file) {
+    note_list_blocks();
+  }
   // For a stream, whose chunks come from stream.
   ResidualChunkReading(StreamChunks& stream, ResidualReadResult& result)
-      : stream_(&stream), result_(result), file_(result.file) {}
+      : stream_(&stream), result_(result), file_(result.file) {
+    note_list_blocks();
+  }
 
   // Loads the chunk and reads it from its anchor on.
   void prepare(std::size_t index, Held& held) const {
@@ -215,21 +211,18 @@ class ResidualChunkReading {
     held.name_bytes_before = own_name_bytes_before_ + chunk * kTypicalPointNameBytes;
     own_name_bytes_before_ += held.read_file.point_names->size();
   }
-  // Their pages of the points' list faulted in here, on many cores at once, rather than one by
-  // one as the points are appended in chunk order (on one core; it was most of that step).
-  // The block is the list's as reserved before the reading: should the list outgrow it and
-  // move, faulting in writes nothing and takes only pages still mapped there.
+  // Their pages of the lists faulted in here, on many cores at once, rather than one by one as
+  // the points are appended in chunk order (on one core; it was most of that step).
   void work(std::size_t, Held& held) const {
-    prefault_records_for_writing(points_block_, points_capacity_, held.points_before, held.read_file.points.size());
-    if (held.read_file.point_names)
-      prefault_records_for_writing(names_block_, names_capacity_, held.name_bytes_before,
-                                   held.read_file.point_names->size());
+    points_block_.prefault(held.points_before, held.read_file.points.size());
+    if (held.read_file.point_names) names_block_.prefault(held.name_bytes_before, held.read_file.point_names->size());
   }
 
   // Takes a chunk's points after those of the chunks before; false when the sequential reader
   // must take over, or the stream ended.
   bool finish(std::size_t, Held& held) {
     stopped_ = !take_chunk(held);
+    note_list_blocks();
     // A stream's bytes cannot be read again: those from where the sequential reader takes
     // over to the chunk's end are kept for it.
     if (stopped_ && stream_ != nullptr && held.chunk.read_error == 0)
@@ -265,6 +258,11 @@ class ResidualChunkReading {
   }
 
  private:
+  void note_list_blocks() {
+    points_block_.note(file_.points);
+    if (file_.point_names) names_block_.note(*file_.point_names);
+  }
+
   bool take_chunk(Held& held) {
     const FileChunk& chunk = held.chunk;
     if (chunk.read_error != 0) {
@@ -313,13 +311,10 @@ class ResidualChunkReading {
   // From the end of the last unit read on: also whole chunks without a "stop-dep".
   PendingBytes pending_;
   bool stopped_ = false;  // a chunk's finish step stopped the reading in chunks
-  // The points' list as reserved before the reading, and the points the chunks read of their own.
-  const ResidualPoint* points_block_ = nullptr;
-  std::size_t points_capacity_ = 0;
+  // Where the lists stand, and what the chunks read of their own.
+  AppendedListBlock<ResidualPoint> points_block_;
+  AppendedListBlock<char> names_block_;
   std::size_t own_points_before_ = 0;
-  // The same for the points' names, where they are kept.
-  const char* names_block_ = nullptr;
-  std::size_t names_capacity_ = 0;
   std::size_t own_name_bytes_before_ = 0;
   std::string read_on_bytes_;  // of a stream
 };

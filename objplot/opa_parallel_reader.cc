@@ -54,18 +54,13 @@ class OpaChunkReading {
   using Held = ChunkRecords;
 
   OpaChunkReading(int fd, std::uint64_t file_size, std::size_t chunk_size, OpaReadResult& result)
-      : fd_(fd),
-        file_size_(file_size),
-        chunk_size_(chunk_size),
-        result_(result),
-        points_block_(result.list.points.data()),
-        points_capacity_(result.list.points.capacity()),
-        corrections_block_(result.list.corrections.data()),
-        corrections_capacity_(result.list.corrections.capacity()),
-        names_block_(result.list.names.data()),
-        names_capacity_(result.list.names.capacity()) {}
+      : fd_(fd), file_size_(file_size), chunk_size_(chunk_size), result_(result) {
+    note_list_blocks();
+  }
   // For a stream, whose chunks come from stream.
-  OpaChunkReading(StreamChunks& stream, OpaReadResult& result) : stream_(&stream), result_(result) {}
+  OpaChunkReading(StreamChunks& stream, OpaReadResult& result) : stream_(&stream), result_(result) {
+    note_list_blocks();
+  }
 
   // Loads the chunk and counts its tokens.
   void prepare(std::size_t index, Held& held) const {
@@ -107,21 +102,22 @@ class OpaChunkReading {
     // appended in chunk order. The points' place is known; the corrections' and the names'
     // are guessed from the records before at this chunk's share of them (a guess too high
     // faults in pages that the lists take later, or at most a chunk's worth past their end).
-    // The blocks are the lists' as reserved before the reading: should a list outgrow its
-    // block and move, faulting in writes nothing and takes only pages still mapped there.
     const ObjectPointList& list = held.list;
     const std::size_t records = list.points.size();
     if (records == 0) return;
-    prefault_records_for_writing(points_block_, points_capacity_, held.records_before, records);
+    points_block_.prefault(held.records_before, records);
     const auto guessed_before = [&](std::size_t own) { return held.records_before * own / records; };
-    prefault_records_for_writing(corrections_block_, corrections_capacity_, guessed_before(list.corrections.size()),
-                                 list.corrections.size());
-    prefault_records_for_writing(names_block_, names_capacity_, guessed_before(list.names.size()), list.names.size());
+    corrections_block_.prefault(guessed_before(list.corrections.size()), list.corrections.size());
+    names_block_.prefault(guessed_before(list.names.size()), list.names.size());
   }
 
   // Takes the chunk's records after those of the chunks before; false when the sequential
   // reader must take over, or the stream ended.
-  bool finish(std::size_t, Held& held) { return take_chunk(held) && !held.chunk.stream_ended; }
+  bool finish(std::size_t, Held& held) {
+    const bool taken = take_chunk(held);
+    note_list_blocks();
+    return taken && !held.chunk.stream_ended;
+  }
 
   // After the last chunk: what follows the last record read is whole records that began in
   // chunks where none ended, white space, or a record cut short, which the sequential reader
@@ -136,6 +132,12 @@ class OpaChunkReading {
   std::string take_read_on_bytes() { return std::move(read_on_bytes_); }
 
  private:
+  void note_list_blocks() {
+    points_block_.note(result_.list.points);
+    corrections_block_.note(result_.list.corrections);
+    names_block_.note(result_.list.names);
+  }
+
   bool take_chunk(const Held& held) {
     const FileChunk& chunk = held.chunk;
     if (chunk.read_error != 0) {
@@ -183,13 +185,10 @@ class OpaChunkReading {
   StreamChunks* stream_ = nullptr;
   OpaReadResult& result_;
   std::uint64_t tokens_before_ = 0;  // in the chunks before the one whose turn it is
-  // The lists as reserved before the reading.
-  const ObjectPoint* points_block_ = nullptr;
-  std::size_t points_capacity_ = 0;
-  const CorrectionVector* corrections_block_ = nullptr;
-  std::size_t corrections_capacity_ = 0;
-  const char* names_block_ = nullptr;
-  std::size_t names_capacity_ = 0;
+  // Where the lists stand.
+  AppendedListBlock<ObjectPoint> points_block_;
+  AppendedListBlock<CorrectionVector> corrections_block_;
+  AppendedListBlock<char> names_block_;
   PendingBytes pending_;  // from the end of the last whole record on
   std::optional<std::uint64_t> read_on_at_;
   std::string read_on_bytes_;
