@@ -202,14 +202,23 @@ class ResidualChunkReading {
     held.read = read_segment(bytes.substr(held.anchor), held.place, held.read_file);
     held.read.end += held.anchor;
   }
-  // Where the chunk's own points will go among all, near enough: after those of the chunks
-  // before, and about one record a chunk that runs from one into the next.
-  void in_order(std::size_t chunk, Held& held) {
-    held.points_before = own_points_before_ + chunk;
+  // Where the chunk's own points will go among all, near enough: the chunks before read theirs
+  // from their own bytes, and the points of the bytes before each chunk's reading starts (up to
+  // its first "stop-dep") come in between, at the same rate.
+  void in_order(std::size_t, Held& held) {
+    const auto at_rate = [&](std::size_t own) {
+      if (own_bytes_before_ == 0) return own;
+      const double place =
+          static_cast<double>(own) * static_cast<double>(held.chunk.begin) / static_cast<double>(own_bytes_before_);
+      return place < static_cast<double>(SIZE_MAX / 2) ? static_cast<std::size_t>(place) : SIZE_MAX / 2;
+    };
+    held.points_before = at_rate(own_points_before_);
     own_points_before_ += held.read_file.points.size();
-    if (!held.read_file.point_names) return;
-    held.name_bytes_before = own_name_bytes_before_ + chunk * kTypicalPointNameBytes;
-    own_name_bytes_before_ += held.read_file.point_names->size();
+    if (held.read_file.point_names) {
+      held.name_bytes_before = at_rate(own_name_bytes_before_);
+      own_name_bytes_before_ += held.read_file.point_names->size();
+    }
+    if (held.anchor != std::string_view::npos) own_bytes_before_ += held.read.end - held.anchor;
   }
   // Their pages of the lists faulted in here, on many cores at once, rather than one by one as
   // the points are appended in chunk order (on one core; it was most of that step).
@@ -316,7 +325,8 @@ class ResidualChunkReading {
   AppendedListBlock<char> names_block_;
   std::size_t own_points_before_ = 0;
   std::size_t own_name_bytes_before_ = 0;
-  std::string read_on_bytes_;  // of a stream
+  std::uint64_t own_bytes_before_ = 0;  // the bytes they were read from
+  std::string read_on_bytes_;           // of a stream
 };
 
 ResidualReadResult prepared_result(std::uint64_t size, bool gather_statistics, bool keep_point_names) {
