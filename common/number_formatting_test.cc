@@ -57,6 +57,14 @@ TEST(NumberFormatTest, Fixed93) {
       {1e7, "10000000.000"},  // longer than the width: written whole
       {-5e6 - 0.0005, "-5000000.001"},
       {3500123.4567, "3500123.457"},
+      {-12345.678, "-12345.678"},  // five digits before the point and a sign: ten places
+      {-1234.5, "-1234.500"},
+      {99999.999, "99999.999"},
+      {99999.9996, "100000.000"},  // rounds up into six digits
+      {-99999.9996, "-100000.000"},
+      {123456.789, "123456.789"},
+      {-0.001, "   -0.001"},
+      {1e12 + 0.25, "1000000000000.250"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -121,6 +129,19 @@ TEST(NumberFormatTest, MatchesStreamFormatting) {
                              -std::numeric_limits<double>::max(), 0.0005, 0.0015, 1e15 + 0.5, 9.9995}) {
     EXPECT_EQ(fixed(value), stream_fixed(value)) << value;
     EXPECT_EQ(general(value), stream_general(value)) << value;
+  }
+}
+
+// Around every count of digits, where the quick path changes how many it writes and where it
+// pads, and on both sides of its change of method at 10^8 units.
+TEST(NumberFormatTest, Fixed93AtEveryCountOfDigits) {
+  for (int digits = 0; digits <= 16; ++digits) {
+    const auto power = static_cast<std::int64_t>(std::pow(10.0, digits));
+    for (std::int64_t units = std::max<std::int64_t>(power - 1500, 0); units <= power + 1500; ++units) {
+      for (const double value : {static_cast<double>(units) / 1000.0, -static_cast<double>(units) / 1000.0}) {
+        ASSERT_EQ(fixed(value), stream_fixed(value)) << units;
+      }
+    }
   }
 }
 
