@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <string>
@@ -52,6 +53,8 @@ struct OutputBuffer {
     return buffer_ + used_;
   }
   void commit(std::size_t size) { used_ += size; }
+  // Whether `size` bytes fit without making room first.
+  bool has_room(std::size_t size) const { return size <= capacity_ - used_; }
 
   // A large block of text, handed on after what was collected before it, without a copy.
   void write_block(std::string_view text) {
@@ -98,6 +101,31 @@ inline OutputBuffer& operator<<(OutputBuffer& out, FormattedNumber number) {
   out.commit(&number.format == &fixed_9_3 ? format_fixed_9_3(at, number.value) : format_number(at, number));
   return out;
 }
+// The values in "%9.3f", a space between each two and `after` behind the last: the fields of a
+// data line. Where the buffer has room for the longest such text, they go straight into it, one
+// after another, with one check for them all.
+inline void write_fixed_9_3_fields(OutputBuffer& out, std::initializer_list<double> values, char after) {
+  const std::size_t longest = values.size() * (kMaxNumberChars + 1);
+  if (!out.has_room(longest)) [[unlikely]] {
+    char separator = '\0';
+    for (const double value : values) {
+      if (separator != '\0') out.put(separator);
+      out << FormattedNumber{fixed_9_3, value};
+      separator = ' ';
+    }
+    out.put(after);
+    return;
+  }
+  char* const start = out.reserve(longest);
+  char* at = start;
+  for (const double value : values) {
+    at += format_fixed_9_3(at, value);
+    *at++ = ' ';
+  }
+  at[-1] = after;
+  out.commit(static_cast<std::size_t>(at - start));
+}
+
 inline OutputBuffer& operator<<(OutputBuffer& out, GeneralNumber number) {
   char text[kMaxNumberChars];
   out.write({text, format_number(text, number)});

@@ -47,6 +47,39 @@ TEST(OutputBufferTest, ABlockTooSmallForANumberFailsAtOnceAndWritesNothingPastIt
   for (const char c : memory.beyond) ASSERT_EQ(c, '\0');
 }
 
+// The fields of a data line are the same text whether they go straight into the buffer or,
+// where it lacks room for the longest, one by one through it; a block they outgrow fails as
+// it does for single numbers.
+TEST(OutputBufferTest, WritesTheFieldsOfALineAlikeWithAndWithoutRoom) {
+  char largest[kMaxNumberChars];
+  const std::string expected =
+      "-13162.887  8338.410 1e308: " + std::string(largest, format_number(largest, FormattedNumber{fixed_9_3, 1e308})) +
+      "    -0.000\n";
+  std::string roomy;
+  std::string tiny;
+  {
+    OutputBuffer wide(roomy);
+    OutputBuffer narrow(tiny, 1);
+    for (OutputBuffer* out : {&wide, &narrow}) {
+      write_fixed_9_3_fields(*out, {-13162.887, 8338.41}, ' ');
+      *out << "1e308: ";
+      write_fixed_9_3_fields(*out, {1e308, -0.0}, '\n');
+      out->flush();
+    }
+  }
+  EXPECT_EQ(roomy, expected);
+  EXPECT_EQ(tiny, expected);
+
+  char memory[kMaxNumberChars + 40];
+  OutputBuffer block({memory, sizeof memory});
+  write_fixed_9_3_fields(block, {1.5, 2.5}, '\n');
+  EXPECT_TRUE(block.flush());
+  EXPECT_EQ(block.text(), "    1.500     2.500\n");
+  write_fixed_9_3_fields(block, {1e308, 1e308}, '\n');
+  EXPECT_FALSE(block.flush());
+  EXPECT_EQ(block.error, ENOBUFS);
+}
+
 // A pipe set non-blocking, as another program sharing it may leave it, with a reader that
 // starts late: the writes meet a full pipe and must wait, not fail.
 TEST(OutputBufferTest, WaitsWhileANonBlockingOutputIsFull) {

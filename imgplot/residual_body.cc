@@ -59,12 +59,15 @@ template <ColorColumn kColumn>
 void write_point_lines(const PicturePoints& points, std::size_t begin, std::size_t end, OutputBuffer& out) {
   constexpr bool kByImage = kColumn == ColorColumn::image_rgb || kColumn == ColorColumn::image_number;
   const std::size_t count = points.end - points.first;
-  for_each_colored_point<kColumn>(
-      points, begin, std::min(end, count), [&](const ResidualPoint& point, std::uint64_t column) {
-        out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y};
-        if constexpr (kByImage) out << ' ' << column;
-        out << '\n';
-      });
+  for_each_colored_point<kColumn>(points, begin, std::min(end, count),
+                                  [&](const ResidualPoint& point, std::uint64_t column) {
+                                    if constexpr (kByImage) {
+                                      write_fixed_9_3_fields(out, {point.x, point.y}, ' ');
+                                      out << column << '\n';
+                                    } else {
+                                      write_fixed_9_3_fields(out, {point.x, point.y}, '\n');
+                                    }
+                                  });
   if (end > count) out << "e\n";
 }
 
@@ -75,13 +78,15 @@ void write_vector_lines(const PicturePoints& points, double scale, std::size_t b
   const std::size_t count = points.end - points.first;
   for_each_colored_point<kColumn>(
       points, begin, std::min(end, count), [&](const ResidualPoint& point, std::uint64_t column) {
-        out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
-            << FormattedNumber{fixed_9_3, point.vx * scale} << ' ' << FormattedNumber{fixed_9_3, point.vy * scale};
-        if constexpr (kColumn == ColorColumn::length)
-          out << ' ' << FormattedNumber{fixed_9_3, std::hypot(point.vx, point.vy)};
-        else if constexpr (kByImage)
-          out << ' ' << column;
-        out << '\n';
+        if constexpr (kColumn == ColorColumn::length) {
+          write_fixed_9_3_fields(
+              out, {point.x, point.y, point.vx * scale, point.vy * scale, std::hypot(point.vx, point.vy)}, '\n');
+        } else if constexpr (kByImage) {
+          write_fixed_9_3_fields(out, {point.x, point.y, point.vx * scale, point.vy * scale}, ' ');
+          out << column << '\n';
+        } else {
+          write_fixed_9_3_fields(out, {point.x, point.y, point.vx * scale, point.vy * scale}, '\n');
+        }
       });
   if (end > count) out << "e\n";
 }
@@ -237,9 +242,7 @@ void ResidualScriptBody::write_grid(std::size_t index, std::size_t from, std::si
   const std::span<const GridCell> cells = plan_.grid[index];
   const double grid_scale = plan_.grid_scale.scale;
   for (const GridCell& cell : cells.subspan(from, std::min(to, cells.size()) - from))
-    out << FormattedNumber{fixed_9_3, cell.x} << ' ' << FormattedNumber{fixed_9_3, cell.y} << ' '
-        << FormattedNumber{fixed_9_3, cell.vx * grid_scale} << ' ' << FormattedNumber{fixed_9_3, cell.vy * grid_scale}
-        << '\n';
+    write_fixed_9_3_fields(out, {cell.x, cell.y, cell.vx * grid_scale, cell.vy * grid_scale}, '\n');
   if (to > cells.size()) out << "e\n";
 }
 
@@ -257,8 +260,7 @@ void ResidualScriptBody::write_flagged(std::size_t index, std::size_t from, std:
   for (std::size_t at = from; at < end; ++at) {
     if (at + kFlaggedAhead < end) __builtin_prefetch(&file_.points[flagged[at + kFlaggedAhead].point]);
     const ResidualPoint& point = file_.points[flagged[at].point];
-    out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
-        << FormattedNumber{fixed_9_3, point.vx * scale} << ' ' << FormattedNumber{fixed_9_3, point.vy * scale} << '\n';
+    write_fixed_9_3_fields(out, {point.x, point.y, point.vx * scale, point.vy * scale}, '\n');
   }
   if (to > flagged.size()) out << "e\n";
 }
@@ -275,7 +277,7 @@ void ResidualScriptBody::write_names(std::size_t index, bool to_left, std::size_
     const FlaggedResidual& mark = flagged[at];
     if (!mark.named || mark.to_left != to_left) continue;
     const ResidualPoint& point = file_.points[mark.point];
-    out << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' ';
+    write_fixed_9_3_fields(out, {point.x, point.y}, ' ');
     write_drawn_data_string(out, mark.name, script_.options.terminal);
     out << '\n';
   }

@@ -119,12 +119,12 @@ void write_vector_block(BatchWriter& writer, const ObjectPointList& list, const 
       if (point.point_class != kVectorClass) continue;
       const CorrectionVector& correction = *vector++;
       const auto [first, second] = columns(correction);
-      batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
-            << FormattedNumber{fixed_9_3, first} << ' ' << FormattedNumber{fixed_9_3, second};
       // The length in millimetres, which picks the vector's colour.
       if constexpr (kWithLength)
-        batch << ' ' << FormattedNumber{fixed_9_3, std::hypot(correction.u, correction.v) * 1000.0};
-      batch << '\n';
+        write_fixed_9_3_fields(
+            batch, {point.x, point.y, first, second, std::hypot(correction.u, correction.v) * 1000.0}, '\n');
+      else
+        write_fixed_9_3_fields(batch, {point.x, point.y, first, second}, '\n');
     }
   });
   writer.output() << "e\n";
@@ -146,13 +146,14 @@ void write_label_block(BatchWriter& writer, const IndexedList& indexed, LabelBlo
       const bool wanted = rows == LabelRows::placed ? placed[point_index]
                                                     : has_symbol(point.point_class) == (rows == LabelRows::with_symbol);
       if (!wanted) continue;
-      batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y};
+      // A name, a type or both follow.
+      write_fixed_9_3_fields(batch, {point.x, point.y}, ' ');
       if (columns != LabelColumns::type) {
-        batch << ' ';
         write_drawn_data_string(batch, !drawn_boxed.empty() && drawn_boxed[point_index] ? "" : name, indexed.terminal);
       }
       if (columns != LabelColumns::name) {
-        batch << ' ' << class_symbol(point.point_class);
+        if (columns != LabelColumns::type) batch << ' ';
+        batch << class_symbol(point.point_class);
         if (indexed.class_colors) batch << ' ' << class_style(point.point_class).color_number;
       }
       batch << '\n';
@@ -192,8 +193,7 @@ void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, con
   if (plan.label_lines) {
     writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
       for (std::size_t point = begin; point < end; ++point)
-        batch << FormattedNumber{fixed_9_3, list.points[point].x} << ' '
-              << FormattedNumber{fixed_9_3, list.points[point].y} << '\n';
+        write_fixed_9_3_fields(batch, {list.points[point].x, list.points[point].y}, '\n');
     });
     out << "e\n";
   }
@@ -222,8 +222,7 @@ void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, con
         if (flagged.correction == FlaggedPoint::kNoCorrection) continue;
         const ObjectPoint& point = list.points[flagged.point];
         const CorrectionVector& v = list.corrections[flagged.correction];
-        batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' '
-              << FormattedNumber{fixed_9_3, v.u * scale} << ' ' << FormattedNumber{fixed_9_3, v.v * scale} << '\n';
+        write_fixed_9_3_fields(batch, {point.x, point.y, v.u * scale, v.v * scale}, '\n');
       }
     });
     out << "e\n";
@@ -241,7 +240,7 @@ void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, con
         const FlaggedPoint& flagged = flagged_points[at];
         if (!flagged.named || flagged.to_left != to_left) continue;
         const ObjectPoint& point = list.points[flagged.point];
-        batch << FormattedNumber{fixed_9_3, point.x} << ' ' << FormattedNumber{fixed_9_3, point.y} << ' ';
+        write_fixed_9_3_fields(batch, {point.x, point.y}, ' ');
         write_drawn_data_string(batch, names.name_at(flagged.name_offset), terminal);
         batch << '\n';
       }
