@@ -103,15 +103,22 @@ inline std::size_t take_plain_number(const char* text, double& value) {
     const int fraction_digits = points != 0 ? static_cast<int>(length - point - 1) : 0;
     if (integer_digits > 8 || fraction_digits > 8) return 0;
     std::uint64_t mantissa = 0;
-    if (integer_digits > 0) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, number + sign, 8);
-      mantissa = digits_value(word, integer_digits);
-    }
-    if (fraction_digits > 0) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, number + point + 1, 8);
-      mantissa = mantissa * kPowersOfTenUpTo8[fraction_digits] + digits_value(word, fraction_digits);
+    std::uint64_t integer_word = 0;
+    std::uint64_t fraction_word = 0;
+    if (integer_digits > 0) std::memcpy(&integer_word, number + sign, 8);
+    if (fraction_digits > 0) std::memcpy(&fraction_word, number + point + 1, 8);
+    if (integer_digits + fraction_digits <= 8) {
+      // Both sides in one word, the point left out: the integer digits moved to the top bytes
+      // and on down in front of the fraction's (what follows either is shifted out).
+      std::uint64_t both = integer_digits > 0 ? integer_word << (8 * (8 - integer_digits)) : 0;
+      if (fraction_digits > 0)
+        both =
+            (fraction_digits < 8 ? both >> (8 * fraction_digits) : 0) | (fraction_word << (8 * (8 - fraction_digits)));
+      mantissa = eight_digits_value(both);
+    } else {
+      if (integer_digits > 0) mantissa = digits_value(integer_word, integer_digits);
+      if (fraction_digits > 0)
+        mantissa = mantissa * kPowersOfTenUpTo8[fraction_digits] + digits_value(fraction_word, fraction_digits);
     }
     constexpr std::uint64_t kExactMantissaLimit = std::uint64_t{1} << 53;
     if (mantissa > kExactMantissaLimit) return 0;

@@ -23,13 +23,19 @@ inline int leading_digits(std::uint64_t word) {
   return not_digits == 0 ? 8 : std::countr_zero(not_digits) / 8;
 }
 
-// The value of the first `count` digits (1 to 8) of word: they are moved to the top bytes, the
-// rest made zeros in front of them, and the eight are combined in pairs, fours and the whole.
-inline std::uint64_t digits_value(std::uint64_t word, int count) {
-  std::uint64_t digits = (word << (8 * (8 - count))) & kEveryByte(0x0F);
+// The value of eight digits, the first in the lowest byte; zero bytes count as zeros. They are
+// combined in pairs, fours and the whole.
+inline std::uint64_t eight_digits_value(std::uint64_t word) {
+  std::uint64_t digits = word & kEveryByte(0x0F);
   digits = (digits * 10 + (digits >> 8)) & 0x00FF00FF00FF00FF;    // pairs
   digits = (digits * 100 + (digits >> 16)) & 0x0000FFFF0000FFFF;  // fours
   return (digits * 10000 + (digits >> 32)) & 0xFFFFFFFF;          // all eight
+}
+
+// The value of the first `count` digits (1 to 8) of word: they are moved to the top bytes, the
+// rest made zeros in front of them.
+inline std::uint64_t digits_value(std::uint64_t word, int count) {
+  return eight_digits_value(word << (8 * (8 - count)));
 }
 
 }  // namespace plots
