@@ -137,6 +137,38 @@ TEST(PlainNumberTest, TakesOnlyPlainNumbersEndingWithinSixteenBytes) {
   }
 }
 
+// A run of plain numbers is skipped up to the first that take_plain_number would not take or
+// that does not end, white space after it, within the 32 bytes.
+TEST(PlainNumberTest, SkipsARunOfPlainNumbersUpToTheFirstNotTaken) {
+  struct Case {
+    const char* text;
+    int most;
+    int skipped;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"285.9593 0.0056 0.0065 0.0017 3 xyz", 4, 4, 29},
+      {"285.9593 0.0056 0.0065 0.0017 3 xyz", 2, 2, 15},
+      {" -0.0022 0.0001\t+.5\n7. ", 4, 4, 22},
+      {"1.5 1e5 2 ", 3, 1, 3},                          // an exponent: the long way
+      {"1.5 1-2 3 ", 3, 1, 3},                          // a sign inside
+      {"1.5 1.2.3 ", 2, 1, 3},                          // a second point
+      {"- . 5 ", 3, 0, 0},                              // no digit
+      {"12345678901234567890123456789 5 ", 2, 2, 31},   // any number of digits when skipped
+      {"1.0 1234567890123456789012345678 ", 2, 1, 3},   // the second runs to the last of the 32 bytes
+      {"                                5 ", 1, 0, 0},  // starts past them
+      {"7", 1, 0, 0},                                   // no white space after it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string text(c.text);
+    text.resize(kPlainRunWindow + 8, '#');  // readable bytes; no white space in them
+    std::size_t length = 99;
+    EXPECT_EQ(skip_plain_numbers(text.data(), c.most, length), c.skipped);
+    EXPECT_EQ(length, c.length);
+  }
+}
+
 TEST(DecimalTest, ParsesSignedIntegers) {
   const IntegerCase cases[] = {
       {"3", NumberStatus::ok, 1, 3},

@@ -128,4 +128,42 @@ inline std::size_t take_plain_number(const char* text, double& value) {
   return start + length;
 }
 
+// Bytes that must be readable from where a run of plain numbers is skipped.
+inline constexpr std::size_t kPlainRunWindow = 32;
+
+// Skips up to `most` plain numbers in a row from text on (kPlainRunWindow bytes readable), each
+// as take_plain_number<false> takes it, white space before it and after it, as far as they lie
+// within the 32 bytes, which are classified once for all of them. Returns how many, and in
+// `length` the bytes up to the white space after the last; it stops at the first that is not
+// plain or does not end within the 32 bytes, which the caller reads the long way.
+inline int skip_plain_numbers(const char* text, int most, std::size_t& length) {
+  const ByteClasses first = classify_16_bytes(text);
+  const ByteClasses second = classify_16_bytes(text + 16);
+  // Bit i stands for byte i; the bytes past the 32 are neither white space nor a number's.
+  const auto join = [](std::uint32_t low, std::uint32_t high) {
+    return std::uint64_t{low} | std::uint64_t{high} << 16;
+  };
+  const std::uint64_t white = join(first.white, second.white);
+  const std::uint64_t digit = join(first.digit, second.digit);
+  const std::uint64_t point = join(first.point, second.point);
+  const std::uint64_t sign = join(first.sign, second.sign);
+  std::uint32_t at = 0;
+  int taken = 0;
+  for (; taken < most; ++taken) {
+    const auto start = at + static_cast<std::uint32_t>(std::countr_zero(~white >> at));
+    if (start >= kPlainRunWindow) break;
+    const std::uint64_t white_after = white >> start;
+    if (white_after == 0) break;
+    const auto end = start + static_cast<std::uint32_t>(std::countr_zero(white_after));
+    const std::uint64_t token = ((std::uint64_t{1} << (end - start)) - 1) << start;
+    // Everything but a leading sign is a digit or the one point, and there is a digit.
+    const std::uint64_t points = point & token;
+    const std::uint64_t others = token & ~(digit | point | (sign & (std::uint64_t{1} << start)));
+    if ((others | (points & (points - 1))) != 0 || (digit & token) == 0) break;
+    at = end;
+  }
+  length = at;
+  return taken;
+}
+
 }  // namespace plots

@@ -58,6 +58,17 @@ struct TokenReader {
     return take_plain<false>(unused) || skip_real_generally();
   }
 
+  // Skips up to `most` reals that are not kept, as as many skip_real calls would, as far as they
+  // are plain numbers with white space after within the next 32 bytes; returns how many. The
+  // caller reads the rest one by one.
+  int skip_plain_reals(int most) {
+    if (failed_ || filled_ - next_ < kPlainRunWindow) return 0;
+    std::size_t length = 0;
+    const int skipped = skip_plain_numbers(data_ + next_, most, length);
+    next_ += length;
+    return skipped;
+  }
+
   // True when the last read took its token up to its end (white space or the end of the input
   // follows), as every read does in a well-formed file.
   bool at_token_end() const { return next_ == filled_ || is_white_space(data_[next_]); }

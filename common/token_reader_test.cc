@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <initializer_list>
+#include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -69,6 +71,48 @@ const ReadCase kReadCases[] = {
     {"only white space", " \n\t ", "r", "fail"},
     {"NUL bytes are part of words", std::string("a\0b c", 5), "ww", std::string("w:a\0b w:c", 9)},
 };
+
+// Skipping a run of plain numbers at once, then the rest one by one, ends where skipping each
+// one by one ends, on texts of plain and other tokens and white space of every kind.
+TEST(TokenReaderTest, SkipsARunOfRealsAsOneByOne) {
+  const char* const kTokens[] = {"285.9593",
+                                 "-0.0022",
+                                 "+.5",
+                                 "7.",
+                                 "0",
+                                 "1e5",
+                                 "1-2",
+                                 "-",
+                                 ".",
+                                 "1.2.3",
+                                 "xyz",
+                                 "12345678901234567890123",
+                                 "-99999999.99999999",
+                                 "5x",
+                                 "nan"};
+  const char* const kWhite[] = {" ", "\n", "\t", "  ", "\r\n", "\v\f"};
+  std::mt19937 random(20261226);
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::string text;
+    const int tokens = 1 + static_cast<int>(random() % 8);
+    for (int i = 0; i < tokens; ++i) {
+      text += kWhite[random() % std::size(kWhite)];
+      text += kTokens[random() % 5 == 0 ? random() % std::size(kTokens) : random() % 5];
+    }
+    if (random() % 4 != 0) text += kWhite[random() % std::size(kWhite)];
+    text.append(random() % 40, random() % 2 == 0 ? ' ' : 'q');
+    const int most = 1 + static_cast<int>(random() % 6);
+    TokenReader at_once(text);
+    TokenReader one_by_one(text);
+    int skipped = at_once.skip_plain_reals(most);
+    while (skipped < most && at_once.skip_real()) ++skipped;
+    int expected = 0;
+    while (expected < most && one_by_one.skip_real()) ++expected;
+    ASSERT_EQ(skipped, expected) << text;
+    ASSERT_EQ(at_once.position(), one_by_one.position()) << text;
+    ASSERT_EQ(at_once.at_token_end(), one_by_one.at_token_end()) << text;
+  }
+}
 
 TEST(TokenReaderTest, ReadsFromMemory) {
   for (const ReadCase& c : kReadCases) {

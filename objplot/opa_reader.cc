@@ -14,9 +14,10 @@ bool whole(const TokenReader& input, bool read) {
   return read && (!kWholeTokens || input.at_token_end());
 }
 
+// Plain numbers with white space after are skipped a few at a time, the rest one by one.
 template <bool kWholeTokens>
 bool skip_reals(TokenReader& input, int count) {
-  for (int i = 0; i < count; ++i)
+  for (int i = input.skip_plain_reals(count); i < count; ++i)
     if (!whole<kWholeTokens>(input, input.skip_real())) return false;
   return true;
 }
