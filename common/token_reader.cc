@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
@@ -112,6 +113,18 @@ bool TokenReader::skip_white_space() {
 // Finds the next token, from the first byte after white space to the next white space or the
 // end of the input, and makes it lie whole in the buffer. Takes nothing.
 bool TokenReader::next_token(std::string_view& token) {
+  // Most tokens are short and close: white space and the token found in one look at sixteen
+  // bytes, where the token ends within them.
+  if (!failed_ && filled_ - next_ >= 16) {
+    const std::uint32_t white = classify_16_bytes(data_ + next_).white;
+    const auto start = static_cast<std::uint32_t>(std::countr_zero(~white));  // 16 where all are white
+    const std::uint32_t white_after = white >> start;
+    if (start < 16 && white_after != 0) {
+      next_ += start;
+      token = {data_ + next_, static_cast<std::size_t>(std::countr_zero(white_after))};
+      return true;
+    }
+  }
   if (!skip_white_space()) return false;
   std::size_t length = 0;
   for (;;) {
