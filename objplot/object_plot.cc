@@ -1,6 +1,7 @@
 #include "object_plot.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numeric>
 #include <span>
@@ -83,16 +84,52 @@ struct IndexedList {
   bool class_colors;
 };
 
+// "set label N '" for N, N + 1, ... : the number is counted up in its text, so that a line's
+// head is one write and no conversion.
+class LabelHead {
+ public:
+  explicit LabelHead(std::uint64_t number) { start_at(number); }
+  std::string_view text() const { return {text_, size_}; }
+  void next() {
+    ++number_;
+    // The last digit that is not a 9 goes up by one, the 9s after it become 0s; all 9s take
+    // one digit more.
+    for (std::size_t at = size_ - kQuote.size(); at-- > kPrefix.size();) {
+      if (text_[at] != '9') {
+        ++text_[at];
+        return;
+      }
+      text_[at] = '0';
+    }
+    start_at(number_);
+  }
+
+ private:
+  static constexpr std::string_view kPrefix = "set label ";
+  static constexpr std::string_view kQuote = " '";
+  void start_at(std::uint64_t number) {
+    number_ = number;
+    char* at = std::copy(kPrefix.begin(), kPrefix.end(), text_);
+    at = std::to_chars(at, text_ + sizeof text_, number).ptr;
+    at = std::copy(kQuote.begin(), kQuote.end(), at);
+    size_ = static_cast<std::size_t>(at - text_);
+  }
+  char text_[kPrefix.size() + 20 + kQuote.size()];
+  std::size_t size_ = 0;
+  std::uint64_t number_ = 0;
+};
+
 void write_labels(OutputBuffer& out, const ObjectPointList& list, PointBatch batch, const ObjectScriptPlan& plan,
                   TerminalKind terminal) {
   const std::string_view offset = plan.label_offset;
   const SpecialCharacters& special = enhanced_text_characters(terminal);
   PackedNames::Cursor names = PackedNames(list.names).cursor(batch.name_offset);
-  for (std::size_t index = batch.begin; index < batch.end; ++index) {
+  LabelHead head(batch.begin + 1);
+  for (std::size_t index = batch.begin; index < batch.end; ++index, head.next()) {
     const ObjectPoint& point = list.points[index];
     const std::string_view taken = names.take();
     const std::string_view name = !plan.name_drawn_boxed.empty() && plan.name_drawn_boxed[index] ? "" : taken;
-    out << "set label " << std::uint64_t{index + 1} << " '";
+    out << head.text();
     write_drawn_quoted_content(out, name, terminal);
     out << "' at " << FormattedNumber{fixed_9_3, point.x} << ", " << FormattedNumber{fixed_9_3, point.y};
     // A class without a symbol gets no "point pt" at all: gnuplot cannot read one without a
