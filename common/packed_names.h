@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "common/record_list.h"
@@ -48,6 +50,15 @@ class PackedNames {
  private:
   std::string_view text_;
 };
+
+// Bytes of a point's name with its line feed in most files, for reserving the names of a
+// number of points; a guess too low only costs a growth of the list.
+inline constexpr std::size_t kTypicalPackedNameBytes = 8;
+
+// Reserves the names of `points` typical names.
+inline void reserve_typical_names(RecordList<char>& names, std::size_t points) {
+  names.reserve(std::min(points, SIZE_MAX / kTypicalPackedNameBytes) * kTypicalPackedNameBytes);
+}
 
 // Appends a name and its line feed.
 inline void append_name(RecordList<char>& names, std::string_view name) {

@@ -59,6 +59,14 @@ inline ByteClasses classify_16_bytes(const char* text) {
   return classes;
 }
 
+// Whether the bytes that `token` marks form a plain number: each a digit or the one point,
+// but for a sign where `leading_sign` marks the first, and at least one digit (masks of the
+// same bytes, bit i for byte i).
+inline bool has_plain_shape(std::uint64_t token, std::uint64_t digit, std::uint64_t point, std::uint64_t leading_sign) {
+  const std::uint64_t points = point & token;
+  return (token & ~(digit | point | leading_sign)) == 0 && (points & (points - 1)) == 0 && (digit & token) != 0;
+}
+
 // Bytes that must be readable from where a plain number is looked for: the sixteen that are
 // classified, and eight from the first digit after the point, which stands at most at 15.
 inline constexpr std::size_t kPlainNumberWindow = 24;
@@ -93,8 +101,7 @@ inline std::size_t take_plain_number(const char* text, double& value) {
   const std::uint32_t sign = (classes.sign >> start) & 1;
   const std::uint32_t digits = (classes.digit >> start) & token;
   const std::uint32_t points = (classes.point >> start) & token;
-  // Everything but a leading sign is a digit or the one point, and there is a digit.
-  if ((token & ~(digits | points | sign)) != 0 || (points & (points - 1)) != 0 || digits == 0) return 0;
+  if (!has_plain_shape(token, digits, points, sign)) return 0;
   if constexpr (kValue) {
     if constexpr (!kPlainValuesAreExact) return 0;
     const char* const number = text + start;
@@ -156,10 +163,7 @@ inline int skip_plain_numbers(const char* text, int most, std::size_t& length) {
     if (white_after == 0) break;
     const auto end = start + static_cast<std::uint32_t>(std::countr_zero(white_after));
     const std::uint64_t token = ((std::uint64_t{1} << (end - start)) - 1) << start;
-    // Everything but a leading sign is a digit or the one point, and there is a digit.
-    const std::uint64_t points = point & token;
-    const std::uint64_t others = token & ~(digit | point | (sign & (std::uint64_t{1} << start)));
-    if ((others | (points & (points - 1))) != 0 || (digit & token) == 0) break;
+    if (!has_plain_shape(token, digit, point, sign & (std::uint64_t{1} << start))) break;
     at = end;
   }
   length = at;

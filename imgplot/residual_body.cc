@@ -61,12 +61,8 @@ void write_point_lines(const PicturePoints& points, std::size_t begin, std::size
   const std::size_t count = points.end - points.first;
   for_each_colored_point<kColumn>(points, begin, std::min(end, count),
                                   [&](const ResidualPoint& point, std::uint64_t column) {
-                                    if constexpr (kByImage) {
-                                      write_fixed_9_3_fields(out, {point.x, point.y}, ' ');
-                                      out << column << '\n';
-                                    } else {
-                                      write_fixed_9_3_fields(out, {point.x, point.y}, '\n');
-                                    }
+                                    write_fixed_9_3_fields(out, {point.x, point.y}, kByImage ? ' ' : '\n');
+                                    if constexpr (kByImage) out << column << '\n';
                                   });
   if (end > count) out << "e\n";
 }
@@ -81,11 +77,9 @@ void write_vector_lines(const PicturePoints& points, double scale, std::size_t b
         if constexpr (kColumn == ColorColumn::length) {
           write_fixed_9_3_fields(
               out, {point.x, point.y, point.vx * scale, point.vy * scale, std::hypot(point.vx, point.vy)}, '\n');
-        } else if constexpr (kByImage) {
-          write_fixed_9_3_fields(out, {point.x, point.y, point.vx * scale, point.vy * scale}, ' ');
-          out << column << '\n';
         } else {
-          write_fixed_9_3_fields(out, {point.x, point.y, point.vx * scale, point.vy * scale}, '\n');
+          write_fixed_9_3_fields(out, {point.x, point.y, point.vx * scale, point.vy * scale}, kByImage ? ' ' : '\n');
+          if constexpr (kByImage) out << column << '\n';
         }
       });
   if (end > count) out << "e\n";

@@ -334,9 +334,7 @@ ResidualReadResult prepared_result(std::uint64_t size, bool gather_statistics, b
   if (gather_statistics) result.file.statistics.emplace();
   const auto points = static_cast<std::size_t>(std::min<std::uint64_t>(size / kTypicalPointBytes, SIZE_MAX));
   result.file.points.reserve(points);
-  if (keep_point_names)
-    result.file.point_names.emplace().reserve(std::min(points, SIZE_MAX / kTypicalPointNameBytes) *
-                                              kTypicalPointNameBytes);
+  if (keep_point_names) reserve_typical_names(result.file.point_names.emplace(), points);
   return result;
 }
 

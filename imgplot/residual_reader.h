@@ -68,8 +68,6 @@ std::size_t block_of(const ResidualFile& file, std::size_t point);
 // A point record of residuals with a few decimals takes about this many bytes; a guess that is
 // too low only costs one more growth of the list.
 inline constexpr std::size_t kTypicalPointBytes = 40;
-// And its name, with the line feed that ends it among the names kept.
-inline constexpr std::size_t kTypicalPointNameBytes = 8;
 
 struct ResidualReadResult {
   ResidualFile file;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/chunked_reading.h"
+#include "common/packed_names.h"
 #include "common/page_prefault.h"
 #include "common/stream_chunks.h"
 #include "common/token_count.h"
@@ -28,9 +29,6 @@ struct alignas(128) ChunkRecords {
   std::size_t unclean_record = 0;  // then where that record starts
   std::size_t records_before = 0;  // whole records of 16 tokens before its first one
 };
-
-// Bytes of a point's name, with the line feed that ends it among the names kept, in most files.
-constexpr std::size_t kTypicalNameBytes = 8;
 
 // Reads records from text strictly, appending them to list; false at the first that does not
 // read as 16 whole tokens, or as "stop-dep". `read` tells where the last whole one ended.
@@ -206,7 +204,7 @@ OpaReadResult read_object_points_in_parallel(int fd, std::uint64_t file_size, Ch
   // the records fill it.
   const std::size_t points = result.list.points.capacity();
   result.list.corrections.reserve(points);
-  result.list.names.reserve(std::min(points, SIZE_MAX / kTypicalNameBytes) * kTypicalNameBytes);
+  reserve_typical_names(result.list.names, points);
   OpaChunkReading reading(fd, file_size, plan.chunk_size, result);
   read_in_chunks(plan, reading);
   reading.finish_file();
