@@ -49,14 +49,12 @@ struct ArgumentWalk {
     return value;
   }
 
-  // A value of the options that came later is read whole: a text that is not one finite
-  // number ("5mm", "") is refused rather than read in part.
+  // The values of -worst, -grid, -threshold, -window and -around are read whole: a text that
+  // is not exactly one finite number (" 5", "5mm", "") is refused rather than read in part.
   double exact_value(std::string_view text) {
     double value = 0;
-    const std::size_t start = text.find_first_not_of(kWhiteSpaceCharacters);
-    if (start == std::string_view::npos) fail_with(profile, messages::kIllegalArgument, text);
-    const NumberParse parsed = parse_real(text.substr(start), value);
-    if (parsed.status != NumberStatus::ok || start + parsed.length != text.size() || !std::isfinite(value))
+    const NumberParse parsed = parse_real(text, value);
+    if (parsed.status != NumberStatus::ok || parsed.length != text.size() || !std::isfinite(value))
       fail_with(profile, messages::kIllegalArgument, text);
     return value;
   }
@@ -154,6 +152,8 @@ constexpr OptionRow kOptions[] = {
     {"-pointsize", 1, kBoth,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
        state.options.point_size = walk.single_value(values[0]);
+       // gnuplot takes minutes or more to draw symbols larger than the picture many times over.
+       if (state.options.point_size > kLargestPointSize) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
      }},
     {"-vscale", 1, kBoth,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
@@ -241,14 +241,21 @@ constexpr OptionRow kOptions[] = {
        // A window without width or height shows nothing.
        if (corner[0] == corner[2]) fail_with(walk.profile, messages::kIllegalArgument, values[2]);
        if (corner[1] == corner[3]) fail_with(walk.profile, messages::kIllegalArgument, values[3]);
+       // Nor does one wider or higher than a double holds: gnuplot finds no axis for it.
+       if (!std::isfinite(corner[2] - corner[0])) fail_with(walk.profile, messages::kIllegalArgument, values[2]);
+       if (!std::isfinite(corner[3] - corner[1])) fail_with(walk.profile, messages::kIllegalArgument, values[3]);
        state.options.window = PlotWindow{std::min(corner[0], corner[2]), std::min(corner[1], corner[3]),
                                          std::max(corner[0], corner[2]), std::max(corner[1], corner[3])};
        state.options.around_name = {};  // the later of the two wins
      }},
     {"-around", 2, kObjplotOptions,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       // An empty name would read as no -around at all.
+       if (values[0].empty()) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
        state.options.around_name = values[0];
        state.options.around_radius = walk.positive_value(values[1]);
+       // The window is twice the radius wide, and must be finite.
+       if (!std::isfinite(2 * state.options.around_radius)) fail_with(walk.profile, messages::kIllegalArgument, values[1]);
        state.options.window.reset();
      }},
     {"-strict", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.strict = true; }},
@@ -265,17 +272,25 @@ PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProf
   ParseState state;
   state.options.point_size = profile.default_point_size;
   ArgumentWalk walk{argc, argv, profile};
+  bool options_ended = false;
   for (; walk.index < argc; ++walk.index) {
     const std::string_view argument = argv[walk.index];
-    if (!argument.starts_with('-')) {
+    // "--" ends the options, so that an input whose name begins with "-" can be named.
+    if (argument == "--" && !options_ended) {
+      options_ended = true;
+      continue;
+    }
+    if (options_ended || !argument.starts_with('-')) {
       if (state.have_input) fail_with(profile, messages::kTooManyArguments, argument);
       state.options.input_name = argument;
       state.have_input = true;
       continue;
     }
+    // "--help" and "--version" are the words users try first.
+    const std::string_view name = argument == "--help" || argument == "--version" ? argument.substr(1) : argument;
     const OptionRow* option = nullptr;
     for (const OptionRow& row : kOptions)
-      if (row.name == argument && (row.programs & profile.option_set) != 0) option = &row;
+      if (row.name == name && (row.programs & profile.option_set) != 0) option = &row;
     if (option == nullptr) fail_with(profile, messages::kIllegalOption, argument);
     walk.require_values(argument, option->values);
     std::string_view values[kMostValues];

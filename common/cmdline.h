@@ -69,6 +69,9 @@ struct PlotOptions {
   bool flags_points() const { return flags_vectors() || !around_name.empty(); }
 };
 
+// The largest -pointsize: beyond it gnuplot draws for minutes, or never finishes.
+inline constexpr float kLargestPointSize = 100;
+
 // The picture sizes -size takes: a side in pixels (png, pngcairo, svg) or in inches (eps, pdf).
 inline constexpr double kSmallestPixels = 16;
 inline constexpr double kLargestPixels = 16384;

@@ -73,6 +73,10 @@ TEST(CmdlineTest, OptionsTakeEffectInOrder) {
       {"narrowed to single precision", {"-pointsize", "0.2", "a"}, 0.2F, 0.5F, 0.5F, 20.0, TerminalKind::png, "a"},
       {"a huge scale that is finite", {"-vscale", "1e300", "a"}, 0.75F, 0.5F, 0.5F, 1e300, TerminalKind::png, "a"},
       {"an empty positional argument", {""}, 0.75F, 0.5F, 0.5F, 20.0, TerminalKind::png, ""},
+      {"an input beginning with a hyphen after --",
+       {"-vscale", "3", "--", "-pts.opa"}, 0.75F, 0.5F, 0.5F, 3.0, TerminalKind::png, "-pts.opa"},
+      {"a second -- is the input", {"--", "--"}, 0.75F, 0.5F, 0.5F, 20.0, TerminalKind::png, "--"},
+      {"the largest point size", {"-pointsize", "100", "a"}, 100.0F, 0.5F, 0.5F, 20.0, TerminalKind::png, "a"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,7 +92,7 @@ TEST(CmdlineTest, OptionsTakeEffectInOrder) {
 
 TEST(CmdlineTest, TakesTheValuesOfTheOptionsThatPointAtBlunders) {
   const PlotOptions options =
-      parse({"-worst", "5", "-threshold", " 2.5", "-color", "length", "-window", "10", "-20", "-10", "20.5", "a"});
+      parse({"-worst", "5", "-threshold", "2.5", "-color", "length", "-window", "10", "-20", "-10", "20.5", "a"});
   EXPECT_EQ(options.worst, 5U);
   EXPECT_EQ(options.threshold, 2.5);
   EXPECT_EQ(options.color, ColorMode::length);
@@ -238,6 +242,27 @@ TEST(CmdlineDeathTest, EveryFaultEndsTheRunWithItsText) {
       {"window corner infinite", {"-window", "1", "2", "1e999", "4", "a"}, 1, "^testplot: Illegal argument: 1e999\n$"},
       {"around without radius", {"a", "-around", "P1"}, 1, "^testplot: Missing value for option: -around\n$"},
       {"around of no radius", {"-around", "P1", "0", "a"}, 1, "^testplot: Illegal argument: 0\n$"},
+      {"around an empty name", {"-window", "0", "0", "1", "1", "-around", "", "5", "a"}, 1,
+       "^testplot: Illegal argument: \n$"},
+      {"around a radius whose window is not finite", {"-around", "P1", "1e308", "a"}, 1,
+       "^testplot: Illegal argument: 1e308\n$"},
+      {"window wider than a double", {"-window", "-1e308", "0", "1e308", "1", "a"}, 1,
+       "^testplot: Illegal argument: 1e308\n$"},
+      {"window higher than a double", {"-window", "0", "-1e308", "1", "1e308", "a"}, 1,
+       "^testplot: Illegal argument: 1e308\n$"},
+      {"worst with a leading blank", {"-worst", " 5", "a"}, 1, "^testplot: Illegal argument:  5\n$"},
+      {"worst with a trailing blank", {"-worst", "5 ", "a"}, 1, "^testplot: Illegal argument: 5 \n$"},
+      {"threshold with a leading tab", {"-threshold", "\t2", "a"}, 1, "^testplot: Illegal argument: \\\\x092\n$"},
+      {"grid with a leading blank", {"-grid", " 4", "a"}, 1, "^testplot: Illegal argument:  4\n$"},
+      {"window corner with a blank", {"-window", "0", "0", " 1", "1", "a"}, 1, "^testplot: Illegal argument:  1\n$"},
+      {"around radius with a blank", {"-around", "P1", "5 ", "a"}, 1, "^testplot: Illegal argument: 5 \n$"},
+      {"point size above 100", {"-pointsize", "100.5", "a"}, 1, "^testplot: Illegal argument: 100.5\n$"},
+      {"point size far above 100", {"-pointsize", "1e20", "a"}, 1, "^testplot: Illegal argument: 1e20\n$"},
+      {"an option after the options ended", {"--", "a", "-vscale"}, 1, "^testplot: Too many arguments given: -vscale\n$"},
+      {"help with two hyphens", {"--help"}, 0, "^Usage: testplot \\[options\\] in-file > gp-file\n"},
+      {"version with two hyphens", {"--version", "a"}, 0, "^testplot version 9.9.9 "},
+      {"three hyphens", {"---help"}, 1, "^testplot: Illegal option: ---help\n$"},
+      {"two hyphens before another option", {"--vscale", "2", "a"}, 1, "^testplot: Illegal option: --vscale\n$"},
       {"line break in the input name", {"a\nb"}, 1, "^testplot: Unsupported character in file name: a\\\\x0ab\n$"},
       {"carriage return in the input name", {"a\rb"}, 1, "^testplot: Unsupported character in file name: a\\\\x0db\n$"},
       {"an escape sequence in an option", {"-x\x1b[2J"}, 1, "^testplot: Illegal option: -x\\\\x1b\\[2J\n$"},
