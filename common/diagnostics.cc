@@ -134,10 +134,17 @@ void report_out_of_memory() {
 void report_read_outcome(const ToolProfile& profile, const ReadOutcome& outcome, std::string_view input_name,
                          bool strict) {
   if (outcome.read_error != 0) fail_with(profile, profile.cannot_open_message, input_name);
+  const auto line_text = [](std::uint64_t line) {
+    return line == 0 ? std::string() : " (line " + std::to_string(line) + ")";
+  };
+  // A strict run stops at the first record a well-formed file does not hold, which is never
+  // after the one a stream reading stopped at.
+  if (strict && outcome.partial_number) {
+    warn_with(profile, messages::kReadingStopped, outcome.partial_number_at, line_text(outcome.partial_number_line));
+    std::exit(1);
+  }
   if (!outcome.stopped_early) return;
-  const std::string line =
-      outcome.stopped_line == 0 ? std::string() : " (line " + std::to_string(outcome.stopped_line) + ")";
-  warn_with(profile, messages::kReadingStopped, outcome.stopped_at, line);
+  warn_with(profile, messages::kReadingStopped, outcome.stopped_at, line_text(outcome.stopped_line));
   if (strict) std::exit(1);
 }
 

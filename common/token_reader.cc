@@ -161,12 +161,25 @@ bool TokenReader::read_record_start(std::string_view& word) {
 }
 
 bool TokenReader::read_real_generally(double& value) {
-  return read_number(value, parse_real);
+  return noting_partial(read_number(value, parse_real));
 }
 
 bool TokenReader::skip_real_generally() {
   double unused = 0;
-  return read_number(unused, [](std::string_view text, double&) { return check_real(text); });
+  return noting_partial(read_number(unused, [](std::string_view text, double&) { return check_real(text); }));
+}
+
+void TokenReader::note_partial() {
+  partial_number_noted_ = true;
+  partial_number_record_ = record_word();
+  partial_number_line_ = line_of_record_start();
+}
+
+void TokenReader::note_partial_number(ReadOutcome& outcome) const {
+  if (!partial_number_noted_) return;
+  outcome.partial_number = true;
+  outcome.partial_number_at = partial_number_record_;
+  outcome.partial_number_line = partial_number_line_;
 }
 
 std::uint64_t TokenReader::line_of_record_start() const {

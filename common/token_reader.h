@@ -11,6 +11,7 @@
 #include "common/line_locator.h"
 #include "common/number_parsing.h"
 #include "common/plain_number.h"
+#include "common/read_outcome.h"
 #include "common/white_space.h"
 
 namespace plots {
@@ -51,7 +52,7 @@ struct TokenReader {
   // A plain number is taken inline; any other goes the general way, out of line, so that the
   // inline part stays small enough to be inlined wherever a record is read.
   bool read_real(double& value) { return take_plain<true>(value) || read_real_generally(value); }
-  bool read_int32(std::int32_t& value) { return read_number(value, parse_int32); }
+  bool read_int32(std::int32_t& value) { return noting_partial(read_number(value, parse_int32)); }
   // Reads a real that is not kept: it must be there and in range, as for read_real.
   bool skip_real() {
     double unused = 0;
@@ -74,6 +75,8 @@ struct TokenReader {
   bool at_token_end() const { return next_ == filled_ || is_white_space(data_[next_]); }
   // Bytes taken so far from an input in memory: where the next read starts.
   std::size_t position() const { return next_; }
+  // Writes into outcome the first record whose number did not take its whole token, if one did.
+  void note_partial_number(ReadOutcome& outcome) const;
   // True when the reader failed because the input ended before the next token began.
   bool failed_at_end() const { return failed_ && at_end_ && read_error_ == 0 && next_ == filled_; }
   // errno of a failed read of the input (EISDIR for a directory), 0 when there was none.
@@ -83,6 +86,13 @@ struct TokenReader {
   std::uint64_t line_of_record_start() const;
 
  private:
+  // A number read that left part of its token behind marks its record, the first time. The
+  // quick paths take only numbers with white space after, so only the general ones check.
+  bool noting_partial(bool read) {
+    if (read && !partial_number_noted_ && !at_token_end()) note_partial();
+    return read;
+  }
+  void note_partial();
   bool skip_white_space();
   bool next_token(std::string_view& token);
   // Numbers are parsed straight from the buffer. Whether a number ends is known a few bytes
@@ -151,6 +161,9 @@ struct TokenReader {
   bool failed_ = false;
   int read_error_ = 0;
   int deferred_read_error_ = 0;  // of the stream before this reader, reported when reading on
+  bool partial_number_noted_ = false;
+  std::string partial_number_record_;
+  std::uint64_t partial_number_line_ = 0;
 };
 
 }  // namespace plots

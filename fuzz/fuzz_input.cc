@@ -103,6 +103,10 @@ void check_same_ending(const ReadOutcome& from_memory, const ReadOutcome& from_b
   if (from_memory.stopped_early != from_blocks.stopped_early || from_memory.stopped_at != from_blocks.stopped_at ||
       from_memory.stopped_line != from_blocks.stopped_line)
     report_finding("blocks and memory stopped differently");
+  if (from_memory.partial_number != from_blocks.partial_number ||
+      from_memory.partial_number_at != from_blocks.partial_number_at ||
+      from_memory.partial_number_line != from_blocks.partial_number_line)
+    report_finding("blocks and memory found a different number that leaves part of its token");
 }
 
 void report_finding(const std::string& what) {

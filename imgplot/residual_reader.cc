@@ -72,7 +72,9 @@ ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hin
   return result;
 }
 
-void read_residual_blocks(TokenReader& input, ResidualReadResult& result, bool in_block) {
+namespace {
+
+void read_blocks(TokenReader& input, ResidualReadResult& result, bool in_block) {
   ResidualFile& file = result.file;
   std::string_view word;
   for (;; in_block = false) {
@@ -121,6 +123,13 @@ void read_residual_blocks(TokenReader& input, ResidualReadResult& result, bool i
       }
     }
   }
+}
+
+}  // namespace
+
+void read_residual_blocks(TokenReader& input, ResidualReadResult& result, bool in_block) {
+  read_blocks(input, result, in_block);
+  input.note_partial_number(result.outcome);
 }
 
 }  // namespace plots

@@ -88,6 +88,34 @@ TEST(ResidualReaderTest, StopsAtAMalformedOrTruncatedRecord) {
   }
 }
 
+TEST(ResidualReaderTest, NotesTheFirstRecordWhoseNumberLeavesPartOfItsToken) {
+  const struct {
+    const char* name;
+    std::string input;
+    const char* expected;  // the points as a stream reads them, whatever is noted
+    const char* partial_at;
+    std::uint64_t partial_line;
+  } cases[] = {
+      {"letters after a residual", "img 36000 24000\nP1 100 100 1 1\nP2 100 200 -3 4Q 5 6 7 8\n",
+       "36000 x 24000: 100,100,1,1 100,200,-3,4 5,6,7,8", "P2", 3},
+      {"a second point in a residual", "img 36000 24000\nP1 100 100 1 1\nP2 100 200 -3 7.5.5\n",
+       "36000 x 24000: 100,100,1,1 100,200,-3,7.5", "P2", 3},
+      {"the first of two", "a 10 20\np1 1 2 3 4e\np2 1x 2 3 4\n", "10 x 20: 1,2,3,4", "p1", 2},
+      {"a header's number", "a 10mm 20\np1 1 2 3 4\n", "0 x 0:", "a", 1},
+      {"an exponent sign after the number", "a 10 20 p1 1 2 3 4- stop-dep", "10 x 20: 1,2,3,4", "p1", 1},
+      {"whole tokens only", "a 10 20\np1 -1.5 +2 3e-2 .4\nstop-dep 5x", "10 x 20: -1.5,2,0.03,0.4", nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TokenReader input(c.input);
+    const ResidualReadResult result = read_residual_file(input);
+    EXPECT_EQ(describe(result.file), c.expected);
+    EXPECT_EQ(result.outcome.partial_number, c.partial_at != nullptr);
+    EXPECT_EQ(result.outcome.partial_number_at, c.partial_at == nullptr ? "" : c.partial_at);
+    EXPECT_EQ(result.outcome.partial_number_line, c.partial_line);
+  }
+}
+
 // " NAME@PLACE" for every block's longest residual (its place counted from the block's first
 // point), " -" for a block without points.
 std::string describe_longest(const ResidualFile& file) {

@@ -78,7 +78,9 @@ OpaReadResult read_object_points(TokenReader& input, std::uint64_t size_hint) {
   return result;
 }
 
-void read_more_object_points(TokenReader& input, OpaReadResult& result) {
+namespace {
+
+void read_records(TokenReader& input, OpaReadResult& result) {
   ObjectPointList& list = result.list;
   for (;;) {
     std::string_view name;
@@ -109,6 +111,13 @@ void read_more_object_points(TokenReader& input, OpaReadResult& result) {
       return;
     }
   }
+}
+
+}  // namespace
+
+void read_more_object_points(TokenReader& input, OpaReadResult& result) {
+  read_records(input, result);
+  input.note_partial_number(result.outcome);
 }
 
 }  // namespace plots

@@ -96,5 +96,28 @@ TEST(OpaReaderTest, StopsAtAMalformedOrTruncatedRecord) {
   }
 }
 
+TEST(OpaReaderTest, NotesTheFirstRecordWhoseNumberLeavesPartOfItsToken) {
+  const struct {
+    const char* name;
+    std::string input;
+    const char* partial_at;  // nullptr: every number took its whole token
+    std::uint64_t partial_line;
+  } cases[] = {
+      {"a class written as 3.0", kP1 + "\nP3 1 2 0 0 0 0 3.0 a 0 0 0 b 1 2 3\n" + kP2, "P3", 2},
+      {"a skipped field with a unit", "P1 1 2 0 0 5m 0 1 a 0 0 0 b 0 0 0\n" + kP2, "P1", 1},
+      {"a letter after the last correction", kP1 + "\n" + kP2 + "x\n" + kP1, "P2", 2},
+      {"letters after X", "\n\nP1 12.5abc 2 0 0 0 0 1 a 0 0 0 b 0 0 0\n", "P1", 3},
+      {"whole tokens only", kP1 + "\n" + kP2 + "\nstop-dep 1x", nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TokenReader input(c.input);
+    const OpaReadResult result = read_object_points(input);
+    EXPECT_EQ(result.outcome.partial_number, c.partial_at != nullptr);
+    EXPECT_EQ(result.outcome.partial_number_at, c.partial_at == nullptr ? "" : c.partial_at);
+    EXPECT_EQ(result.outcome.partial_number_line, c.partial_line);
+  }
+}
+
 }  // namespace
 }  // namespace plots
