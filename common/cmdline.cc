@@ -255,7 +255,8 @@ constexpr OptionRow kOptions[] = {
        state.options.around_name = values[0];
        state.options.around_radius = walk.positive_value(values[1]);
        // The window is twice the radius wide, and must be finite.
-       if (!std::isfinite(2 * state.options.around_radius)) fail_with(walk.profile, messages::kIllegalArgument, values[1]);
+       if (!std::isfinite(2 * state.options.around_radius))
+         fail_with(walk.profile, messages::kIllegalArgument, values[1]);
        state.options.window.reset();
      }},
     {"-strict", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.strict = true; }},

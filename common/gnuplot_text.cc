@@ -68,18 +68,24 @@ void write_data_string_content(OutputBuffer& out, std::string_view text) {
   out << text.substr(plain);
 }
 
+// png and eps draw whatever bytes they are given.
+bool takes_any_bytes(TerminalKind terminal) {
+  return terminal == TerminalKind::png || terminal == TerminalKind::eps;
+}
+
 }  // namespace
 
 void for_each_drawable_piece(std::string_view text, TerminalKind terminal, FunctionRef<void(std::string_view)> piece) {
-  if (terminal != TerminalKind::svg) {
+  if (takes_any_bytes(terminal)) {
     piece(text);
     return;
   }
+  const bool xml = terminal == TerminalKind::svg;
   std::size_t plain = 0;  // the start of the run of bytes handed on as they are
   for (std::size_t at = 0; at < text.size();) {
     const auto byte = static_cast<unsigned char>(text[at]);
     if (byte >= 0x20 && byte < 0x7f) {
-      if (byte == '>' && at >= 2 && text[at - 1] == ']' && text[at - 2] == ']') {
+      if (xml && byte == '>' && at >= 2 && text[at - 1] == ']' && text[at - 2] == ']') {
         piece(text.substr(plain, at - plain));
         piece(kZeroWidthSpace);
         plain = at;
@@ -87,7 +93,7 @@ void for_each_drawable_piece(std::string_view text, TerminalKind terminal, Funct
       ++at;
       continue;
     }
-    const std::size_t length = is_xml_control_byte(byte) ? 0 : utf8_character_length(text.substr(at));
+    const std::size_t length = xml && is_xml_control_byte(byte) ? 0 : utf8_character_length(text.substr(at));
     if (length > 0) {
       at += length;
       continue;
@@ -100,13 +106,13 @@ void for_each_drawable_piece(std::string_view text, TerminalKind terminal, Funct
 }
 
 void write_drawn_quoted_content(OutputBuffer& out, std::string_view text, TerminalKind terminal) {
-  if (terminal != TerminalKind::svg) return write_quoted_content(out, text);  // the usual case, direct
+  if (takes_any_bytes(terminal)) return write_quoted_content(out, text);  // the usual case, direct
   for_each_drawable_piece(text, terminal, [&](std::string_view piece) { write_quoted_content(out, piece); });
 }
 
 void write_drawn_data_string(OutputBuffer& out, std::string_view text, TerminalKind terminal) {
   out << '"';
-  if (terminal != TerminalKind::svg) {  // the usual case, direct
+  if (takes_any_bytes(terminal)) {  // the usual case, direct
     write_data_string_content(out, text);
     out << '"';
     return;

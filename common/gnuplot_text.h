@@ -34,7 +34,8 @@ void write_data_string(OutputBuffer& out, std::string_view text);
 // Text that gnuplot draws, as the terminal can draw it. The svg terminal writes it into the
 // picture's XML as it is, so there a byte that is no part of well-formed UTF-8 and a control
 // byte (which XML does not hold) become U+FFFD, and "]]>" (which would end gnuplot's CDATA
-// section) gets a zero-width space before its ">"; the other terminals take it as it is.
+// section) gets a zero-width space before its ">". The cairo terminals (pdf, pngcairo) draw
+// UTF-8 only, so there a byte that is no part of it becomes U+FFFD; png and eps take any bytes.
 // Hands the text on in pieces, without a copy (it runs while a script is written).
 void for_each_drawable_piece(std::string_view text, TerminalKind terminal, FunctionRef<void(std::string_view)> piece);
 

@@ -46,43 +46,46 @@ std::string drawn(std::string_view text, TerminalKind terminal) {
   return pieces;
 }
 
-TEST(GnuplotTextTest, SvgTextIsAlwaysWellFormedXml) {
+TEST(GnuplotTextTest, DrawnTextIsWhatEachTerminalDraws) {
+  const std::string kFffd = "\xef\xbf\xbd";
   const struct {
     const char* name;
     std::string text;
-    std::string expected;
+    std::string svg;    // well-formed XML
+    std::string cairo;  // well-formed UTF-8
   } cases[] = {
-      {"plain", "P1 <&>", "P1 <&>"},
-      {"UTF-8 kept", "M\xc3\xbcller \xe2\x82\xac \xf0\x9f\x98\x80", "M\xc3\xbcller \xe2\x82\xac \xf0\x9f\x98\x80"},
-      {"end of CDATA", "a]]>b", "a]]\xe2\x80\x8b>b"},
-      {"end of CDATA twice", "]]]>]]>", "]]]\xe2\x80\x8b>]]\xe2\x80\x8b>"},
-      {"brackets alone", "]] > ]>", "]] > ]>"},
+      {"plain", "P1 <&>", "P1 <&>", "P1 <&>"},
+      {"UTF-8 kept", "M\xc3\xbcller \xe2\x82\xac \xf0\x9f\x98\x80 \xc2\x9b",
+       "M\xc3\xbcller \xe2\x82\xac \xf0\x9f\x98\x80 \xc2\x9b", "M\xc3\xbcller \xe2\x82\xac \xf0\x9f\x98\x80 \xc2\x9b"},
+      {"end of CDATA", "a]]>b", "a]]\xe2\x80\x8b>b", "a]]>b"},
+      {"end of CDATA twice", "]]]>]]>", "]]]\xe2\x80\x8b>]]\xe2\x80\x8b>", "]]]>]]>"},
+      {"brackets alone", "]] > ]>", "]] > ]>", "]] > ]>"},
       {"control bytes",
        std::string("a\x01"
                    "b\x7f"
                    "c\0d",
                    7),
-       "a\xef\xbf\xbd"
-       "b\xef\xbf\xbd"
-       "c\xef\xbf\xbd"
-       "d"},
-      {"stray continuation byte", "a\x80z", "a\xef\xbf\xbdz"},
-      {"cut character at the end", "a\xc3", "a\xef\xbf\xbd"},
-      {"overlong", "\xc0\xaf", "\xef\xbf\xbd\xef\xbf\xbd"},
-      {"surrogate", "\xed\xa0\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
-      {"beyond U+10FFFF", "\xf4\x90\x80\x80", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
-      {"latin-1", "caf\xe9", "caf\xef\xbf\xbd"},
-      {"tab", "a\tb",
-       "a\xef\xbf\xbd"
-       "b"},
+       "a" + kFffd + "b" + kFffd + "c" + kFffd + "d",
+       std::string("a\x01"
+                   "b\x7f"
+                   "c\0d",
+                   7)},
+      {"stray continuation byte", "a\x80z", "a" + kFffd + "z", "a" + kFffd + "z"},
+      {"cut character at the end", "a\xc3", "a" + kFffd, "a" + kFffd},
+      {"overlong", "\xc0\xaf", kFffd + kFffd, kFffd + kFffd},
+      {"surrogate", "\xed\xa0\x80", kFffd + kFffd + kFffd, kFffd + kFffd + kFffd},
+      {"beyond U+10FFFF", "\xf4\x90\x80\x80", kFffd + kFffd + kFffd + kFffd, kFffd + kFffd + kFffd + kFffd},
+      {"latin-1", "caf\xe9", "caf" + kFffd, "caf" + kFffd},
+      {"tab", "a\tb", "a" + kFffd + "b", "a\tb"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(drawn(c.text, TerminalKind::svg), c.expected);
-    // The other terminals draw the bytes as they are.
-    for (const TerminalKind terminal :
-         {TerminalKind::png, TerminalKind::eps, TerminalKind::pdf, TerminalKind::pngcairo})
-      EXPECT_EQ(drawn(c.text, terminal), c.text);
+    EXPECT_EQ(drawn(c.text, TerminalKind::svg), c.svg);
+    EXPECT_EQ(drawn(c.text, TerminalKind::pdf), c.cairo);
+    EXPECT_EQ(drawn(c.text, TerminalKind::pngcairo), c.cairo);
+    // png and eps draw the bytes as they are.
+    EXPECT_EQ(drawn(c.text, TerminalKind::png), c.text);
+    EXPECT_EQ(drawn(c.text, TerminalKind::eps), c.text);
   }
 }
 

@@ -126,7 +126,7 @@ void write_side_panel_margin(OutputBuffer& out, const SidePanel& panel) {
   out << (panel.side == PanelSide::right ? "set rmargin " : "set bmargin ") << GeneralNumber{panel.size, 4} << '\n';
 }
 
-void write_key_settings(OutputBuffer& out, const PictureKey& key) {
+void write_key_settings(OutputBuffer& out, const PictureKey& key, TerminalKind terminal) {
   if (key.inside) {
     out << "set key inside top right box opaque noenhanced\n";
     return;
@@ -141,18 +141,18 @@ void write_key_settings(OutputBuffer& out, const PictureKey& key) {
       << " rto first " << GeneralNumber{reference.drawn_length, 12} << ", first 0 arrowstyle "
       << std::uint64_t(reference.style) << " front\n";
   out << "set label '";
-  write_quoted_content(out, reference.label);
+  write_drawn_quoted_content(out, reference.label, terminal);
   out << "' at screen " << GeneralNumber{reference.label_at.x, 4} << ", screen "
       << GeneralNumber{reference.label_at.y, 4} << " left front noenhanced\n";
 }
 
-void write_color_box_settings(OutputBuffer& out, const ColorBox& box) {
+void write_color_box_settings(OutputBuffer& out, const ColorBox& box, TerminalKind terminal) {
   // Viridis from its light end to its dark one: perceptually uniform, read alike by the colour
   // blind and in grey, and the long vectors the darkest on white.
   out << "set palette defined (0 '#FDE725', 0.25 '#5EC962', 0.5 '#21918C', 0.75 '#3B528B', 1 '#440154')\n";
   out << "set cbrange [" << GeneralNumber{box.low, 6} << ':' << GeneralNumber{box.high, 6} << "]\n";
   out << "set cblabel '";
-  write_quoted_content(out, box.label);
+  write_drawn_quoted_content(out, box.label, terminal);
   out << "' noenhanced\n";
   if (!box.placed) return;
   out << "set colorbox " << (box.horizontal ? "horizontal " : "") << "user origin screen "
@@ -160,7 +160,8 @@ void write_color_box_settings(OutputBuffer& out, const ColorBox& box) {
       << GeneralNumber{box.size.x, 4} << ", screen " << GeneralNumber{box.size.y, 4} << '\n';
 }
 
-void write_plot_command(OutputBuffer& out, std::span<const std::string_view> sources, const PictureKey* key) {
+void write_plot_command(OutputBuffer& out, std::span<const std::string_view> sources, const PictureKey* key,
+                        TerminalKind terminal) {
   out << "plot ";
   for (std::size_t i = 0; i < sources.size(); ++i) {
     if (i > 0) out << ", \\\n";
@@ -170,7 +171,7 @@ void write_plot_command(OutputBuffer& out, std::span<const std::string_view> sou
   if (key != nullptr) {
     for (const KeyEntry& entry : key->entries) {
       out << ", \\\nkeyentry " << entry.sample << " title '";
-      write_quoted_content(out, entry.title);
+      write_drawn_quoted_content(out, entry.title, terminal);
       out << '\'';
     }
   }

@@ -98,12 +98,14 @@ void lay_out_color_box(ColorBox& box, const PictureKey* key, const PictureGeomet
 // the plot command and after any numbered label, whose numbers an unnumbered label would
 // otherwise take.
 void write_side_panel_margin(OutputBuffer& out, const SidePanel& panel);
-void write_key_settings(OutputBuffer& out, const PictureKey& key);
-void write_color_box_settings(OutputBuffer& out, const ColorBox& box);
+// Their texts are written as the terminal can draw them.
+void write_key_settings(OutputBuffer& out, const PictureKey& key, TerminalKind terminal);
+void write_color_box_settings(OutputBuffer& out, const ColorBox& box, TerminalKind terminal);
 
 // The plot command of the given sources; with a key, each source goes without an entry of its
 // own and the key's entries follow as sources of their own.
-void write_plot_command(OutputBuffer& out, std::span<const std::string_view> sources, const PictureKey* key);
+void write_plot_command(OutputBuffer& out, std::span<const std::string_view> sources, const PictureKey* key,
+                        TerminalKind terminal);
 
 // A text from the input as a key entry shows it on every terminal: printable ASCII kept, any
 // other byte as "?", and past kKeyTextCharacters cut to end in "...".

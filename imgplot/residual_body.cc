@@ -165,13 +165,14 @@ void ResidualScriptBody::write_head(std::size_t index, OutputBuffer& out) const 
   }
   const PictureKey* key = picture.key ? &*picture.key : nullptr;
   write_side_panel_margin(out, picture.panel);
-  if (key != nullptr) write_key_settings(out, *key);
-  if (picture.color_box) write_color_box_settings(out, *picture.color_box);
+  const TerminalKind terminal = script.options.terminal;
+  if (key != nullptr) write_key_settings(out, *key, terminal);
+  if (picture.color_box) write_color_box_settings(out, *picture.color_box, terminal);
   // Seen as views in place, so that writing a picture allocates nothing.
   const ResidualScriptPlan::SourceList& sources = plan_.sources[index];
   std::array<std::string_view, kMostResidualSources> views;
   for (std::size_t at = 0; at < sources.count; ++at) views[at] = plan_.source_texts[sources.texts[at]];
-  write_plot_command(out, std::span(views.data(), sources.count), key);
+  write_plot_command(out, std::span(views.data(), sources.count), key, terminal);
 }
 
 // A sheet is a multiplot of its images' panels, titled, without tics (a panel is too small

@@ -224,9 +224,9 @@ void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, con
   if (plan.text_boxes) out << "set style textbox opaque noborder margins 1, 1\n";
   const PictureKey* key = plan.picture.key ? &*plan.picture.key : nullptr;
   write_side_panel_margin(out, plan.picture.panel);
-  if (key != nullptr) write_key_settings(out, *key);
-  if (plan.picture.color_box) write_color_box_settings(out, *plan.picture.color_box);
-  write_plot_command(out, sources, key);
+  if (key != nullptr) write_key_settings(out, *key, terminal);
+  if (plan.picture.color_box) write_color_box_settings(out, *plan.picture.color_box, terminal);
+  write_plot_command(out, sources, key, terminal);
   if (plan.label_lines) {
     writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
       for (std::size_t point = begin; point < end; ++point)
