@@ -9,6 +9,7 @@
 #include <new>
 
 #include "common/sanitized_build.h"
+#include "common/utf8.h"
 
 namespace plots {
 namespace {
@@ -25,10 +26,20 @@ bool is_control_byte(unsigned char byte) {
   return byte < 0x20 || byte == 0x7f;
 }
 
-// True for the second and later bytes of a UTF-8 character, which a cut must not separate
-// from the first.
-bool is_utf8_continuation(unsigned char byte) {
-  return (byte & 0xC0) == 0x80;
+// A byte that a terminal may take as the first of a command: a C0 control or DEL, or a C1
+// control, in its one-byte form (0x80 to 0x9f) or as UTF-8 writes it (0xc2 0x80 to 0xc2 0x9f).
+bool may_control_a_terminal(unsigned char byte) {
+  return is_control_byte(byte) || (byte >= 0x80 && byte < 0xa0) || byte == 0xc2;
+}
+
+// How many bytes from the start of text are shown as \xNN each: a control byte, a C1 control
+// in UTF-8 (both bytes), a byte 0x80 to 0x9f that no well-formed character holds; 0 for none.
+std::size_t escaped_bytes(std::string_view text, std::size_t character_length) {
+  const auto first = static_cast<unsigned char>(text[0]);
+  if (is_control_byte(first)) return 1;
+  if (character_length == 2 && first == 0xc2 && static_cast<unsigned char>(text[1]) < 0xa0) return 2;
+  if (character_length == 0 && first >= 0x80 && first < 0xa0) return 1;
+  return 0;
 }
 
 // Made before memory runs out: the handler itself must not need any. One line while the
@@ -43,30 +54,33 @@ std::atomic_flag out_of_memory_reported = ATOMIC_FLAG_INIT;
 std::string shown_argument(std::string_view argument) {
   // Most arguments, and the names of a statistics table, are short and plain: shown as they are.
   if (argument.size() <= kShownArgumentBytes && std::none_of(argument.begin(), argument.end(), [](char c) {
-        return is_control_byte(static_cast<unsigned char>(c));
+        return may_control_a_terminal(static_cast<unsigned char>(c));
       }))
     return std::string(argument);
+  // Otherwise a character at a time: one that no longer fits in kShownArgumentBytes is left
+  // out for "...", so that the terminal never sees half of an escape or a UTF-8 character.
   std::string shown;
   std::size_t at = 0;
-  for (; at < argument.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(argument[at]);
-    const std::size_t width = is_control_byte(byte) ? 4 : 1;
-    if (shown.size() + width > kShownArgumentBytes) break;
-    if (width == 1) {
-      shown += argument[at];
+  while (at < argument.size()) {
+    const std::string_view rest = argument.substr(at);
+    const std::size_t character = utf8_character_length(rest);
+    const std::size_t escaped = escaped_bytes(rest, character);
+    const std::size_t taken = escaped > 0 ? escaped : std::max<std::size_t>(character, 1);
+    if (shown.size() + (escaped > 0 ? 4 * escaped : taken) > kShownArgumentBytes) break;
+    if (escaped == 0) {
+      shown.append(rest.substr(0, taken));
     } else {
       constexpr char kHex[] = "0123456789abcdef";
-      shown += "\\x";
-      shown += kHex[byte >> 4];
-      shown += kHex[byte & 15];
+      for (std::size_t i = 0; i < escaped; ++i) {
+        const auto byte = static_cast<unsigned char>(rest[i]);
+        shown += "\\x";
+        shown += kHex[byte >> 4];
+        shown += kHex[byte & 15];
+      }
     }
+    at += taken;
   }
-  if (at == argument.size()) return shown;
-  // Cut where a character begins, so that the terminal never sees half of a UTF-8 one.
-  std::size_t start = at;
-  while (start > 0 && at - start < 3 && is_utf8_continuation(static_cast<unsigned char>(argument[start]))) --start;
-  if (start < at && static_cast<unsigned char>(argument[start]) >= 0xC0) shown.resize(shown.size() - (at - start));
-  return shown + "...";
+  return at == argument.size() ? shown : shown + "...";
 }
 
 void write_to_standard_error(std::string_view text) {

@@ -25,6 +25,26 @@ TEST(DiagnosticsTest, ShowsArgumentsWithoutTerminalControls) {
       {"-x\x1b[2J", "-x\\x1b[2J"},
       {"\x1b]0;title\x07", "\\x1b]0;title\\x07"},
       {"x\x7f", "x\\x7f"},
+      // C1 controls: U+009B (CSI) in UTF-8, and the lone bytes no character holds.
+      {"a\xc2\x9b"
+       "2Jb",
+       "a\\xc2\\x9b"
+       "2Jb"},
+      {"\xc2\x80\xc2\x9f\xc2\xa0", "\\xc2\\x80\\xc2\\x9f\xc2\xa0"},
+      {"a\x9b"
+       "2J\x85",
+       "a\\x9b"
+       "2J\\x85"},
+      {"Stra\xc3\x9f"
+       "e \xe2\x82\xac",
+       "Stra\xc3\x9f"
+       "e \xe2\x82\xac"},                        // continuation bytes of characters stay
+      {"caf\xe9 \xff\xa0", "caf\xe9 \xff\xa0"},  // other bytes outside UTF-8 are no controls
+      {"\xe2\x82"
+       "x",
+       "\xe2\\x82"
+       "x"},  // a character cut short: its bytes stand alone
+      {std::string(196, 'n') + "\xc2\x9b", std::string(196, 'n') + "..."},
       {std::string(200, 'n'), std::string(200, 'n')},
       {std::string(201, 'n'), std::string(200, 'n') + "..."},
       // Cut after 200 bytes of what is shown, never inside an escape or a UTF-8 character.

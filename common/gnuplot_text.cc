@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/utf8.h"
+
 namespace plots {
 
 void write_quoted_content(OutputBuffer& out, std::string_view text) {
@@ -31,29 +33,6 @@ constexpr std::string_view kZeroWidthSpace = "\xE2\x80\x8B";        // U+200B
 // XML would take a tab, but gnuplot's svg text does not show one either.
 bool is_xml_control_byte(unsigned char byte) {
   return byte < 0x20 || byte == 0x7f;
-}
-
-// The length of the well-formed UTF-8 character at the start of text (not overlong, no
-// surrogate, at most U+10FFFF), or 0 when none starts there.
-std::size_t utf8_character_length(std::string_view text) {
-  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
-  const auto continuation = [&](std::size_t at) { return at < text.size() && (byte(at) & 0xC0) == 0x80; };
-  const unsigned char first = byte(0);
-  if (first < 0x80) return 1;
-  if (first >= 0xC2 && first <= 0xDF) return continuation(1) ? 2 : 0;
-  if (first >= 0xE0 && first <= 0xEF) {
-    if (!continuation(1) || !continuation(2)) return 0;
-    if (first == 0xE0 && byte(1) < 0xA0) return 0;   // overlong
-    if (first == 0xED && byte(1) >= 0xA0) return 0;  // a surrogate
-    return 3;
-  }
-  if (first >= 0xF0 && first <= 0xF4) {
-    if (!continuation(1) || !continuation(2) || !continuation(3)) return 0;
-    if (first == 0xF0 && byte(1) < 0x90) return 0;   // overlong
-    if (first == 0xF4 && byte(1) >= 0x90) return 0;  // beyond U+10FFFF
-    return 4;
-  }
-  return 0;
 }
 
 // Writes the inside of a data string: what write_data_string writes between its quotes.
