@@ -28,6 +28,8 @@ inline constexpr std::string_view kOutOfMemory = "Out of memory reading:";
 inline constexpr std::string_view kOutOfMemoryAfterReading = "Out of memory making the script for:";
 inline constexpr std::string_view kNoPictureFolder = "No such folder for the picture:";
 inline constexpr std::string_view kPictureOverwritesInput = "The picture would overwrite the input file:";
+inline constexpr std::string_view kPictureOverwritesScript = "The picture would overwrite the script:";
+inline constexpr std::string_view kCannotWritePicture = "Cannot write picture:";
 inline constexpr std::string_view kNoSuchPoint = "No such point:";
 inline constexpr std::string_view kNoPointsInWindow = "No points inside the window in file:";
 

@@ -54,17 +54,43 @@ PlotRange range_as_drawn(PlotRange range) {
   return range;
 }
 
+namespace {
+
+std::size_t last_component_start(std::string_view name) {
+  const std::size_t slash = name.rfind('/');
+  return slash == std::string_view::npos ? 0 : slash + 1;
+}
+
+// The last "." of the last path component, its first character too; name.size() for none.
+std::size_t last_dot_of_last_component(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  return dot != std::string_view::npos && dot >= last_component_start(name) ? dot : name.size();
+}
+
+// A name of the standard input or of an inherited descriptor, such as a pipe: no folder to
+// put a picture in.
+bool names_an_open_descriptor(std::string_view name) {
+  if (name == "/dev/stdin") return true;
+  for (const std::string_view folder : {std::string_view("/dev/fd/"), std::string_view("/proc/self/fd/")}) {
+    if (!name.starts_with(folder) || name.size() == folder.size()) continue;
+    const std::string_view number = name.substr(folder.size());
+    if (std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::string derive_image_name(std::string_view input_name) {
-  std::string base(input_name);
-  if (const std::size_t dot = extension_start(base); dot < base.size()) base[dot] = '_';
+  std::string base(names_an_open_descriptor(input_name) ? input_name.substr(last_component_start(input_name))
+                                                        : input_name);
+  if (const std::size_t dot = last_dot_of_last_component(base); dot < base.size()) base[dot] = '_';
   return shielded_from_expansion(base);
 }
 
 std::size_t extension_start(std::string_view name) {
-  const std::size_t slash = name.rfind('/');
-  const std::size_t component = slash == std::string_view::npos ? 0 : slash + 1;
-  const std::size_t dot = name.rfind('.');
-  return dot != std::string_view::npos && dot >= component ? dot : name.size();
+  const std::size_t dot = last_dot_of_last_component(name);
+  return dot == last_component_start(name) ? name.size() : dot;
 }
 
 PictureSize picture_size(const ToolProfile& profile, const PlotOptions& options) {

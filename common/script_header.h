@@ -20,13 +20,16 @@ inline constexpr int kRangeDigits = 12;
 PlotRange range_as_drawn(PlotRange range);
 
 // The picture's name without its extension: the input name with the last "." of its last path
-// component turned into "_" (pts.opa gives pts_opa, data/pts.opa gives data/pts_opa), or the
-// whole name when that component has none. A name beginning with "|" or "~" gets "./" in front,
-// since gnuplot would open it as a pipe to a command or look for it in the home folder.
+// component (its first character too: .net gives _net) turned into "_" (pts.opa gives pts_opa,
+// data/pts.opa gives data/pts_opa), or the whole name when that component has none. An input
+// read through /dev/stdin, /dev/fd/N or /proc/self/fd/N gives its last component alone
+// (stdin), so that the picture lands where gnuplot runs. A name beginning with "|" or "~" gets
+// "./" in front, since gnuplot would open it as a pipe to a command or look for it in the home
+// folder.
 std::string derive_image_name(std::string_view input_name);
 
-// Where the extension of a name's last path component starts: at the last "." in that
-// component (its first character too), or name.size() when it has none.
+// Where the extension of a picture name's last path component starts: at the last "." in that
+// component but its first character (.hidden has none), or name.size() when it has none.
 std::size_t extension_start(std::string_view name);
 
 // The size the picture is drawn at, in its terminal's unit: the one given with -size, or the

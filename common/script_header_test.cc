@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/script_plan.h"
+#include "common/summary_plot.h"
 #include "tests/support/test_profile.h"
 
 namespace plots {
@@ -34,10 +35,37 @@ TEST(ScriptTest, DerivesThePictureNameFromTheLastComponent) {
       {"~/t.opa", "./~/t_opa"},
       {"~user.opa", "./~user_opa"},
       {"a~/t.opa", "a~/t_opa"},
+      // An open descriptor's name gives a picture where gnuplot runs, never one in /dev.
+      {"/dev/stdin", "stdin"},
+      {"/dev/fd/0", "0"},
+      {"/proc/self/fd/12", "12"},
+      {"/dev/fd/", "/dev/fd/"},
+      {"/dev/fd/x.res", "/dev/fd/x_res"},
+      {"/dev/stdin2.res", "/dev/stdin2_res"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.input);
     EXPECT_EQ(derive_image_name(c.input), c.expected);
+  }
+}
+
+TEST(ScriptTest, NamesDerivedFromAPictureNameKeepALeadingDot) {
+  const struct {
+    const char* picture;
+    const char* numbered;  // 7 of 12
+    const char* summary;
+  } cases[] = {
+      {"images_res.png", "images_res_007.png", "images_res_summary.png"},
+      {".hidden", ".hidden_007", ".hidden_summary"},
+      {"out/.hidden", "out/.hidden_007", "out/.hidden_summary"},
+      {".hidden.png", ".hidden_007.png", ".hidden_summary.png"},
+      {"pics", "pics_007", "pics_summary"},
+      {"a.b/pics", "a.b/pics_007", "a.b/pics_summary"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture);
+    EXPECT_EQ(numbered_picture_name(c.picture, 7, 12), c.numbered);
+    EXPECT_EQ(summary_picture_name(c.picture), c.summary);
   }
 }
 

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
   std::vector<const char*> pictures;
   for (const PicturePlan& picture : plan.pictures) pictures.push_back(picture.name.c_str());
   if (plan.summary) pictures.push_back(plan.summary->name.c_str());
-  check_pictures_spare_input_or_fail(profile, fd, pictures);
+  check_pictures_or_fail(profile, fd, pictures);
   OutputBuffer out(STDOUT_FILENO);
   ScriptWriter script{out, profile, options};
   write_residual_script(script, plan, file);

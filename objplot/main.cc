@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
     table += flagged_points_table(plan.flagged, list);
     if (options.window) table += outside_window_line(outside_window);
   }
-  check_picture_spares_input_or_fail(profile, fd, plan.picture.name);
-  if (plan.summary) check_picture_spares_input_or_fail(profile, fd, plan.summary->name);
+  check_picture_or_fail(profile, fd, plan.picture.name);
+  if (plan.summary) check_picture_or_fail(profile, fd, plan.summary->name);
   OutputBuffer out(STDOUT_FILENO);
   ScriptWriter script{out, profile, options};
   write_object_script(script, plan, list);
