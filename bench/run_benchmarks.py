@@ -10,8 +10,8 @@ start-up on the two-record example with /bin/true; with --linearity it repeats t
 run on five million records and compares the time per input byte; with --stats it compares each
 program with and without -stats, run by run (target: at most 5 % more); with --options it
 times every option against the default run, input from a pipe against the same file, and
-imgplot's points in one block against the same points in blocks of 500, each as the median of
-the ratios run by run.
+imgplot's points in one block against the same points in blocks of 500, and imgplot
+-perimage -frame all over 200 000 images, each as the median of the ratios run by run.
 """
 
 import argparse
@@ -179,6 +179,16 @@ def option_costs(runs, records):
     converter = binary("imgplot")
     print(f"\nimgplot, {records:,} points in one block against blocks of 500: "
           f"{ratio_runs(runs, f'{converter} {in_blocks}', f'{converter} {one_block}'):.2f}")
+    # A picture of each of 200 000 images framed by the largest image area: one pass over the
+    # images for all pictures, not one for each.
+    many_images = os.path.join(DATA, "res_200000_images.res")
+    if not os.path.exists(many_images):
+        with open(many_images + ".part", "wb") as out:
+            subprocess.run([sys.executable, GENERATOR, "res", "400000", "--per-image", "2"], stdout=out, check=True)
+        os.rename(many_images + ".part", many_images)
+    framed = f"{converter} -perimage -frame all -output {pictures}/p.png {many_images}"
+    print(f"imgplot -perimage -frame all, 200,000 images of 2 points, against the default run: "
+          f"{ratio_runs(runs, f'{converter} {many_images}', framed):.2f}")
 
 
 def main():

@@ -60,13 +60,13 @@ bool frame_points(PicturePlan& picture, std::span<const ResidualPoint> points) {
 }
 
 // The frame of a picture of the points [first, end), of one block (or of all, with block
-// npos), as -frame says.
-void frame_picture(PicturePlan& picture, const ResidualFile& file, const PlotOptions& options, std::size_t block) {
+// npos), as -frame says; largest_area is largest_image_area(file), found once for all pictures.
+void frame_picture(PicturePlan& picture, const ResidualFile& file, const PlotOptions& options, std::size_t block,
+                   std::pair<double, double> largest_area) {
   const std::span<const ResidualPoint> points(file.points.data() + picture.first, picture.end - picture.first);
   if (options.frame == FrameMode::data && frame_points(picture, points)) return;
   if (options.frame == FrameMode::all) {
-    const auto [width, height] = largest_image_area(file);
-    frame_image_area(picture, width, height);
+    frame_image_area(picture, largest_area.first, largest_area.second);
   } else if (block < file.blocks.size()) {
     frame_image_area(picture, file.blocks[block].width, file.blocks[block].height);
   } else {
@@ -277,7 +277,8 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   plan.pictures.resize(each_image ? file.blocks.size() : 1);
   PicturePlan whole;  // the frame of all points
   whole.end = file.points.size();
-  frame_picture(whole, file, options, std::size_t(-1));
+  const std::pair<double, double> largest_area = largest_image_area(file);
+  frame_picture(whole, file, options, std::size_t(-1), largest_area);
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     PicturePlan& picture = plan.pictures[index];
     if (!sheet) picture.name = std::move(names[index]);
@@ -285,7 +286,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       if (per_image) picture.image_name = block_name(file, index);
       picture.first = file.blocks[index].first_point;
       picture.end = block_end(file, index);
-      if (per_image) frame_picture(picture, file, options, index);
+      if (per_image) frame_picture(picture, file, options, index, largest_area);
     } else {
       picture.end = file.points.size();
     }

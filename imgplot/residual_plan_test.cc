@@ -57,6 +57,25 @@ TEST(ResidualPlanTest, OnePictureOrOneOfEachImageWithTheirFramesAndNames) {
   EXPECT_EQ(each.scale.scale, 5);
 }
 
+TEST(ResidualPlanTest, FrameAllGivesEveryPictureTheLargestImageArea) {
+  TokenReader input("a 200 100 p1 10 10 1 1 stop-dep b -400 50 q1 0 0 0 3 stop-dep c 300 -250 r1 1 1 1 1 stop-dep");
+  const ResidualFile file = std::move(read_residual_file(input).file);
+  PlotOptions options;
+  options.frame = FrameMode::all;
+  for (const bool per_image : {false, true}) {
+    SCOPED_TRACE(per_image ? "a picture of each image" : "one picture");
+    options.per_image = per_image;
+    const ResidualScriptPlan plan = plan_residual_script(file, {kImgplotProfile, options, "r_res"});
+    ASSERT_EQ(plan.pictures.size(), per_image ? 3U : 1U);
+    for (const PicturePlan& picture : plan.pictures) {
+      EXPECT_EQ(picture.x_range.low, -200);
+      EXPECT_EQ(picture.x_range.high, 200);
+      EXPECT_EQ(picture.y_range.low, -125);
+      EXPECT_EQ(picture.y_range.high, 125);
+    }
+  }
+}
+
 TEST(ResidualPlanTest, FlagsTheLongestOfEachPictureAndNamesThem) {
   const ResidualFile file = two_images(true);
   PlotOptions options;
