@@ -141,7 +141,9 @@ void write_bars(OutputBuffer& out, const BarPanel& panel, TerminalKind terminal)
   write_text_setting(out, "set title", panel.title, terminal);
   write_text_setting(out, "set xlabel", panel.x_label, terminal);
   write_text_setting(out, "set ylabel", panel.y_label, terminal);
-  out << "set boxwidth 0.8 relative\nunset arrow\nunset label\n";
+  // The bars stand at 1, 2, ...: 0.8 wide in those units, also for a single bar, which a
+  // relative width draws as a hairline.
+  out << "set boxwidth 0.8 absolute\nunset arrow\nunset label\n";
   out << "set xrange [0.5:" << GeneralNumber{static_cast<double>(panel.heights.size()) + 0.5, kDigits} << "]\n";
   // Room above the highest bar for its name; a run of bars of no height still gets a range.
   double highest = 0;

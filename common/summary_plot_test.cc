@@ -84,6 +84,8 @@ TEST(SummaryPlotTest, TheSummaryIsNamedAfterThePictureAndDrawsEveryPanel) {
   EXPECT_NE(script.find("set multiplot layout 2, 1 title 'Distribution - it'.\"'\".'s' noenhanced\n"),
             std::string::npos);
   EXPECT_NE(script.find("\n1 1.5\n2 2.5\ne\n2 2.5 \"img'2\"\ne\n"), std::string::npos);
+  // Bars 0.8 of their spacing wide, also when there is only one.
+  EXPECT_NE(script.find("set boxwidth 0.8 absolute\n"), std::string::npos);
   EXPECT_NE(script.find("set arrow from -1, graph 0 to -1, graph 1 nohead"), std::string::npos);
   EXPECT_TRUE(script.ends_with("e\nset key off\nunset multiplot\n"));
   // Nothing to draw: no picture.

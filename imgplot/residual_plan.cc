@@ -321,11 +321,13 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     for (std::size_t block = 0; block < file.blocks.size(); ++block) {
       const std::size_t points = block_end(file, block) - file.blocks[block].first_point;
       sheets.panel_names.push_back(block_name(file, block));
-      sheets.panel_figures.push_back(std::to_string(points)
-                                         .append(points == 1 ? " pt\nRMS " : " pts\nRMS ")
-                                         .append(micrometres_text(rms[block]))
-                                         .append(" ")
-                                         .append(unit_text(options.unit)));
+      // An image without points has no RMS: "-", as the -stats table shows it.
+      std::string figures = std::to_string(points).append(points == 1 ? " pt\nRMS " : " pts\nRMS ");
+      if (points == 0)
+        figures.append("-");
+      else
+        figures.append(micrometres_text(rms[block])).append(" ").append(unit_text(options.unit));
+      sheets.panel_figures.push_back(std::move(figures));
     }
   }
 

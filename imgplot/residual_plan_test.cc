@@ -285,6 +285,12 @@ TEST(ResidualPlanTest, ASheetDrawsEveryImageInOneFrameWithOneKey) {
   EXPECT_EQ(plan.sheet->starts, std::vector<std::size_t>{0});
   EXPECT_EQ(plan.sheet->panel_names[1], "b");
   EXPECT_EQ(plan.sheet->panel_figures[1], "1 pt\nRMS 3.00 um");
+  // An image without points has no RMS.
+  TokenReader with_empty("a 200 100 p1 10 10 1 1 stop-dep b 400 300 stop-dep");
+  const ResidualScriptPlan empty_panel =
+      plan_residual_script(read_residual_file(with_empty).file, {kImgplotProfile, options, "r_res"});
+  ASSERT_TRUE(empty_panel.sheet.has_value());
+  EXPECT_EQ(empty_panel.sheet->panel_figures[1], "0 pts\nRMS -");
   for (const PicturePlan& picture : plan.pictures) {
     EXPECT_EQ(picture.name, "r_res.png");
     EXPECT_EQ(picture.x_range.high, 200);  // one frame: the last block's, as without -frame
