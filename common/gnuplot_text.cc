@@ -1,6 +1,8 @@
 #include "gnuplot_text.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 
 #include "common/utf8.h"
 
@@ -89,7 +91,46 @@ void write_drawn_quoted_content(OutputBuffer& out, std::string_view text, Termin
   for_each_drawable_piece(text, terminal, [&](std::string_view piece) { write_quoted_content(out, piece); });
 }
 
+namespace {
+
+// The bytes a character of a data string takes once written.
+std::size_t written_width(char c) {
+  return c == '\\' || c == '"' ? 2 : c == '\0' ? 4 : 1;
+}
+
+// A text so long that its data string could pass kLongestDataString: made drawable first, then
+// cut before the first character that no longer fits with "..." after it.
+void write_long_drawn_data_string(OutputBuffer& out, std::string_view text, TerminalKind terminal) {
+  std::string drawable;
+  for_each_drawable_piece(text, terminal, [&](std::string_view piece) { drawable.append(piece); });
+  std::size_t written = 0;
+  for (const char c : drawable) written += written_width(c);
+  std::string_view shown = drawable;
+  const bool cut = written > kLongestDataString;
+  if (cut) {
+    constexpr std::size_t kRoom = kLongestDataString - 3;  // for the "..."
+    std::size_t end = 0;
+    written = 0;
+    while (end < drawable.size()) {
+      const std::size_t length = std::max<std::size_t>(1, utf8_character_length(shown.substr(end)));
+      std::size_t width = 0;
+      for (std::size_t at = end; at < end + length; ++at) width += written_width(drawable[at]);
+      if (written + width > kRoom) break;
+      written += width;
+      end += length;
+    }
+    shown = shown.substr(0, end);
+  }
+  out << '"';
+  write_data_string_content(out, shown);
+  out << (cut ? "...\"" : "\"");
+}
+
+}  // namespace
+
 void write_drawn_data_string(OutputBuffer& out, std::string_view text, TerminalKind terminal) {
+  // Each byte takes at most four once written (a NUL as \000, a stray byte as U+FFFD).
+  if (text.size() * 4 > kLongestDataString) return write_long_drawn_data_string(out, text, terminal);
   out << '"';
   if (takes_any_bytes(terminal)) {  // the usual case, direct
     write_data_string_content(out, text);

@@ -39,7 +39,13 @@ void write_data_string(OutputBuffer& out, std::string_view text);
 // Hands the text on in pieces, without a copy (it runs while a script is written).
 void for_each_drawable_piece(std::string_view text, TerminalKind terminal, FunctionRef<void(std::string_view)> piece);
 
-// write_quoted_content and write_data_string of the text as the terminal can draw it.
+// The most bytes a data string takes between its quotes: gnuplot's data reader cuts a longer
+// one, with a warning.
+inline constexpr std::size_t kLongestDataString = 1000;
+
+// write_quoted_content and write_data_string of the text as the terminal can draw it; a data
+// string that would take more than kLongestDataString bytes is cut before a character, with
+// "..." after it.
 void write_drawn_quoted_content(OutputBuffer& out, std::string_view text, TerminalKind terminal);
 void write_drawn_data_string(OutputBuffer& out, std::string_view text, TerminalKind terminal);
 

@@ -99,5 +99,42 @@ TEST(GnuplotTextTest, DrawnTextIsQuotedAfterItIsMadeDrawable) {
   EXPECT_EQ(script, "it'.\"'\".'s]]\xe2\x80\x8b>\xef\xbf\xbd \"\\\"q\\\"\xef\xbf\xbd\\\\\"");
 }
 
+TEST(GnuplotTextTest, ADataStringStaysShortEnoughForGnuplotsReader) {
+  const auto written = [](const std::string& text, TerminalKind terminal) {
+    std::string script;
+    OutputBuffer out(script);
+    write_drawn_data_string(out, text, terminal);
+    out.flush();
+    return script;
+  };
+  const std::string kEuro = "\xe2\x82\xac";
+  std::string euros;
+  for (int i = 0; i < 400; ++i) euros += kEuro;
+  const struct {
+    const char* name;
+    std::string text;
+    TerminalKind terminal;
+    std::string expected;
+  } cases[] = {
+      {"as long as fits", std::string(1000, 'a'), TerminalKind::png, '"' + std::string(1000, 'a') + '"'},
+      {"one byte more", std::string(1001, 'a'), TerminalKind::png, '"' + std::string(997, 'a') + "...\""},
+      {"escapes count as written", std::string(600, '\\'), TerminalKind::png, '"' + std::string(996, '\\') + "...\""},
+      {"never half a character", "a" + euros, TerminalKind::svg, "\"a" + euros.substr(0, 3 * 332) + "...\""},
+      {"stray bytes count as drawn", std::string(400, '\xff'), TerminalKind::svg,
+       [] {
+         std::string shown = "\"";
+         for (int i = 0; i < 332; ++i) shown += "\xef\xbf\xbd";
+         return shown + "...\"";
+       }()},
+      {"a long text that fits once drawn", std::string(300, 'b'), TerminalKind::eps, '"' + std::string(300, 'b') + '"'},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string script = written(c.text, c.terminal);
+    EXPECT_EQ(script, c.expected);
+    EXPECT_LE(script.size(), kLongestDataString + 2);
+  }
+}
+
 }  // namespace
 }  // namespace plots

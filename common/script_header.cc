@@ -167,6 +167,7 @@ void write_script_header(ScriptWriter& script, const PicturePlan& picture) {
   const ToolProfile& profile = script.profile;
   const PlotOptions& options = script.options;
   write_terminal_line(out, profile, options, picture.canvas);
+  if (picture.plain_terminal_text) out << "set termoption noenhanced\n";
   write_output_line(out, picture.name);
   out << "set pointsize " << GeneralNumber{options.point_size} << '\n';
   write_title_line(out, profile, options, picture.image_name);

@@ -49,6 +49,9 @@ struct PicturePlan {
   // The axes' label lines where they are not the profile's (another unit); empty for those.
   std::string x_label_line;
   std::string y_label_line;
+  // gnuplot sizes a title as enhanced text whatever the title's own mode, and warns at a brace
+  // it cannot parse there: the terminal's texts are plain for the whole script then.
+  bool plain_terminal_text = false;
 };
 
 // The marks a picture draws besides the points and vectors of every picture.

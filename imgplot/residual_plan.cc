@@ -279,6 +279,14 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   whole.end = file.points.size();
   const std::pair<double, double> largest_area = largest_image_area(file);
   frame_picture(whole, file, options, std::size_t(-1), largest_area);
+  // The titles of pictures and panels of images hold the images' names.
+  if (each_image) {
+    const auto holds_brace = [](std::string_view text) { return text.find_first_of("{}") != std::string_view::npos; };
+    bool brace = holds_brace(options.input_name);
+    for (std::size_t block = 0; block < file.blocks.size() && !brace; ++block)
+      brace = holds_brace(block_name(file, block));
+    plan.pictures.front().plain_terminal_text = brace;
+  }
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     PicturePlan& picture = plan.pictures[index];
     if (!sheet) picture.name = std::move(names[index]);
