@@ -310,12 +310,12 @@ PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProf
   // Only sizes that gnuplot draws as asked: beyond them it quietly draws another size, or
   // none. A size in pixels is a whole number of them.
   if (options.size) {
-    const bool pixels = terminal_info(options.terminal).size_in_pixels;
+    const TerminalInfo& terminal = terminal_info(options.terminal);
+    const bool pixels = terminal.size_in_pixels;
     const double sides[] = {options.size->width, options.size->height};
     for (int side = 0; side < 2; ++side) {
       const double value = pixels ? std::round(sides[side]) : sides[side];
-      if (!(value >= (pixels ? kSmallestPixels : kSmallestInches) &&
-            value <= (pixels ? kLargestPixels : kLargestInches)))
+      if (!(value >= terminal.smallest_side && value <= (pixels ? kLargestPixels : kLargestInches)))
         fail_with(profile, messages::kIllegalArgument, state.size_texts[side]);
     }
   }

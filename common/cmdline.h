@@ -72,10 +72,9 @@ struct PlotOptions {
 // The largest -pointsize: beyond it gnuplot draws for minutes, or never finishes.
 inline constexpr float kLargestPointSize = 100;
 
-// The picture sizes -size takes: a side in pixels (png, pngcairo, svg) or in inches (eps, pdf).
-inline constexpr double kSmallestPixels = 16;
+// The picture sizes -size takes: a side in pixels (png, pngcairo, svg) or in inches (eps, pdf),
+// from the terminal's smallest side up to these.
 inline constexpr double kLargestPixels = 16384;
-inline constexpr double kSmallestInches = 0.25;
 inline constexpr double kLargestInches = 200;
 
 // Returns the options when the run is to go on; in every other case it writes the usage text,

@@ -162,10 +162,12 @@ TEST(CmdlineTest, TakesEverySizeThatGnuplotDrawsAsAsked) {
     std::vector<const char*> arguments;
     double width, height;
   } cases[] = {
-      {{"-size", "16", "16384", "a"}, 16, 16384},
-      {{"-size", "15.5", "16384.4", "a"}, 15.5, 16384.4},  // whole pixels once rounded
-      {{"-term", "svg", "-size", "640", "480", "a"}, 640, 480},
-      {{"-term", "eps", "-size", "0.25", "200", "a"}, 0.25, 200},
+      {{"-size", "400", "16384", "a"}, 400, 16384},
+      {{"-size", "399.5", "16384.4", "a"}, 399.5, 16384.4},  // whole pixels once rounded
+      {{"-term", "svg", "-size", "350", "480", "a"}, 350, 480},
+      {{"-term", "pngcairo", "-size", "640", "400", "a"}, 640, 400},
+      {{"-term", "eps", "-size", "2.5", "200", "a"}, 2.5, 200},
+      {{"-term", "pdf", "-size", "3", "2.5", "a"}, 3, 2.5},
       {{"-size", "1200", "900", "-term", "pdf", "-size", "8", "6", "a"}, 8, 6},  // the later size holds
   };
   for (const auto& c : cases) {
@@ -203,7 +205,15 @@ TEST(CmdlineDeathTest, EveryFaultEndsTheRunWithItsText) {
       {"infinite scale", {"-vscale", "1e999", "a"}, 1, "^testplot: Illegal argument: 1e999\n$"},
       {"point size too large for a float", {"-pointsize", "1e39", "a"}, 1, "^testplot: Illegal argument: 1e39\n$"},
       {"offset too large for a float", {"-offset", "0", "-4e38", "a"}, 1, "^testplot: Illegal argument: -4e38\n$"},
-      {"size below 16 pixels", {"-size", "15.4", "900", "a"}, 1, "^testplot: Illegal argument: 15.4\n$"},
+      {"size below 400 pixels", {"-size", "399.4", "900", "a"}, 1, "^testplot: Illegal argument: 399.4\n$"},
+      {"svg size below 350 pixels",
+       {"-term", "svg", "-size", "900", "349", "a"},
+       1,
+       "^testplot: Illegal argument: 349\n$"},
+      {"pngcairo size below 400 pixels",
+       {"-term", "pngcairo", "-size", "300", "900", "a"},
+       1,
+       "^testplot: Illegal argument: 300\n$"},
       {"size above 16384 pixels", {"-size", "900", "16384.5", "a"}, 1, "^testplot: Illegal argument: 16384.5\n$"},
       {"size past 32 bits", {"-size", "4294967297", "900", "a"}, 1, "^testplot: Illegal argument: 4294967297\n$"},
       {"svg size of no width",
@@ -214,10 +224,11 @@ TEST(CmdlineDeathTest, EveryFaultEndsTheRunWithItsText) {
        {"-size", "6", "4", "-term", "png", "a"},
        1,
        "^testplot: Illegal argument: 6\n$"},
-      {"eps size below a quarter inch",
-       {"-term", "eps", "-size", "0.01", "3", "a"},
+      {"eps size below 2.5 inches",
+       {"-term", "eps", "-size", "2.4", "3", "a"},
        1,
-       "^testplot: Illegal argument: 0.01\n$"},
+       "^testplot: Illegal argument: 2.4\n$"},
+      {"pdf size below 2.5 inches", {"-term", "pdf", "-size", "4", "2", "a"}, 1, "^testplot: Illegal argument: 2\n$"},
       {"pdf size above 200 inches",
        {"-size", "4", "200.5", "-term", "pdf", "a"},
        1,

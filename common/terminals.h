@@ -28,6 +28,7 @@ struct TerminalInfo {
   // holds one is written noenhanced. postscript and svg also take a backslash for the start of
   // an escape.
   std::string_view enhanced_characters;
+  double smallest_side;  // of a picture -size takes, in the terminal's unit
 };
 
 // Every terminal, in the order of TerminalKind.
