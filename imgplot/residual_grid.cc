@@ -15,9 +15,11 @@ GridShape grid_shape(PlotRange x, PlotRange y, std::size_t columns) {
   const double height = std::fabs(y.high - y.low);
   shape.left = std::min(x.low, x.high);
   shape.bottom = std::min(y.low, y.high);
+  shape.right = std::max(x.low, x.high);
+  shape.top = std::max(y.low, y.high);
   shape.cell = std::max(width / static_cast<double>(columns), height / static_cast<double>(kMostGridRows));
   if (!(shape.cell > 0) || !std::isfinite(shape.cell)) return {};
-  // A last column or row cut short by the frame's edge still counts: up to a cell past it.
+  // A last column or row cut short by the frame's edge still counts, as far as the edge.
   const double across = std::ceil(width / shape.cell - 1e-9);
   const double down = std::ceil(height / shape.cell - 1e-9);
   shape.columns = static_cast<std::size_t>(std::clamp(across, 1.0, static_cast<double>(columns)));
@@ -37,7 +39,8 @@ std::vector<GridCell> GridMeans::cells(std::span<const ResidualPoint> points, co
   const auto cell_of = [&](const ResidualPoint& point) {
     const double column = std::floor((point.x - shape.left) / shape.cell);
     const double row = std::floor((point.y - shape.bottom) / shape.cell);
-    // Also false for a coordinate that is no number.
+    // Also false for a coordinate that is no number; the frame's edges belong to it.
+    if (!(point.x <= shape.right && point.y <= shape.top)) return kNoCell;
     if (!(column >= 0 && column < columns && row >= 0 && row < rows)) return kNoCell;
     if (!std::isfinite(point.vx) || !std::isfinite(point.vy)) return kNoCell;
     return static_cast<std::uint32_t>(static_cast<std::size_t>(row) * shape.columns + static_cast<std::size_t>(column));
@@ -70,8 +73,12 @@ std::vector<GridCell> GridMeans::cells(std::span<const ResidualPoint> points, co
       const std::size_t row_index = at / shape.columns;  // cells are numbered row by row
       const double column = static_cast<double>(at % shape.columns);
       const double row = static_cast<double>(row_index);
-      cells.push_back({shape.left + (column + 0.5) * shape.cell, shape.bottom + (row + 0.5) * shape.cell,
-                       sum.vx / count, sum.vy / count, sum.points});
+      // The middle of the cell's part inside the frame.
+      const double x_low = shape.left + column * shape.cell;
+      const double y_low = shape.bottom + row * shape.cell;
+      const double x_high = std::min(x_low + shape.cell, shape.right);
+      const double y_high = std::min(y_low + shape.cell, shape.top);
+      cells.push_back({(x_low + x_high) / 2, (y_low + y_high) / 2, sum.vx / count, sum.vy / count, sum.points});
     }
     sum = {};
   }

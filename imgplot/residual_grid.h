@@ -34,10 +34,14 @@ inline constexpr std::size_t kFewestGridPoints = 3;
 // stays small.
 inline constexpr std::size_t kMostGridRows = 1000;
 
-// The shape of a grid over a frame (its ranges as drawn, finite and of some width).
+// The shape of a grid over a frame (its ranges as drawn, finite and of some width): square
+// cells from the bottom left, the last column and the last row cut short at the frame's edge
+// where it does not hold a whole cell.
 struct GridShape {
   double left = 0;
   double bottom = 0;
+  double right = 0;
+  double top = 0;
   double cell = 0;  // a cell's side
   std::size_t columns = 0;
   std::size_t rows = 0;
@@ -48,7 +52,8 @@ GridShape grid_shape(PlotRange x, PlotRange y, std::size_t columns);
 class GridMeans {
  public:
   // The cells of `shape` with at least kFewestGridPoints points of those given inside the
-  // frame (residuals that are no finite number left out), row by row from the bottom left.
+  // frame (residuals that are no finite number left out), row by row from the bottom left; a
+  // cell's centre is that of its part inside the frame.
   std::vector<GridCell> cells(std::span<const ResidualPoint> points, const GridShape& shape);
 
  private:

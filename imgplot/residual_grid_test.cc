@@ -64,6 +64,31 @@ TEST(ResidualGridTest, MeansOfCellsOfThreePointsOrMoreAndNothingElse) {
   EXPECT_TRUE(means.cells(huge, shape).empty());
 }
 
+TEST(ResidualGridTest, TheLastRowIsCutShortAtTheFrameAndItsMeanDrawnInside) {
+  // A 36 x 24 mm frame: 5 columns of 7.2 mm give 4 rows, the top one 2.4 mm high; 2 columns
+  // of 18 mm give 2 rows, the top one 6 mm high.
+  const struct {
+    std::size_t columns;
+    double top_row_centre;
+    double right_column_centre;
+  } cases[] = {{5, 10800, 14400}, {2, 9000, 9000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.columns);
+    const GridShape shape = grid_shape({-18000, 18000}, {-12000, 12000}, c.columns);
+    EXPECT_EQ(shape.top, 12000);
+    // Three points in the top right corner, the top edge too, and one above the frame.
+    const std::vector<ResidualPoint> points = {
+        {17000, 11000, 1, 2}, {17500, 11900, 1, 2}, {17900, 12000, 1, 2}, {17900, 12001, 50, 50}};
+    GridMeans means;
+    const std::vector<GridCell> cells = means.cells(points, shape);
+    ASSERT_EQ(cells.size(), 1U);
+    EXPECT_EQ(cells[0].x, c.right_column_centre);
+    EXPECT_EQ(cells[0].y, c.top_row_centre);
+    EXPECT_EQ(cells[0].points, 3U);
+    EXPECT_EQ(cells[0].vx, 1);
+  }
+}
+
 TEST(ResidualGridTest, ManyPointsAreMeanedInTheirOrderToTheBit) {
   // More points than one part of a pass holds, whose cells are found on every core: each
   // cell's sums must still be those of the points added in their order, to the bit, with the

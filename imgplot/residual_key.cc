@@ -1,6 +1,7 @@
 #include "residual_key.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -34,14 +35,15 @@ std::vector<KeyEntry> residual_key_entries(const PlotOptions& options, const Ima
   return entries;
 }
 
-std::string grid_arrow_style_line(std::size_t columns, bool sheet) {
-  // Heads a third of a cell long, so that they stay within their cells however fine the grid
-  // and however small the panel; thinner lines on the small panels of a sheet.
+std::string grid_arrow_style_line(double cell_on_screen, bool sheet) {
+  // Heads in screen units like the other arrows': a third of a cell long, so that they stay
+  // within their cells however fine the grid, but no longer than a picture's own arrow heads;
+  // thinner lines on the small panels of a sheet.
+  const double head = std::isfinite(cell_on_screen) ? std::clamp(cell_on_screen / 3, 0.002, 0.012) : 0.012;
   std::string line;
   OutputBuffer out(line);
-  out << "set style arrow " << std::uint64_t{kGridArrowStyle} << " head filled size graph "
-      << GeneralNumber{1.0 / (3.0 * static_cast<double>(std::max<std::size_t>(columns, 1))), 4} << ", 20 lw "
-      << (sheet ? "1.5" : "3") << " lc rgb 'black'";
+  out << "set style arrow " << std::uint64_t{kGridArrowStyle} << " head filled size screen " << GeneralNumber{head, 3}
+      << ", 20 lw " << (sheet ? "1.5" : "3") << " lc rgb 'black'";
   out.flush();
   return line;
 }

@@ -19,7 +19,8 @@ std::vector<KeyEntry> residual_key_entries(const PlotOptions& options, const Ima
 // The grid's mean arrows: heavy, with a head, in black; the points under them drawn light.
 inline constexpr int kGridArrowStyle = 8;
 inline constexpr std::string_view kLightColor = "#B0B0B0";
-std::string grid_arrow_style_line(std::size_t columns, bool sheet);
+// Its style line, for cells cell_on_screen of the picture's width wide.
+std::string grid_arrow_style_line(double cell_on_screen, bool sheet);
 
 // The entry of an image drawn in a colour of its own (0xRRGGBB): a point of that colour, and
 // the image's name.

@@ -553,7 +553,11 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     std::vector<std::string>& lines = plan.pictures.front().style_lines;
     if (plan.color_column == ResidualScriptPlan::ColorColumn::none)
       lines.push_back("set style arrow 7 nohead lw 1 lc rgb '" + std::string(kLightColor) + "'");
-    lines.push_back(grid_arrow_style_line(options.grid_columns, sheet));
+    // A cell's width as a share of the picture's: a panel's graph on a sheet.
+    const PictureGeometry& geometry = frames[largest].geometry;
+    const double graph_share = sheet ? plan.sheet->layout.graph.width / plan.sheet->layout.canvas.width
+                                     : geometry.graph_width / geometry.picture.width;
+    lines.push_back(grid_arrow_style_line(graph_share / static_cast<double>(options.grid_columns), sheet));
   }
 
   if (options.summary)
