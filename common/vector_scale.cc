@@ -76,6 +76,27 @@ double length_percentile(std::span<const double> lengths, std::size_t percent) {
   return ranked_value(lengths, RankedValues::positive_finite, (percent * count + 99) / 100 - 1);  // the nearest rank
 }
 
+double length_percentile_without(std::span<const double> lengths, std::vector<double> left_out, std::size_t percent) {
+  std::erase_if(left_out, [](double length) { return !(length > 0 && std::isfinite(length)); });
+  const std::size_t all = ranked_count(lengths, RankedValues::positive_finite);
+  if (left_out.size() >= all) return 0.0;
+  std::sort(left_out.begin(), left_out.end());
+  const std::size_t kept = all - left_out.size();
+  const std::size_t rank = (percent * kept + 99) / 100 - 1;  // among the lengths kept
+  // The length of rank `rank` among those kept is that of rank + j among all, where j of the
+  // left out are no longer than it: j grows from 0 until it holds (once, mostly: the flagged
+  // are the longest).
+  std::size_t before = 0;
+  double value = 0.0;
+  for (;;) {
+    value = ranked_value(lengths, RankedValues::positive_finite, std::min(rank + before, all - 1));
+    const auto no_longer =
+        static_cast<std::size_t>(std::upper_bound(left_out.begin(), left_out.end(), value) - left_out.begin());
+    if (no_longer <= before || rank + before >= all - 1) return value;
+    before = no_longer;
+  }
+}
+
 double typical_long_length(std::span<const double> lengths) {
   return length_percentile(lengths, 95);
 }

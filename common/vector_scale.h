@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <vector>
 
 #include "common/function_ref.h"
 #include "common/output_buffer.h"
@@ -25,6 +26,9 @@ double next_smaller_1_2_5(double round);
 // The nearest-rank percentile (1 to 100) of the lengths that are finite and above zero: the
 // smallest length that percent of them reach; 0 when there is none. Found on every core.
 double length_percentile(std::span<const double> lengths, std::size_t percent);
+// The same over the lengths but those left out (each one of the lengths, once: the flagged
+// vectors'), so that a few blunders do not stretch a colour box that the rest share.
+double length_percentile_without(std::span<const double> lengths, std::vector<double> left_out, std::size_t percent);
 
 // The length of a typical long vector: the 95th percentile, so that one blunder does not set
 // the scale for all.

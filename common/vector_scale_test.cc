@@ -109,6 +109,48 @@ TEST(VectorScaleTest, PercentilesOfManyLengthsAreTheirNearestRanks) {
   }
 }
 
+TEST(VectorScaleTest, APercentileLeavesTheFlaggedLengthsOut) {
+  // 1 ... 1000 with ties, and lengths that do not count.
+  std::vector<double> lengths;
+  for (int i = 1; i <= 1000; ++i) lengths.push_back(i);
+  lengths.insert(lengths.end(), {500, 500, 0, -3, NAN, HUGE_VAL});
+  // By sorting what is kept: the definition.
+  const auto expected = [&](const std::vector<double>& left_out, std::size_t percent) {
+    std::vector<double> kept;
+    for (const double length : lengths)
+      if (std::isfinite(length) && length > 0) kept.push_back(length);
+    for (const double length : left_out) {
+      const auto at = std::find(kept.begin(), kept.end(), length);
+      if (at != kept.end()) kept.erase(at);
+    }
+    std::sort(kept.begin(), kept.end());
+    return percentile_of_sorted(kept, percent);
+  };
+  const struct {
+    const char* name;
+    std::vector<double> left_out;
+  } cases[] = {
+      {"none", {}},
+      {"the ten longest", {1000, 999, 998, 997, 996, 995, 994, 993, 992, 991}},
+      {"a hundred longest",
+       [] {
+         std::vector<double> longest;
+         for (int i = 901; i <= 1000; ++i) longest.push_back(i);
+         return longest;
+       }()},
+      {"short and long ones", {1, 2, 3, 1000, 999, 500}},
+      {"ties", {500, 500, 500}},
+      {"lengths that do not count", {0, NAN, HUGE_VAL}},
+  };
+  for (const auto& c : cases) {
+    for (const std::size_t percent : {1U, 50U, 99U, 100U}) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << percent << " %");
+      EXPECT_EQ(length_percentile_without(lengths, c.left_out, percent), expected(c.left_out, percent));
+    }
+  }
+  EXPECT_EQ(length_percentile_without(std::vector<double>{5}, {5}, 99), 0);  // nothing left
+}
+
 TEST(VectorScaleTest, ATypicalVectorIsDrawnAsLongAsNeighboursLieApart) {
   const struct {
     double typical_length;

@@ -480,9 +480,13 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     box.label = "image number";
     color_box = std::move(box);
   } else if (colored) {
-    // The box runs to the 99th percentile, so that a few blunders do not take the palette.
+    // The box runs to the 99th percentile of the vectors not flagged, so that blunders do not
+    // take the palette.
+    std::vector<double> flagged_lengths;
+    for (const FlaggedResidualList& flagged : plan.flagged)
+      for (const FlaggedResidual& residual : flagged) flagged_lengths.push_back(lengths[residual.point]);
     ColorBox box;
-    box.high = length_percentile(lengths, 99);
+    box.high = length_percentile_without(lengths, std::move(flagged_lengths), 99);
     if (!(box.high > 0) || !std::isfinite(box.high)) box.high = 1.0;
     box.label = "residual length (" + std::string(unit_text(options.unit)) + ")";
     color_box = std::move(box);

@@ -303,9 +303,13 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   plan.length_colors = colored && !list.corrections.empty();
 
   if (plan.length_colors) {
-    // The box runs to the 99th percentile, so that a few blunders do not take the palette.
+    // The box runs to the 99th percentile of the vectors not flagged, so that blunders do not
+    // take the palette.
+    std::vector<double> flagged_lengths;
+    for (const FlaggedPoint& flagged : plan.flagged)
+      if (flagged.correction != FlaggedPoint::kNoCorrection) flagged_lengths.push_back(lengths[flagged.correction]);
     ColorBox box;
-    box.high = length_percentile(lengths, 99) * 1000.0;
+    box.high = length_percentile_without(lengths, std::move(flagged_lengths), 99) * 1000.0;
     if (!(box.high > 0) || !std::isfinite(box.high)) box.high = 1.0;
     box.label = "correction length (mm)";
     picture.color_box = std::move(box);

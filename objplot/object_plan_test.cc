@@ -201,6 +201,23 @@ TEST(ObjectPlanTest, ColourByLengthRunsTheBoxToThe99thPercentile) {
   EXPECT_DOUBLE_EQ(planned.picture.color_box->high, 1.98);
   EXPECT_GT(planned.picture.panel.size, 0);
   EXPECT_EQ(planned.sources[1], "'-' using 1:2:3:4:5 with vectors arrowstyle 4");
+
+  // Flagged vectors are left out of it: with the ten longest flagged (six blunders of a metre,
+  // then 0.196 m and down), the 99th percentile of the 190 others, the 189th: 1.89 mm; with
+  // -around a point, its own vector is left out too.
+  ObjectPointList blunders;
+  for (int i = 1; i <= 200; ++i)
+    append_record(blunders, std::to_string(i), ObjectPoint{i * 10.0, (i % 7) * 10.0, 3},
+                  CorrectionVector{i >= 195 ? 1.0 : i * 1e-5, 0, 0});
+  options.worst = 10;
+  const ObjectScriptPlan flagged = plan(blunders, options);
+  ASSERT_EQ(flagged.flagged.size(), 10U);
+  EXPECT_DOUBLE_EQ(flagged.picture.color_box->high, 1.89);
+  options.worst = 0;
+  options.around_name = "189";
+  options.around_radius = 1e6;
+  const ObjectScriptPlan around = plan(list, options);
+  EXPECT_DOUBLE_EQ(around.picture.color_box->high, 1.99);  // the 198th of the 199 others
 }
 
 }  // namespace
