@@ -109,8 +109,25 @@ void write_text_setting(OutputBuffer& out, std::string_view setting, std::string
 void write_histogram(OutputBuffer& out, const HistogramPanel& panel, TerminalKind terminal) {
   write_text_setting(out, "set title", panel.title, terminal);
   write_text_setting(out, "set xlabel", panel.x_label, terminal);
-  out << "set ylabel 'count'\nset xrange [*:*]\n";
   const Histogram& histogram = panel.histogram;
+  out << "set ylabel 'count'\n";
+  // gnuplot draws an arrow beyond the range too, into the panel beside: a mark beyond the bins
+  // widens the range to hold it, with a twentieth of room on either side.
+  const double bins_low = histogram.low;
+  const double bins_high = histogram.low + static_cast<double>(histogram.counts.size()) * histogram.width;
+  double low = bins_low;
+  double high = bins_high;
+  for (const double mark : panel.marks) {
+    if (!std::isfinite(mark)) continue;
+    low = std::min(low, mark);
+    high = std::max(high, mark);
+  }
+  if (low < bins_low || high > bins_high) {
+    const double room = (high - low) / 20;
+    out << "set xrange [" << GeneralNumber{low - room, kDigits} << ':' << GeneralNumber{high + room, kDigits} << "]\n";
+  } else {
+    out << "set xrange [*:*]\n";
+  }
   out << "set boxwidth " << GeneralNumber{histogram.width, kDigits} << " absolute\n";
   // Counts from zero, and room above the highest for the key.
   const std::size_t highest = *std::max_element(histogram.counts.begin(), histogram.counts.end());

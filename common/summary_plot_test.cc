@@ -67,6 +67,29 @@ TEST(SummaryPlotTest, TheHistogramOfManyValuesCountsEachInItsBin) {
   EXPECT_EQ(histogram.counts, expected);
 }
 
+TEST(SummaryPlotTest, AMarkBeyondTheBinsWidensTheRangeToHoldIt) {
+  // Values 3 to 5, marks at -4 and 4: the range holds both; marks inside leave it to gnuplot.
+  std::vector<double> values = {3, 3.5, 4, 4.5, 5};
+  const struct {
+    std::vector<double> marks;
+    const char* range;
+  } cases[] = {
+      {{-4, 4}, "set xrange [-4.45:5.45]\n"},
+      {{3.5, 4}, "set xrange [*:*]\n"},
+      {{NAN, 4}, "set xrange [*:*]\n"},
+  };
+  for (const auto& c : cases) {
+    SummaryPlan summary;
+    summary.name = "s.png";
+    summary.histograms.push_back({"w", "w (mm)", histogram_of(values), c.marks, "RMS"});
+    std::string script;
+    OutputBuffer out(script);
+    write_summary(out, summary, TerminalKind::png);
+    out.flush();
+    EXPECT_NE(script.find(c.range), std::string::npos) << script;
+  }
+}
+
 TEST(SummaryPlotTest, TheSummaryIsNamedAfterThePictureAndDrawsEveryPanel) {
   EXPECT_EQ(summary_picture_name("net_opa.png"), "net_opa_summary.png");
   EXPECT_EQ(summary_picture_name("out/a.b/pic"), "out/a.b/pic_summary");
