@@ -121,9 +121,24 @@ void lay_out_color_box(ColorBox& box, const PictureKey* key, const PictureGeomet
   box.size = {on_picture(2 * column), on_picture(height)};
 }
 
-void write_side_panel_margin(OutputBuffer& out, const SidePanel& panel) {
+void write_side_panel_margin(OutputBuffer& out, const SidePanel& panel,
+                             const std::optional<PictureGeometry>& fixed_graph) {
   if (!(panel.size > 0) || panel.side == PanelSide::none) return;
-  out << (panel.side == PanelSide::right ? "set rmargin " : "set bmargin ") << GeneralNumber{panel.size, 4} << '\n';
+  const PictureGeometry graph = fixed_graph.value_or(PictureGeometry{});
+  const double left = graph.graph_left / graph.picture.width;
+  const double right = (graph.graph_left + graph.graph_width) / graph.picture.width;
+  const double bottom = graph.graph_bottom / graph.picture.height;
+  const double top = (graph.graph_bottom + graph.graph_height) / graph.picture.height;
+  // A graph of (almost) no width or height, of ranges far wider than high, is left to gnuplot,
+  // which draws it of some.
+  constexpr double kLeastShare = 0.01;
+  if (!fixed_graph || !(right - left >= kLeastShare && top - bottom >= kLeastShare)) {
+    out << (panel.side == PanelSide::right ? "set rmargin " : "set bmargin ") << GeneralNumber{panel.size, 4} << '\n';
+    return;
+  }
+  out << "set lmargin at screen " << GeneralNumber{left, 6} << "\nset rmargin at screen " << GeneralNumber{right, 6}
+      << "\nset bmargin at screen " << GeneralNumber{bottom, 6} << "\nset tmargin at screen " << GeneralNumber{top, 6}
+      << '\n';
 }
 
 void write_key_settings(OutputBuffer& out, const PictureKey& key, TerminalKind terminal) {

@@ -97,7 +97,9 @@ void lay_out_color_box(ColorBox& box, const PictureKey* key, const PictureGeomet
 // The lines that reserve the panel and set the key and the reference vector; written before
 // the plot command and after any numbered label, whose numbers an unnumbered label would
 // otherwise take.
-void write_side_panel_margin(OutputBuffer& out, const SidePanel& panel);
+// With fixed_graph, the graph's four edges at the screen places it gives.
+void write_side_panel_margin(OutputBuffer& out, const SidePanel& panel,
+                             const std::optional<PictureGeometry>& fixed_graph);
 // Their texts are written as the terminal can draw them.
 void write_key_settings(OutputBuffer& out, const PictureKey& key, TerminalKind terminal);
 void write_color_box_settings(OutputBuffer& out, const ColorBox& box, TerminalKind terminal);

@@ -52,6 +52,10 @@ struct PicturePlan {
   // gnuplot sizes a title as enhanced text whatever the title's own mode, and warns at a brace
   // it cannot parse there: the terminal's texts are plain for the whole script then.
   bool plain_terminal_text = false;
+  // Where a panel beside the graph holds the key, the reference vector or the colour box: the
+  // graph as the plan laid them out around it, its edges fixed there, so that a font wider or
+  // narrower than the one estimated moves neither it nor them.
+  std::optional<PictureGeometry> fixed_graph;
 };
 
 // The marks a picture draws besides the points and vectors of every picture.

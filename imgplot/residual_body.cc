@@ -164,7 +164,7 @@ void ResidualScriptBody::write_head(std::size_t index, OutputBuffer& out) const 
     write_next_picture(script, picture);
   }
   const PictureKey* key = picture.key ? &*picture.key : nullptr;
-  write_side_panel_margin(out, picture.panel);
+  write_side_panel_margin(out, picture.panel, picture.fixed_graph);
   const TerminalKind terminal = script.options.terminal;
   if (key != nullptr) write_key_settings(out, *key, terminal);
   if (picture.color_box) write_color_box_settings(out, *picture.color_box, terminal);

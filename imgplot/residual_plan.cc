@@ -453,6 +453,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       const bool same_ranges = index > 0 && same_range(picture.x_range, plan.pictures[index - 1].x_range) &&
                                same_range(picture.y_range, plan.pictures[index - 1].y_range);
       frames.push_back(same_ranges ? frames.back() : plan_frame(drawn, picture.x_range, picture.y_range, panel));
+      if (panel.size > 0 && panel.side != PanelSide::none) picture.fixed_graph = frames.back().geometry;
     }
     largest_side = std::max(largest_side, larger_side(frames.back()));
     if (options.automatic_scale && index % every == 0) {

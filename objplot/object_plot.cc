@@ -223,7 +223,7 @@ void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, con
   }
   if (plan.text_boxes) out << "set style textbox opaque noborder margins 1, 1\n";
   const PictureKey* key = plan.picture.key ? &*plan.picture.key : nullptr;
-  write_side_panel_margin(out, plan.picture.panel);
+  write_side_panel_margin(out, plan.picture.panel, plan.picture.fixed_graph);
   if (key != nullptr) write_key_settings(out, *key, terminal);
   if (plan.picture.color_box) write_color_box_settings(out, *plan.picture.color_box, terminal);
   write_plot_command(out, sources, key, terminal);
