@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "common/label_width.h"
 #include "common/number_formatting.h"
@@ -134,51 +135,83 @@ std::vector<bool> flagged_name_sides(const PictureFrame& frame, const PlotOption
     bool meets(const Box& other) const {
       return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
     }
+    // Whether the segment from (x0, y0) by (dx, dy) crosses the box: clipped to it slab by slab.
+    bool meets_segment(double x0, double y0, double dx, double dy) const {
+      double enter = 0;
+      double leave = 1;
+      const auto clip = [&](double start, double delta, double low, double high) {
+        if (delta == 0) return start > low && start < high;
+        double t0 = (low - start) / delta;
+        double t1 = (high - start) / delta;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        return enter < leave;
+      };
+      return clip(x0, dx, left, right) && clip(y0, dy, bottom, top);
+    }
   };
-  // A name's label right of its point and left of it, and whether the graph's right edge cuts
-  // the one right of it.
+  // A name's label right of its point and left of it, whether the graph's right edge cuts the
+  // one right of it, and which of the two its own flagged arrow runs through.
   struct Labels {
     Box right, left;
     bool cut;
+    bool arrow_right, arrow_left;
   };
+  const double x_units = geometry.graph_width / (frame.x.high - frame.x.low);
+  const double y_units = geometry.graph_height / (frame.y.high - frame.y.low);
   const auto labels_of = [&](const NamedPoint& named) {
-    const double x = (named.at.x - frame.x.low) / (frame.x.high - frame.x.low) * geometry.graph_width;
-    const double y = (named.at.y - frame.y.low) / (frame.y.high - frame.y.low) * geometry.graph_height;
+    const double x = (named.at.x - frame.x.low) * x_units;
+    const double y = (named.at.y - frame.y.low) * y_units;
     const double width = (label_width_in_characters(named.name) + 1) * column;
     const double middle = y + options.label_offset_y * line;
     const Box right{x + options.label_offset_x * column, x + options.label_offset_x * column + width,
                     middle - 0.65 * line, middle + 0.65 * line};
     const Box left{x - options.label_offset_x * column - width, x - options.label_offset_x * column, right.bottom,
                    right.top};
-    return Labels{right, left, !(right.right <= geometry.graph_width)};
+    const double dx = named.drawn_vector.x * x_units;
+    const double dy = named.drawn_vector.y * y_units;
+    const bool arrow = std::isfinite(dx) && std::isfinite(dy) && (dx != 0 || dy != 0);
+    return Labels{right, left, !(right.right <= geometry.graph_width), arrow && right.meets_segment(x, y, dx, dy),
+                  arrow && left.meets_segment(x, y, dx, dy)};
+  };
+  // Left where the arrow covers the name right of its point but not left of it, and left of it
+  // the name stays inside the graph.
+  const auto clear_of_arrow_left = [](const Labels& labels) {
+    return labels.arrow_right && !labels.arrow_left && labels.left.left >= 0;
   };
   std::vector<bool> to_left(names.size(), false);
   // The first names, each placed clear of those before it where it can be.
   const std::size_t apart = std::min(names.size(), kMostFlaggedNamesApart);
   std::vector<Box> placed;
   for (std::size_t index = 0; index < apart; ++index) {
-    const auto [right, left, cut] = labels_of(names[index]);
+    const Labels labels = labels_of(names[index]);
     const auto free = [&](const Box& box) {
       return std::none_of(placed.begin(), placed.end(), [&](const Box& other) { return box.meets(other); });
     };
-    to_left[index] = cut || (!free(right) && free(left) && left.left >= 0);
-    placed.push_back(to_left[index] ? left : right);
+    to_left[index] = labels.cut || clear_of_arrow_left(labels) ||
+                     (!free(labels.right) && free(labels.left) && labels.left.left >= 0 && !labels.arrow_left);
+    placed.push_back(to_left[index] ? labels.left : labels.right);
   }
-  // The rest stand left only where the right edge cuts them, each on its own: on every core.
-  // Where even the widest name of its length stays inside, the name's own does (its width, and
-  // the sums and products it goes into, only grow with it): its bytes need not be read.
-  const auto cut = [&](const NamedPoint& named) {
-    const double x = (named.at.x - frame.x.low) / (frame.x.high - frame.x.low) * geometry.graph_width;
+  // The rest stand left only where the right edge cuts them or their arrow covers them, each on
+  // its own: on every core. Where even the widest name of its length stays inside and its arrow
+  // runs leftwards, the name's own does stay right (its width, and the sums and products it goes
+  // into, only grow with it): its bytes need not be read.
+  const auto left_alone = [&](const NamedPoint& named) {
+    const double x = (named.at.x - frame.x.low) * x_units;
     const double widest = (kWidestByte * static_cast<double>(named.name.size()) + 1) * column;
-    if (column > 0 && x + options.label_offset_x * column + widest <= geometry.graph_width) return false;
-    return labels_of(named).cut;
+    if (column > 0 && x + options.label_offset_x * column + widest <= geometry.graph_width &&
+        options.label_offset_x >= 0 && !(named.drawn_vector.x * x_units > 0))
+      return false;
+    const Labels labels = labels_of(named);
+    return labels.cut || clear_of_arrow_left(labels);
   };
   if (names.size() > apart) {
-    std::vector<unsigned char> cut_rest(names.size() - apart);
-    run_in_parts(cut_rest.size(), kPlanPartSize / 4, [&](std::size_t, std::size_t begin, std::size_t end) {
-      for (std::size_t at = begin; at < end; ++at) cut_rest[at] = cut(names[apart + at]) ? 1 : 0;
+    std::vector<unsigned char> left_rest(names.size() - apart);
+    run_in_parts(left_rest.size(), kPlanPartSize / 4, [&](std::size_t, std::size_t begin, std::size_t end) {
+      for (std::size_t at = begin; at < end; ++at) left_rest[at] = left_alone(names[apart + at]) ? 1 : 0;
     });
-    for (std::size_t at = 0; at < cut_rest.size(); ++at) to_left[apart + at] = cut_rest[at] != 0;
+    for (std::size_t at = 0; at < left_rest.size(); ++at) to_left[apart + at] = left_rest[at] != 0;
   }
   return to_left;
 }

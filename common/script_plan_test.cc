@@ -31,6 +31,13 @@ TEST(ScriptPlanTest, FlaggedNamesStandClearOfTheEdgeAndOfEachOther) {
       {"apart in height", {{{100, 100}, "P1"}, {{110, 200}, "P2"}}, {false, false}},
       // Left of the second is the first's point, at the graph's left edge: no room; it stays.
       {"no room on either side", {{{0, 100}, "P1"}, {{5, 100}, "P2"}}, {false, false}},
+      // The label right of a point spans 5 to 37 across and -3 to 23 up from it: an arrow up
+      // and right runs through it, one up and left or down and right does not.
+      {"its arrow up and right", {{{500, 500}, "P1", {40, 40}}}, {true}},
+      {"its arrow up and left", {{{500, 500}, "P1", {-40, 40}}}, {false}},
+      {"its arrow down and right", {{{500, 500}, "P1", {40, -40}}}, {false}},
+      {"its arrow too short to reach", {{{500, 500}, "P1", {3, 3}}}, {false}},
+      {"its arrow up and right at the left edge", {{{10, 500}, "P1", {40, 40}}}, {false}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -54,6 +61,13 @@ TEST(ScriptPlanTest, NamesPastTheFirstThousandsOnlyKeepClearOfTheEdge) {
     to_left.push_back(index == 1 || kind == 0 || kind == 2);
   }
   EXPECT_EQ(flagged_name_sides(square_frame(), options, names), to_left);
+
+  // Past them too, a name whose arrow runs through it right of its point stands left.
+  names.assign(kMostFlaggedNamesApart + 3, NamedPoint{{100, 100}, "P1"});
+  names.back().drawn_vector = {40, 40};
+  const std::vector<bool> sides = flagged_name_sides(square_frame(), options, names);
+  EXPECT_TRUE(sides.back());
+  EXPECT_FALSE(sides[sides.size() - 2]);
 }
 
 }  // namespace

@@ -144,12 +144,12 @@ constexpr std::size_t kNamingPartSize = 4096;
 
 // The flagged residuals whose names are drawn, at their points, in order: on every core, each
 // part putting its own after those of the parts before (their points lie far apart in memory).
-std::vector<NamedPoint> named_points(const ResidualFile& file, std::span<const FlaggedResidual> flagged) {
+std::vector<NamedPoint> named_points(const ResidualFile& file, std::span<const FlaggedResidual> flagged, double scale) {
   return kept_in_order<NamedPoint>(
       flagged.size(), kNamingPartSize, [&](std::size_t at) { return flagged[at].named; },
       [&](std::size_t at) {
         const ResidualPoint& point = file.points[flagged[at].point];
-        return NamedPoint{{point.x, point.y}, flagged[at].name};
+        return NamedPoint{{point.x, point.y}, flagged[at].name, {point.vx * scale, point.vy * scale}};
       });
 }
 
@@ -576,7 +576,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   const auto place_flagged_names = [&](std::size_t index) {
     FlaggedResidualList& flagged = plan.flagged[index];
     ResidualScriptPlan::FlaggedBlocks& blocks = plan.flagged_blocks[index];
-    const std::vector<NamedPoint> named = named_points(file, flagged);
+    const std::vector<NamedPoint> named = named_points(file, flagged, plan.scale.scale);
     const std::vector<bool> to_left = flagged_name_sides(frames[index], options, named);
     std::size_t side = 0;
     for (FlaggedResidual& residual : flagged) {

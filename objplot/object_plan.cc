@@ -216,13 +216,18 @@ SummaryPlan plan_object_summary(const ObjectPointList& list, const ScriptInputs&
 
 // The flagged points whose names are drawn, at their points, in order: on every core, each
 // part putting its own after those of the parts before (their points lie far apart in memory).
-std::vector<NamedPoint> named_points(const ObjectPointList& list, std::span<const FlaggedPoint> flagged) {
+std::vector<NamedPoint> named_points(const ObjectPointList& list, std::span<const FlaggedPoint> flagged, double scale) {
   const PackedNames names(list.names);
   return kept_in_order<NamedPoint>(
       flagged.size(), kNamingPartSize, [&](std::size_t at) { return flagged[at].named; },
       [&](std::size_t at) {
         const ObjectPoint& point = list.points[flagged[at].point];
-        return NamedPoint{{point.x, point.y}, names.name_at(flagged[at].name_offset)};
+        PlanePoint vector{0, 0};
+        if (flagged[at].correction != FlaggedPoint::kNoCorrection) {
+          const CorrectionVector& correction = list.corrections[flagged[at].correction];
+          vector = {correction.u * scale, correction.v * scale};
+        }
+        return NamedPoint{{point.x, point.y}, names.name_at(flagged[at].name_offset), vector};
       });
 }
 
@@ -339,7 +344,7 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   }
   plan.flagged_vectors = std::any_of(plan.flagged.begin(), plan.flagged.end(),
                                      [](const FlaggedPoint& f) { return f.correction != FlaggedPoint::kNoCorrection; });
-  const std::vector<NamedPoint> named = named_points(list, plan.flagged);
+  const std::vector<NamedPoint> named = named_points(list, plan.flagged, plan.scale.scale);
   const std::vector<bool> to_left = flagged_name_sides(frame, options, named);
   std::size_t side = 0;
   for (FlaggedPoint& flagged : plan.flagged)
