@@ -24,38 +24,77 @@ namespace {
 constexpr double kPaddingX = 0.25;
 constexpr double kHalfHeight = 0.65;
 
-// The most grid cells kept: a picture of any size asked for is covered by cells at most this
-// many, larger than half a character where need be (which only makes the boxes larger).
-constexpr std::size_t kMaxCells = std::size_t{1} << 24;
+// The boxes placed, each looked up through the buckets of a coarse grid over the picture that
+// it reaches into: a box is checked, exactly, against those of the buckets it covers only, so
+// that the cost stays linear in the points. A bucket is a few characters wide and a couple of
+// lines high, larger where a picture of any size asked for would need more than kMostBuckets.
+constexpr std::size_t kMostBuckets = std::size_t{1} << 20;
 
-// The cells the boxes placed take, a bit each, in rows of 64-bit words: a box's cells of a row
-// are checked and taken a word at a time.
-class OccupiedCells {
- public:
-  OccupiedCells(std::size_t columns, std::size_t rows)
-      : words_per_row_((columns + 63) / 64), bits_(words_per_row_ * rows) {}
-
-  bool any(std::size_t row, std::size_t first, std::size_t last) const {
-    const std::uint64_t* words = bits_.data() + row * words_per_row_;
-    for (std::size_t word = first / 64; word <= last / 64; ++word)
-      if ((words[word] & mask(word, first, last)) != 0) return true;
-    return false;
+struct PlacedBox {
+  float left, right, bottom, top;
+  bool meets(const PlacedBox& other) const {
+    return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
   }
-  void take(std::size_t row, std::size_t first, std::size_t last) {
-    std::uint64_t* words = bits_.data() + row * words_per_row_;
-    for (std::size_t word = first / 64; word <= last / 64; ++word) words[word] |= mask(word, first, last);
+};
+
+class PlacedBoxes {
+ public:
+  PlacedBoxes(PictureSize picture, PictureSize character) {
+    double width = 4 * character.width;
+    double height = 2 * character.height;
+    const auto across = [](double length, double bucket) {
+      const double count = std::ceil(length / bucket) + 1;
+      return std::isfinite(count) && count >= 1 ? count : 1.0;
+    };
+    double columns = across(picture.width, width);
+    double rows = across(picture.height, height);
+    while (columns * rows > static_cast<double>(kMostBuckets)) {
+      width *= 2;
+      height *= 2;
+      columns = std::floor(columns / 2) + 1;
+      rows = std::floor(rows / 2) + 1;
+    }
+    bucket_width_ = width;
+    bucket_height_ = height;
+    columns_ = static_cast<std::size_t>(columns);
+    rows_ = static_cast<std::size_t>(rows);
+    buckets_.resize(columns_ * rows_);
+  }
+
+  // Whether the box overlaps one placed; read only, so on every core at once.
+  bool any_met(const PlacedBox& box) const {
+    bool met = false;
+    for_each_bucket(box, [&](std::size_t bucket) {
+      for (const std::uint32_t at : buckets_[bucket]) met = met || placed_[at].meets(box);
+    });
+    return met;
+  }
+  void place(const PlacedBox& box) {
+    const auto at = static_cast<std::uint32_t>(placed_.size());
+    placed_.push_back(box);
+    for_each_bucket(box, [&](std::size_t bucket) { buckets_[bucket].push_back(at); });
   }
 
  private:
-  // The bits of columns [first, last] in word `word` of a row.
-  static std::uint64_t mask(std::size_t word, std::size_t first, std::size_t last) {
-    const std::size_t low = word == first / 64 ? first % 64 : 0;
-    const std::size_t high = word == last / 64 ? last % 64 : 63;
-    return (~std::uint64_t{0} >> (63 - high)) & (~std::uint64_t{0} << low);
+  template <typename Visit>
+  void for_each_bucket(const PlacedBox& box, Visit visit) const {
+    const auto index = [](double at, double bucket, std::size_t count) {
+      return static_cast<std::size_t>(std::clamp(std::floor(at / bucket), 0.0, static_cast<double>(count - 1)));
+    };
+    const std::size_t first_column = index(box.left, bucket_width_, columns_);
+    const std::size_t last_column = index(box.right, bucket_width_, columns_);
+    const std::size_t first_row = index(box.bottom, bucket_height_, rows_);
+    const std::size_t last_row = index(box.top, bucket_height_, rows_);
+    for (std::size_t row = first_row; row <= last_row; ++row)
+      for (std::size_t column = first_column; column <= last_column; ++column) visit(row * columns_ + column);
   }
 
-  std::size_t words_per_row_;
-  std::vector<std::uint64_t> bits_;
+  double bucket_width_ = 1;
+  double bucket_height_ = 1;
+  std::size_t columns_ = 1;
+  std::size_t rows_ = 1;
+  std::vector<std::vector<std::uint32_t>> buckets_;
+  std::vector<PlacedBox> placed_;
 };
 
 // How many ranks ahead the placing asks for a box.
@@ -65,14 +104,11 @@ constexpr std::size_t kPrefetchDistance = 64;
 // room for names, few enough to take little time on one core.
 constexpr std::size_t kRanksPlacedFirst = std::size_t{1} << 16;
 
-// The cells a label's box covers, and whether it can be drawn: not at all (no name, or a point
+// A label's box on the picture, and whether it can be drawn: not at all (no name, or a point
 // where gnuplot cannot draw a text box), within the graph, or reaching past its border.
 // Left unset when made (LabelBox{} is a box not drawn), so that every core fills its own pages.
 struct LabelBox {
-  std::uint32_t first_column;
-  std::uint32_t last_column;
-  std::uint32_t first_row;
-  std::uint32_t last_row;
+  PlacedBox box;
   enum Drawn : std::uint8_t { none, inside_graph, past_graph } drawn;
 };
 
@@ -146,7 +182,8 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
 }
 
 std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& frame, const PlotOptions& options,
-                               std::span<const std::size_t> order, std::size_t reserved) {
+                               std::span<const std::size_t> order, std::size_t reserved,
+                               const std::vector<bool>& reserved_to_left) {
   const PictureGeometry& geometry = frame.geometry;
   const PlotRange x = frame.x;
   const PlotRange y = frame.y;
@@ -155,31 +192,7 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
   std::vector<bool> placed(list.points.size(), false);
   const double char_width = geometry.character.width;
   const double char_height = geometry.character.height;
-  // The grid covers the picture; a box reaching past it takes the cells at its edge.
-  // Counted in doubles, which cannot wrap, until they are known to be few.
-  double cell_width = char_width / 2;
-  double cell_height = char_height / 2;
-  const auto cells_across = [](double length, double cell) {
-    const double cells = std::ceil(length / cell) + 1;
-    return std::isfinite(cells) && cells >= 1 ? cells : 1.0;
-  };
-  double columns_wanted = cells_across(geometry.picture.width, cell_width);
-  double rows_wanted = cells_across(geometry.picture.height, cell_height);
-  while (columns_wanted * rows_wanted > static_cast<double>(kMaxCells)) {
-    cell_width *= 2;
-    cell_height *= 2;
-    columns_wanted = std::floor(columns_wanted / 2) + 1;
-    rows_wanted = std::floor(rows_wanted / 2) + 1;
-  }
-  const auto columns = static_cast<std::size_t>(columns_wanted);
-  const auto rows = static_cast<std::size_t>(rows_wanted);
-  OccupiedCells occupied(columns, rows);
-  const auto column_of = [&](double at) {
-    return static_cast<std::size_t>(std::clamp(std::floor(at / cell_width), 0.0, static_cast<double>(columns - 1)));
-  };
-  const auto row_of = [&](double at) {
-    return static_cast<std::size_t>(std::clamp(std::floor(at / cell_height), 0.0, static_cast<double>(rows - 1)));
-  };
+  PlacedBoxes occupied(geometry.picture, geometry.character);
 
   const double x_scale = geometry.graph_width / (x.high - x.low);
   const double y_scale = geometry.graph_height / (y.high - y.low);
@@ -195,6 +208,13 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
       for (std::size_t rank = begin; rank < end; ++rank) rank_of[order[rank]] = static_cast<std::uint32_t>(rank);
     });
   }
+  // The points whose reserved names stand left of them.
+  std::vector<bool> to_left;
+  if (std::find(reserved_to_left.begin(), reserved_to_left.end(), true) != reserved_to_left.end()) {
+    to_left.assign(count, false);
+    for (std::size_t rank = 0; rank < std::min(reserved, reserved_to_left.size()); ++rank)
+      to_left[order[rank]] = reserved_to_left[rank];
+  }
   const std::unique_ptr<LabelBox[]> boxes = std::make_unique_for_overwrite<LabelBox[]>(count);
   const PackedNames names(list.names);
   const NameIndex name_index(names);
@@ -207,8 +227,12 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
       const ObjectPoint& point = list.points[index];
       if (name.empty() || !can_draw_boxed_text_at(point.x, point.y)) continue;
       // The label's box on the picture: its text starts at the offset and is centred on its line.
-      const double left = geometry.graph_left + (point.x - x.low) * x_scale + (offset_x - kPaddingX) * char_width;
-      const double right = left + (label_width_in_characters(name) + 2 * kPaddingX) * char_width;
+      const double at = geometry.graph_left + (point.x - x.low) * x_scale;
+      const double width = (label_width_in_characters(name) + 2 * kPaddingX) * char_width;
+      const bool left_of_point = !to_left.empty() && to_left[index];
+      const double left =
+          left_of_point ? at - (offset_x - kPaddingX) * char_width - width : at + (offset_x - kPaddingX) * char_width;
+      const double right = left + width;
       const double middle = geometry.graph_bottom + (point.y - y.low) * y_scale + offset_y * char_height;
       if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(middle)) continue;
       // gnuplot cuts a name at the graph's border: one that would reach past it is placed only
@@ -216,10 +240,10 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
       const bool inside = left >= geometry.graph_left && right <= geometry.graph_left + geometry.graph_width &&
                           middle - kHalfHeight * char_height >= geometry.graph_bottom &&
                           middle + kHalfHeight * char_height <= geometry.graph_bottom + geometry.graph_height;
-      box = {static_cast<std::uint32_t>(column_of(left)), static_cast<std::uint32_t>(column_of(right)),
-             static_cast<std::uint32_t>(row_of(middle - kHalfHeight * char_height)),
-             static_cast<std::uint32_t>(row_of(middle + kHalfHeight * char_height)),
-             inside ? LabelBox::inside_graph : LabelBox::past_graph};
+      box = {
+          {static_cast<float>(left), static_cast<float>(right), static_cast<float>(middle - kHalfHeight * char_height),
+           static_cast<float>(middle + kHalfHeight * char_height)},
+          inside ? LabelBox::inside_graph : LabelBox::past_graph};
     }
   });
   const auto box_at = [&](std::size_t rank) -> const LabelBox& { return boxes[ranked ? rank : order[rank]]; };
@@ -229,22 +253,19 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
     if (box.drawn == LabelBox::none) return true;
     if (is_reserved) return false;
     if (box.drawn == LabelBox::past_graph) return true;
-    for (std::size_t row = box.first_row; row <= box.last_row; ++row)
-      if (occupied.any(row, box.first_column, box.last_column)) return true;
-    return false;
+    return occupied.any_met(box.box);
   };
   const auto place = [&](std::size_t rank) {
     const LabelBox box = box_at(rank);
     const bool is_reserved = rank < reserved;
     if (blocked(box, is_reserved)) return;
-    for (std::size_t row = box.first_row; row <= box.last_row; ++row)
-      occupied.take(row, box.first_column, box.last_column);
+    occupied.place(box.box);
     placed[order[rank]] = !is_reserved;
   };
-  // Placing is greedy in rank order, and a cell once taken stays taken: a box that the cells
-  // taken by the first ranks already block is blocked at its turn too. So the first ranks (the
-  // reserved among them) are placed in order; the boxes of the rest are checked against those
-  // cells on every core, and only those still free are placed in order after, as before.
+  // Placing is greedy in rank order, and a box once placed stays: a box that the boxes of the
+  // first ranks already block is blocked at its turn too. So the first ranks (the reserved
+  // among them) are placed in order; the boxes of the rest are checked against those on every
+  // core, and only those still free are placed in order after, as before.
   const std::size_t first_ranks = std::min(order.size(), std::max(reserved, kRanksPlacedFirst));
   for (std::size_t rank = 0; rank < first_ranks; ++rank) {
     // Without ranks (more points than four bytes number) the boxes are taken all over memory:

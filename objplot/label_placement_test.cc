@@ -108,6 +108,27 @@ TEST(LabelPlacementTest, NamesArePlacedInOrderOfImportance) {
   }
 }
 
+TEST(LabelPlacementTest, ANameIsWrittenWhereverItsBoxOverlapsNoneBefore) {
+  // Boxes 26 high (1.3 lines) centred 10 above their points: P1's spans 97 to 123 up, P2's
+  // 123.5 to 149.5, a fortieth of a line above; P3's, 149 to 175, overlaps P2's by as much.
+  // Across, P1's box ends at 128.5 and P4's starts at 132.6.
+  const ObjectPointList list = points({{"P1", 100, 100}, {"P2", 100, 126.5}, {"P3", 100, 152}, {"P4", 130.1, 100}});
+  const PictureFrame picture = frame(square_picture(), {0, 1000}, {0, 1000});
+  EXPECT_EQ(placed_names(list, place_labels(list, picture, options_with_offset(0.5, 0.5))), "P1 P2 P4 ");
+}
+
+TEST(LabelPlacementTest, AReservedNameTakesItsBoxOnTheSideItIsDrawnOn) {
+  // A flagged point at 500, 500 whose name is drawn left or right of it, a point whose label
+  // would overlap the flagged one's right of it, and one whose label would overlap it left.
+  const ObjectPointList list = points({{"FLAGGED", 500, 500}, {"RIGHT", 540, 505}, {"LEFT", 420, 505}});
+  const std::vector<std::size_t> order = {0, 1, 2};
+  const PictureFrame picture = frame(square_picture(), {0, 1000}, {0, 1000});
+  const PlotOptions options = options_with_offset(0.5, 0.5);
+  EXPECT_EQ(placed_names(list, place_labels(list, picture, options, order, 1)), "LEFT ");
+  EXPECT_EQ(placed_names(list, place_labels(list, picture, options, order, 1, {false})), "LEFT ");
+  EXPECT_EQ(placed_names(list, place_labels(list, picture, options, order, 1, {true})), "RIGHT ");
+}
+
 TEST(LabelPlacementTest, TheOrderOfManyPointsIsTheOrderOfImportance) {
   // More points than one part of the ordering holds, of all classes, some flagged, their
   // corrections of few lengths (ties) and some no number: flagged first, then the class-3

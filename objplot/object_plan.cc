@@ -298,11 +298,27 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   plan.label_lines = options.labels == LabelMode::label_lines;
   plan.label_blocks = label_blocks(options.labels, points_without_symbol);
   plan.text_boxes = options.labels == LabelMode::automatic;
+  const auto position = [&](std::size_t point) { return PlanePoint{list.points[point].x, list.points[point].y}; };
+  plan.scale =
+      plan_vector_scale(options, lengths, larger_side(frame),
+                        options.automatic_scale ? frame_neighbour_distance(list.points.size(), position, frame) : 0.0);
+  // The flagged names' sides come before the other names are placed: those take the room the
+  // flagged leave, where these are drawn.
+  const std::vector<NamedPoint> named = named_points(list, plan.flagged, plan.scale.scale);
+  const std::vector<bool> to_left = flagged_name_sides(frame, options, named);
+  std::size_t side = 0;
+  for (FlaggedPoint& flagged : plan.flagged)
+    if (flagged.named) flagged.to_left = to_left[side++];
   if (ordered_labels) {
     std::vector<std::size_t> flagged_points;
-    for (const FlaggedPoint& flagged : plan.flagged)
-      if (flagged.named) flagged_points.push_back(flagged.point);
-    plan.placed = place_labels(list, frame, options, label_order(list, lengths, flagged_points), flagged_points.size());
+    std::vector<bool> flagged_to_left;
+    for (const FlaggedPoint& flagged : plan.flagged) {
+      if (!flagged.named) continue;
+      flagged_points.push_back(flagged.point);
+      flagged_to_left.push_back(flagged.to_left);
+    }
+    plan.placed = place_labels(list, frame, options, label_order(list, lengths, flagged_points), flagged_points.size(),
+                               flagged_to_left);
   }
   plan.label_offset = label_offset_text(options);
   plan.class_colors = colored;
@@ -320,10 +336,6 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
     box.label = "correction length (mm)";
     picture.color_box = std::move(box);
   }
-  const auto position = [&](std::size_t point) { return PlanePoint{list.points[point].x, list.points[point].y}; };
-  plan.scale =
-      plan_vector_scale(options, lengths, larger_side(frame),
-                        options.automatic_scale ? frame_neighbour_distance(list.points.size(), position, frame) : 0.0);
   if (options.legend) {
     PictureKey key;
     key.entries = std::move(entries);
@@ -344,11 +356,6 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   }
   plan.flagged_vectors = std::any_of(plan.flagged.begin(), plan.flagged.end(),
                                      [](const FlaggedPoint& f) { return f.correction != FlaggedPoint::kNoCorrection; });
-  const std::vector<NamedPoint> named = named_points(list, plan.flagged, plan.scale.scale);
-  const std::vector<bool> to_left = flagged_name_sides(frame, options, named);
-  std::size_t side = 0;
-  for (FlaggedPoint& flagged : plan.flagged)
-    if (flagged.named) flagged.to_left = to_left[side++];
   plan.flagged_names = std::any_of(plan.flagged.begin(), plan.flagged.end(),
                                    [](const FlaggedPoint& f) { return f.named && !f.to_left; });
   plan.flagged_names_to_left =
