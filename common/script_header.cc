@@ -32,6 +32,11 @@ void write_range_line(OutputBuffer& out, std::string_view prefix, PlotRange rang
   out << prefix << GeneralNumber{range.low, kRangeDigits} << ':' << GeneralNumber{range.high, kRangeDigits} << "]\n";
 }
 
+void write_tic_lines(OutputBuffer& out, const TicSteps& steps) {
+  if (steps.x > 0) out << "set xtics " << GeneralNumber{steps.x, kRangeDigits} << '\n';
+  if (steps.y > 0) out << "set ytics " << GeneralNumber{steps.y, kRangeDigits} << '\n';
+}
+
 // gnuplot opens a picture name that begins with "|" as a pipe to a command, and expands a
 // leading "~" to the home folder; "./" in front keeps the name the file's own.
 std::string shielded_from_expansion(std::string_view name) {
@@ -184,6 +189,7 @@ void write_script_header(ScriptWriter& script, const PicturePlan& picture) {
   out << "set size ratio -1\n";
   write_range_line(out, "set xr [", picture.x_range);
   write_range_line(out, "set yr [", picture.y_range);
+  write_tic_lines(out, picture.tic_steps);
 }
 
 void write_next_picture(ScriptWriter& script, const PicturePlan& picture) {
@@ -192,6 +198,7 @@ void write_next_picture(ScriptWriter& script, const PicturePlan& picture) {
   write_title_line(out, script.profile, script.options, picture.image_name);
   write_range_line(out, "set xr [", picture.x_range);
   write_range_line(out, "set yr [", picture.y_range);
+  write_tic_lines(out, picture.tic_steps);
   if (picture.clears_key_before) out << "unset arrow\nunset label\n";
 }
 

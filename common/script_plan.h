@@ -12,6 +12,7 @@
 #include "common/picture_geometry.h"
 #include "common/picture_key.h"
 #include "common/plot_range.h"
+#include "common/tic_spacing.h"
 #include "common/tool_profile.h"
 #include "common/unset_allocator.h"
 #include "common/vector_scale.h"
@@ -56,6 +57,8 @@ struct PicturePlan {
   // graph as the plan laid them out around it, its edges fixed there, so that a font wider or
   // narrower than the one estimated moves neither it nor them.
   std::optional<PictureGeometry> fixed_graph;
+  // The tics' steps where the picture lays out a panel, a sheet or a grid; 0 for gnuplot's own.
+  TicSteps tic_steps;
 };
 
 // The marks a picture draws besides the points and vectors of every picture.

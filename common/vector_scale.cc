@@ -70,6 +70,10 @@ double next_smaller_1_2_5(double round) {
   return smaller(round_down(round)).value();
 }
 
+double next_larger_1_2_5(double round) {
+  return larger(round_down(round)).value();
+}
+
 double length_percentile(std::span<const double> lengths, std::size_t percent) {
   const std::size_t count = ranked_count(lengths, RankedValues::positive_finite);
   if (count == 0) return 0.0;

@@ -22,6 +22,8 @@ double round_down_to_1_2_5(double value);
 double round_to_1_2_5(double value);
 // The round number below round (itself round): 5 gives 2, 2 gives 1, 1 gives 0.5.
 double next_smaller_1_2_5(double round);
+// The round number above round (itself round): 1 gives 2, 2 gives 5, 5 gives 10.
+double next_larger_1_2_5(double round);
 
 // The nearest-rank percentile (1 to 100) of the lengths that are finite and above zero: the
 // smallest length that percent of them reach; 0 when there is none. Found on every core.

@@ -15,6 +15,8 @@ set style arrow 5 nohead lw 2 lc rgb 'black'
 set size ratio -1
 set xr [-18000:18000]
 set yr [-12000:12000]
+set xtics 5000
+set ytics 5000
 # vector scale: 500
 set lmargin at screen 0.122222
 set rmargin at screen 0.963333

@@ -17,6 +17,8 @@ set style arrow 8 head filled size screen 0.012, 20 lw 1.5 lc rgb 'black'
 set size ratio -1
 set xr [-18000:18000]
 set yr [-12000:12000]
+set xtics 20000
+set ytics 10000
 # vector scale: 200
 # grid vector scale: 5000
 unset xtics

@@ -15,6 +15,8 @@ set style arrow 5 nohead lw 2 lc rgb 'black'
 set size ratio -1
 set xr [-18000:18000]
 set yr [-12000:12000]
+set xtics 10000
+set ytics 5000
 # vector scale: 1000
 set lmargin at screen 0.255917
 set rmargin at screen 0.872417
@@ -93,6 +95,8 @@ set output 'images_res_002.png'
 set title 'Residuals of image coordinates - images.res - img00002'
 set xr [-18000:18000]
 set yr [-12000:12000]
+set xtics 10000
+set ytics 5000
 unset arrow
 unset label
 set lmargin at screen 0.255917
@@ -172,6 +176,8 @@ set output 'images_res_003.png'
 set title 'Residuals of image coordinates - images.res - img00003'
 set xr [-18000:18000]
 set yr [-12000:12000]
+set xtics 10000
+set ytics 5000
 unset arrow
 unset label
 set lmargin at screen 0.255917
@@ -251,6 +257,8 @@ set output 'images_res_004.png'
 set title 'Residuals of image coordinates - images.res - img00004'
 set xr [-18000:18000]
 set yr [-12000:12000]
+set xtics 10000
+set ytics 5000
 unset arrow
 unset label
 set lmargin at screen 0.255917

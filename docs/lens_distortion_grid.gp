@@ -17,6 +17,8 @@ set style arrow 8 head filled size screen 0.012, 20 lw 3 lc rgb 'black'
 set size ratio -1
 set xr [-18000:18000]
 set yr [-12000:12000]
+set xtics 5000
+set ytics 5000
 # vector scale: 200
 # grid vector scale: 500
 set lmargin at screen 0.122222

@@ -19,6 +19,8 @@ set style arrow 5 head filled size screen 0.012,15 lw 2 lc rgb 'black'
 set size ratio -1
 set xr [353497.33043:356491.02167]
 set yr [5653985.59482:5656979.53218]
+set xtics 500
+set ytics 500
 # vector scale: 10000
 set style textbox opaque noborder margins 1, 1
 set lmargin at screen 0.100833

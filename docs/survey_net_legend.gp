@@ -16,6 +16,8 @@ set style arrow 5 head filled size screen 0.012,15 lw 2 lc rgb 'black'
 set size ratio -1
 set xr [429515.07859:429808.82191]
 set yr [5445235.60846:5445520.47214]
+set xtics 50
+set ytics 50
 # vector scale: 2000
 set label 1 'T000001' at 429551.431, 5445390.321 point pt 7 offset 0.5, 0.5
 set label 2 'N000002' at 429564.426, 5445311.228 point pt 11 offset 0.5, 0.5

@@ -455,6 +455,8 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       frames.push_back(same_ranges ? frames.back() : plan_frame(drawn, picture.x_range, picture.y_range, panel));
       if (panel.size > 0 && panel.side != PanelSide::none) picture.fixed_graph = frames.back().geometry;
     }
+    if (sheet || options.grid_columns > 0 || (panel.size > 0 && panel.side != PanelSide::none))
+      picture.tic_steps = tic_steps(frames.back());
     largest_side = std::max(largest_side, larger_side(frames.back()));
     if (options.automatic_scale && index % every == 0) {
       const auto position = [&](std::size_t point) {

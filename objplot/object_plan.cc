@@ -289,7 +289,10 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   picture.panel = plan_side_panel(inputs, std::span(&entries, 1), colored && !list.corrections.empty(), picture.x_range,
                                   picture.y_range);
   const PictureFrame frame = plan_frame(inputs, picture.x_range, picture.y_range, picture.panel);
-  if (picture.panel.size > 0 && picture.panel.side != PanelSide::none) picture.fixed_graph = frame.geometry;
+  if (picture.panel.size > 0 && picture.panel.side != PanelSide::none) {
+    picture.fixed_graph = frame.geometry;
+    picture.tic_steps = tic_steps(frame);
+  }
 
   // Only -labels all draws the names of points without a symbol in a block of their own.
   const bool points_without_symbol =
