@@ -155,6 +155,22 @@ def ratio_runs(runs, plain, other):
     return statistics.median(ratios)
 
 
+def pipe_steadiness(program, converter, path, runs=11):
+    """A program reading a pipe against the pipe itself (cat | cat): the median and the slowest
+    of the runs, alternating, each as a ratio to the pipe's median (target: both within 1.2)."""
+    times = {"pipe": [], "program": []}
+    for _ in range(runs):
+        for name, command in (("pipe", f"cat {path} | cat > /dev/null"),
+                              ("program", f"cat {path} | {converter} /dev/stdin > /dev/null")):
+            start = time.perf_counter()
+            subprocess.run(command, shell=True, stderr=subprocess.DEVNULL, check=True)
+            times[name].append(time.perf_counter() - start)
+    floor = statistics.median(times["pipe"])
+    print(f"  {program} from a pipe against cat | cat ({runs} runs): median {statistics.median(times['program']) / floor:.2f}, "
+          f"slowest {max(times['program']) / floor:.2f} (cat | cat {floor * 1e3:.0f} ms, its slowest "
+          f"{max(times['pipe']) / floor:.2f}; target 1.2)")
+
+
 def option_costs(runs, records):
     """Each option, a pipe and one long block, as ratios to the default run on the same input."""
     pictures = os.path.join(BUILD, "pictures")
@@ -168,6 +184,7 @@ def option_costs(runs, records):
             arguments = " ".join(o.replace("PICS", pictures) for o in options)
             print(f"  {' '.join(options):45} {ratio_runs(runs, plain, f'{converter} {arguments} {path}'):.2f}")
         print(f"  {'from a pipe':45} {ratio_runs(runs, plain, f'cat {path} | {converter} /dev/stdin'):.2f}")
+        pipe_steadiness(program, converter, path)
     one_block = os.path.join(DATA, f"res_{records}_one_block.res")
     in_blocks = os.path.join(DATA, f"res_{records}_blocks_of_500.res")
     for path, per_image in ((one_block, records), (in_blocks, 500)):
