@@ -133,7 +133,8 @@ void write_side_panel_margin(OutputBuffer& out, const SidePanel& panel,
   // which draws it of some.
   constexpr double kLeastShare = 0.01;
   if (!fixed_graph || !(right - left >= kLeastShare && top - bottom >= kLeastShare)) {
-    out << (panel.side == PanelSide::right ? "set rmargin " : "set bmargin ") << GeneralNumber{panel.size, 4} << '\n';
+    out << (panel.side == PanelSide::right ? "set rmargin " : "set bmargin ")
+        << GeneralNumber{panel.side == PanelSide::right ? panel.size + panel.clear : panel.size, 4} << '\n';
     return;
   }
   out << "set lmargin at screen " << GeneralNumber{left, 6} << "\nset rmargin at screen " << GeneralNumber{right, 6}

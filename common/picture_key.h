@@ -69,6 +69,9 @@ enum class PanelSide { right, bottom, none };
 struct SidePanel {
   PanelSide side = PanelSide::right;
   double size = 0;
+  // On the right: characters kept free between the graph and the panel's parts, for names of
+  // points near the graph's edge that run past it.
+  double clear = 0;
   double key_characters = 0;  // the key's width
   bool key = false;
   bool color_box = false;

@@ -53,7 +53,7 @@ PictureFrame plan_frame(const ScriptInputs& inputs, PlotRange x, PlotRange y, co
   const bool bottom = panel.size > 0 && panel.side == PanelSide::bottom;  // none has size 0
   return {shown_x, shown_y,
           estimate_picture_geometry(inputs.options.terminal, picture_size(inputs.profile, inputs.options), shown_x,
-                                    shown_y, right ? panel.size : kDefaultRightCharacters,
+                                    shown_y, right ? panel.size + panel.clear : kDefaultRightCharacters,
                                     bottom ? panel.size : kDefaultBottomLines)};
 }
 

@@ -60,12 +60,12 @@ set label 38 'T000038' at 429620.891, 5445259.347 point pt 7 offset 0.5, 0.5
 set label 39 'N000039' at 429559.993, 5445461.924 point pt 11 offset 0.5, 0.5
 set label 40 'N000040' at 429711.895, 5445415.643 point pt 11 offset 0.5, 0.5
 set lmargin at screen 0.100833
-set rmargin at screen 0.715833
-set bmargin at screen 0.104283
-set tmargin at screen 0.899495
-set key at screen 0.9908, screen 0.8995 right top box opaque noenhanced
-set arrow from screen 0.7342, screen 0.7578 rto first 20, first 0 arrowstyle 5 front
-set label '10 mm' at screen 0.7852, screen 0.7578 left front noenhanced
+set rmargin at screen 0.688333
+set bmargin at screen 0.122062
+set tmargin at screen 0.881716
+set key at screen 0.9908, screen 0.8817 right top box opaque noenhanced
+set arrow from screen 0.7342, screen 0.74 rto first 20, first 0 arrowstyle 5 front
+set label '10 mm' at screen 0.7833, screen 0.74 left front noenhanced
 plot '-' with points pt -1 notitle, \
 '-' with vectors arrowstyle 1 notitle, \
 '-' with vectors arrowstyle 2 notitle, \

@@ -231,6 +231,29 @@ std::vector<NamedPoint> named_points(const ObjectPointList& list, std::span<cons
       });
 }
 
+// How many characters the names beside their points run past the graph's right edge at most,
+// rounded up; no more than a quarter of the picture, which the graph keeps. Only names of
+// points within the widest name's reach of the edge are measured.
+double names_past_right_edge(const ObjectPointList& list, const PictureFrame& frame, const PlotOptions& options) {
+  const PictureGeometry& geometry = frame.geometry;
+  const double column = geometry.character.width;
+  if (!(column > 0) || !(frame.x.high > frame.x.low)) return 0;
+  const double x_units = geometry.graph_width / (frame.x.high - frame.x.low);
+  const PackedNames names(list.names);
+  PackedNames::Cursor cursor = names.cursor();
+  double past = 0;
+  for (const ObjectPoint& point : list.points) {
+    const std::string_view name = cursor.take();
+    const double start = (point.x - frame.x.low) * x_units + options.label_offset_x * column;
+    if (!std::isfinite(start) ||
+        start + kWidestByte * static_cast<double>(name.size()) * column <= geometry.graph_width)
+      continue;
+    past = std::max(past, (start + label_width_in_characters(name) * column - geometry.graph_width) / column);
+  }
+  const double most = geometry.picture.width / 4 / column;
+  return std::ceil(std::min(past, most));
+}
+
 }  // namespace
 
 std::vector<std::string> label_mode_sources(LabelMode mode, const PlotOptions& options, bool points_without_symbol) {
@@ -288,7 +311,14 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   if (options.legend) entries = object_key_entries(list, options, statistics, !plan.flagged.empty());
   picture.panel = plan_side_panel(inputs, std::span(&entries, 1), colored && !list.corrections.empty(), picture.x_range,
                                   picture.y_range);
-  const PictureFrame frame = plan_frame(inputs, picture.x_range, picture.y_range, picture.panel);
+  PictureFrame frame = plan_frame(inputs, picture.x_range, picture.y_range, picture.panel);
+  // Names beside every point run past the graph's right edge near it: the panel's parts stand
+  // clear of them.
+  if ((options.labels == LabelMode::label_lines || options.labels == LabelMode::all) && picture.panel.size > 0 &&
+      picture.panel.side == PanelSide::right) {
+    picture.panel.clear = names_past_right_edge(list, frame, options);
+    if (picture.panel.clear > 0) frame = plan_frame(inputs, picture.x_range, picture.y_range, picture.panel);
+  }
   if (picture.panel.size > 0 && picture.panel.side != PanelSide::none) {
     picture.fixed_graph = frame.geometry;
     picture.tic_steps = tic_steps(frame);

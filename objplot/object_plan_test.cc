@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "common/flagged_vectors.h"
+#include "common/label_width.h"
 #include "common/packed_names.h"
+#include "common/script_header.h"
 #include "common/worker_threads.h"
 #include "objplot/profile.h"
 
@@ -184,6 +186,37 @@ TEST(ObjectPlanTest, FlaggedCorrectionsFindTheirPointsInEveryPart) {
       EXPECT_EQ(from_corrections[at].name_offset, from_lengths[at].name_offset);
     }
   }
+}
+
+TEST(ObjectPlanTest, ThePanelStandsClearOfNamesThatRunPastTheGraph) {
+  // A net higher than wide, its panel on the right, and a long name at the right end of the
+  // points: its label runs far past the graph's edge.
+  ObjectPointList list;
+  append_record(list, "A", ObjectPoint{0, 0, 1}, {});
+  append_record(list, "B", ObjectPoint{500, 3000, 1}, {});
+  append_record(list, "A_NAME_OF_THIRTY_CHARACTERS___", ObjectPoint{1000, 1500, 3}, CorrectionVector{0.003, 0.004, 0});
+  const auto label_end = [&](const ObjectScriptPlan& planned) {
+    const PictureGeometry& graph = *planned.picture.fixed_graph;
+    const PlotRange x = range_as_drawn(planned.picture.x_range);
+    const double at = graph.graph_left + (1000 - x.low) / (x.high - x.low) * graph.graph_width;
+    return (at + (0.5 + label_width_in_characters("A_NAME_OF_THIRTY_CHARACTERS___")) * graph.character.width) /
+           graph.picture.width;
+  };
+  for (const LabelMode mode : {LabelMode::label_lines, LabelMode::all}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    PlotOptions options;
+    options.legend = true;
+    options.labels = mode;
+    const ObjectScriptPlan planned = plan(list, options);
+    ASSERT_TRUE(planned.picture.key.has_value() && planned.picture.fixed_graph.has_value());
+    EXPECT_GT(planned.picture.panel.clear, 0);
+    EXPECT_GE(planned.picture.key->reference.tail.x, label_end(planned));
+  }
+  // Names that are not drawn beside every point keep nothing clear.
+  PlotOptions none;
+  none.legend = true;
+  none.labels = LabelMode::none;
+  EXPECT_EQ(plan(list, none).picture.panel.clear, 0);
 }
 
 TEST(ObjectPlanTest, ColourByLengthRunsTheBoxToThe99thPercentile) {
