@@ -221,7 +221,35 @@ std::string flagged_names_source(const PlotOptions& options, bool to_left) {
   std::string source =
       to_left ? "'-' using 1:2:3 with labels right noenhanced" : "'-' using 1:2:3 with labels left noenhanced";
   source += label_offset_text(to_left ? -options.label_offset_x : options.label_offset_x, options.label_offset_y);
-  return source + " boxed bs 2 tc rgb '" + std::string(kFlagColor) + "'";
+  return source + (draws_own_name_boxes(options.terminal) ? "" : " boxed bs 2") + " tc rgb '" +
+         std::string(kFlagColor) + "'";
+}
+
+NameBox flagged_name_box(const PictureFrame& frame, const PlotOptions& options, const NamedPoint& named, bool to_left) {
+  const PictureGeometry& geometry = frame.geometry;
+  const double column = geometry.character.width;
+  const double line = geometry.character.height;
+  const double x_units = geometry.graph_width / (frame.x.high - frame.x.low);
+  const double y_units = geometry.graph_height / (frame.y.high - frame.y.low);
+  // The text from the offset on (or up to it, mirrored), with a quarter of a character all round.
+  const double text = label_width_in_characters(named.name) * column;
+  const double offset = options.label_offset_x * column;
+  const double middle = to_left ? -offset - text / 2 : offset + text / 2;
+  return {named.at.x + middle / x_units, named.at.y + options.label_offset_y * line / y_units,
+          (text / 2 + 0.25 * column) / x_units, 0.65 * line / y_units};
+}
+
+std::string flagged_name_boxes_source() {
+  return "'-' using 1:2:3:4 with boxxyerror fs solid 1.0 border lc rgb '" + std::string(kFlagColor) +
+         "' fc rgb 'white'";
+}
+
+void write_name_box_lines(OutputBuffer& out, std::span<const NameBox> boxes) {
+  constexpr int kDigits = 10;
+  for (const NameBox& box : boxes)
+    out << GeneralNumber{box.x, kDigits} << ' ' << GeneralNumber{box.y, kDigits} << ' '
+        << GeneralNumber{box.half_width, kDigits} << ' ' << GeneralNumber{box.half_height, kDigits} << '\n';
+  out << "e\n";
 }
 
 std::string colored_vector_sample(const ToolProfile& profile) {

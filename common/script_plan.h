@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -97,8 +98,34 @@ std::vector<bool> flagged_name_sides(const PictureFrame& frame, const PlotOption
                                      std::span<const NamedPoint> names);
 
 // The plot source of a block of flagged names "x y name", boxed in the flag colour, standing
-// right of their points (or left).
+// right of their points (or left). On svg, which draws gnuplot's text boxes as a filter that
+// many viewers ignore, the names are drawn bare over boxes of their own (below).
 std::string flagged_names_source(const PlotOptions& options, bool to_left);
+
+// Whether flagged names are drawn over boxes of their own, drawn as rectangles.
+inline bool draws_own_name_boxes(TerminalKind terminal) {
+  return terminal == TerminalKind::svg;
+}
+
+// Such a box, in the ranges' units: its centre and half its width and height, about the name
+// of `named` as its label stands (left of its point or right).
+struct NameBox {
+  double x = 0;
+  double y = 0;
+  double half_width = 0;
+  double half_height = 0;
+  bool finite() const {
+    return std::isfinite(x) && std::isfinite(y) && std::isfinite(half_width) && std::isfinite(half_height);
+  }
+};
+NameBox flagged_name_box(const PictureFrame& frame, const PlotOptions& options, const NamedPoint& named, bool to_left);
+
+// The plot source of a block of such boxes, "x y half-width half-height": white, framed in the
+// flag colour, drawn before the names.
+std::string flagged_name_boxes_source();
+
+// Writes the block of boxes, and its end.
+void write_name_box_lines(OutputBuffer& out, std::span<const NameBox> boxes);
 
 // How the key shows a vector coloured by its length: in the palette's middle colour.
 std::string colored_vector_sample(const ToolProfile& profile);

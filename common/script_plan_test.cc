@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "common/label_width.h"
 
 namespace plots {
 namespace {
@@ -68,6 +71,36 @@ TEST(ScriptPlanTest, NamesPastTheFirstThousandsOnlyKeepClearOfTheEdge) {
   const std::vector<bool> sides = flagged_name_sides(square_frame(), options, names);
   EXPECT_TRUE(sides.back());
   EXPECT_FALSE(sides[sides.size() - 2]);
+}
+
+TEST(ScriptPlanTest, OnSvgFlaggedNamesStandOverBoxesOfTheirOwn) {
+  PlotOptions options;  // offset 0.5, 0.5
+  // gnuplot's own text boxes everywhere but on svg, which draws them as a filter.
+  for (const TerminalKind terminal : {TerminalKind::png, TerminalKind::eps, TerminalKind::pdf, TerminalKind::svg}) {
+    options.terminal = terminal;
+    const bool own = terminal == TerminalKind::svg;
+    EXPECT_EQ(draws_own_name_boxes(terminal), own);
+    EXPECT_EQ(flagged_names_source(options, false).find(" boxed bs 2 ") != std::string::npos, !own);
+  }
+  EXPECT_EQ(flagged_name_boxes_source(),
+            "'-' using 1:2:3:4 with boxxyerror fs solid 1.0 border lc rgb '#D55E00' fc rgb 'white'");
+  // On the square frame a unit is a unit of the graph: the name's text from 5 right of its
+  // point (or up to 5 left), a quarter character more on either side, 1.3 lines high 10 up.
+  const NamedPoint named{{500, 500}, "P1"};
+  const double text = label_width_in_characters("P1") * 10;
+  const NameBox right = flagged_name_box(square_frame(), options, named, false);
+  EXPECT_DOUBLE_EQ(right.x, 500 + 5 + text / 2);
+  EXPECT_DOUBLE_EQ(right.half_width, text / 2 + 2.5);
+  EXPECT_DOUBLE_EQ(right.y, 510);
+  EXPECT_DOUBLE_EQ(right.half_height, 13);
+  const NameBox left = flagged_name_box(square_frame(), options, named, true);
+  EXPECT_DOUBLE_EQ(left.x, 500 - 5 - text / 2);
+  EXPECT_DOUBLE_EQ(left.half_width, right.half_width);
+  std::string block;
+  OutputBuffer out(block);
+  write_name_box_lines(out, std::vector<NameBox>{{515.5, 510, 13, 13}});
+  out.flush();
+  EXPECT_EQ(block, "515.5 510 13 13\ne\n");
 }
 
 }  // namespace

@@ -364,11 +364,14 @@ bool check_side_panel(ScriptCursor& cursor, const PlotOptions& options) {
   return cursor.accept(box, "colour box line");
 }
 
+constexpr std::string_view kNameBoxesSource =
+    "'-' using 1:2:3:4 with boxxyerror fs solid 1.0 border lc rgb '#D55E00' fc rgb 'white'";
+
 bool is_flagged_source(std::string_view source) {
-  return source == "'-' with vectors arrowstyle 3" ||
+  return source == "'-' with vectors arrowstyle 3" || source == kNameBoxesSource ||
          ((source.starts_with("'-' using 1:2:3 with labels left noenhanced offset ") ||
            source.starts_with("'-' using 1:2:3 with labels right noenhanced offset ")) &&
-          source.ends_with(" boxed bs 2 tc rgb '#D55E00'"));
+          source.ends_with(" tc rgb '#D55E00'"));
 }
 
 // The plot command of the given sources, then (with flags) the sources of the flagged
@@ -883,8 +886,26 @@ namespace {
 
 bool check_flagged_blocks(ScriptCursor& cursor, const std::vector<std::string>& sources, TerminalKind terminal) {
   for (const std::string& source : sources) {
-    const bool names = source != "'-' with vectors arrowstyle 3";
+    // Names are boxed by gnuplot but on svg, where they stand over boxes of their own.
+    if ((source.find(" boxed bs 2 ") != std::string::npos) == (terminal == TerminalKind::svg))
+      return cursor.fail("names boxed as the terminal does not draw them");
+    if (source == kNameBoxesSource && terminal != TerminalKind::svg) return cursor.fail("name boxes off svg");
     std::size_t rows = 0;
+    if (source == kNameBoxesSource) {
+      while (cursor.has_line() && cursor.line().rest != "e") {
+        LineReader row = cursor.line();
+        for (int field = 0; field < 4; ++field) {
+          if (field > 0) row.literal(" ");
+          row.general(" ");
+        }
+        if (!cursor.accept(row, "name box")) return false;
+        ++rows;
+      }
+      if (rows == 0) return cursor.fail("an empty block, which gnuplot warns of");
+      if (!cursor.exact("e")) return false;
+      continue;
+    }
+    const bool names = source != "'-' with vectors arrowstyle 3";
     while (cursor.has_line() && cursor.line().rest != "e") {
       LineReader row = cursor.line();
       row.fixed();

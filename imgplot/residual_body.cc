@@ -107,6 +107,7 @@ ResidualScriptBody::ResidualScriptBody(const ScriptWriter& script, const Residua
     const std::size_t flagged = plan.flagged[index].size();
     if (flagged > 0) {
       add(Kind::flagged, index, flagged + 1);
+      if (!plan.name_boxes[index].empty()) add(Kind::name_boxes, index, 1);
       if (plan.flagged_blocks[index].names) add(Kind::names, index, flagged + 1);
       if (plan.flagged_blocks[index].names_to_left) add(Kind::names_to_left, index, flagged + 1);
     }
@@ -142,6 +143,7 @@ void ResidualScriptBody::write(std::size_t begin, std::size_t end, OutputBuffer&
       case Kind::vectors: write_vectors(index, from, to, out); break;
       case Kind::grid: write_grid(index, from, to, out); break;
       case Kind::flagged: write_flagged(index, from, to, out); break;
+      case Kind::name_boxes: write_name_box_lines(out, plan_.name_boxes[index]); break;
       case Kind::names: write_names(index, false, from, to, out); break;
       case Kind::names_to_left: write_names(index, true, from, to, out); break;
       case Kind::sheet_end: out << "unset multiplot\n"; break;

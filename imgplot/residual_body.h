@@ -30,7 +30,7 @@ class ResidualScriptBody {
   void write(std::size_t begin, std::size_t end, OutputBuffer& out) const;
 
  private:
-  enum class Kind : std::uint8_t { head, points, vectors, grid, flagged, names, names_to_left, sheet_end };
+  enum class Kind : std::uint8_t { head, points, vectors, grid, flagged, name_boxes, names, names_to_left, sheet_end };
   struct Part {
     std::size_t first_item;
     std::size_t picture;

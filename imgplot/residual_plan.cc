@@ -574,6 +574,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   // empty one.
   plan.sources.resize(plan.pictures.size());
   plan.flagged_blocks.resize(plan.pictures.size());
+  plan.name_boxes.resize(plan.pictures.size());
   // Which side of its point each flagged name stands on, and so which blocks a picture has.
   const auto place_flagged_names = [&](std::size_t index) {
     FlaggedResidualList& flagged = plan.flagged[index];
@@ -583,6 +584,10 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     std::size_t side = 0;
     for (FlaggedResidual& residual : flagged) {
       if (!residual.named) continue;
+      if (draws_own_name_boxes(options.terminal)) {
+        const NameBox box = flagged_name_box(frames[index], options, named[side], to_left[side]);
+        if (box.finite()) plan.name_boxes[index].push_back(box);
+      }
       residual.to_left = to_left[side++];
       (residual.to_left ? blocks.names_to_left : blocks.names) = true;
     }
@@ -601,7 +606,15 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
 
   // The data sources of each picture's plot command: a few texts, made once, that every
   // picture's list names (allocating nothing per picture).
-  enum : std::uint8_t { kPointsSource, kVectorsSource, kGridSource, kFlaggedSource, kNamesSource, kNamesToLeftSource };
+  enum : std::uint8_t {
+    kPointsSource,
+    kVectorsSource,
+    kGridSource,
+    kFlaggedSource,
+    kNamesSource,
+    kNamesToLeftSource,
+    kNameBoxesSource
+  };
   switch (plan.color_column) {
     case ResidualScriptPlan::ColorColumn::none:
       // Under the grid's means the points are drawn light.
@@ -627,6 +640,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   plan.source_texts.push_back("'-' with vectors arrowstyle 3");
   plan.source_texts.push_back(flagged_names_source(options, false));
   plan.source_texts.push_back(flagged_names_source(options, true));
+  plan.source_texts.push_back(flagged_name_boxes_source());
   run_in_parts(plan.pictures.size(), kPicturesPerPart, [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t index = begin; index < end; ++index) {
       ResidualScriptPlan::SourceList& sources = plan.sources[index];
@@ -637,6 +651,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       if (plan.flagged[index].empty()) continue;
       add(kFlaggedSource);
       const ResidualScriptPlan::FlaggedBlocks& blocks = plan.flagged_blocks[index];
+      if (!plan.name_boxes[index].empty()) add(kNameBoxesSource);
       if (blocks.names) add(kNamesSource);
       if (blocks.names_to_left) add(kNamesToLeftSource);
     }

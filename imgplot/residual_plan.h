@@ -19,8 +19,8 @@
 namespace plots {
 
 // The most sources a picture's plot command has: points, vectors, the grid's means, flagged
-// vectors and the two blocks of their names.
-inline constexpr std::size_t kMostResidualSources = 6;
+// vectors, the boxes of their names (on svg) and the two blocks of their names.
+inline constexpr std::size_t kMostResidualSources = 7;
 
 // The sheets of -sheet: their names, where each starts among the pictures (one of each image),
 // the panels' layout and each panel's title.
@@ -55,6 +55,8 @@ struct ResidualScriptPlan {
     bool names_to_left = false;
   };
   std::vector<FlaggedBlocks> flagged_blocks;
+  // On svg, for each picture, the boxes its flagged names are drawn over, in their order.
+  std::vector<std::vector<NameBox>> name_boxes;
   // With -grid: each picture's cells and the scale their means are drawn at.
   std::vector<std::vector<GridCell>> grid;
   VectorScalePlan grid_scale;

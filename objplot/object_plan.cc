@@ -405,6 +405,15 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
     plan.sources.push_back("'-' with vectors arrowstyle 2");
   }
   if (plan.flagged_vectors) plan.sources.push_back("'-' with vectors arrowstyle 3");
+  if (draws_own_name_boxes(options.terminal)) {
+    std::size_t at = 0;
+    for (const FlaggedPoint& flagged : plan.flagged)
+      if (flagged.named) {
+        const NameBox box = flagged_name_box(frame, options, named[at++], flagged.to_left);
+        if (box.finite()) plan.name_boxes.push_back(box);
+      }
+  }
+  if (!plan.name_boxes.empty()) plan.sources.push_back(flagged_name_boxes_source());
   if (plan.flagged_names) plan.sources.push_back(flagged_names_source(options, false));
   if (plan.flagged_names_to_left) plan.sources.push_back(flagged_names_source(options, true));
   return plan;

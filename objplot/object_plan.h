@@ -43,6 +43,7 @@ struct ObjectScriptPlan {
   bool flagged_vectors = false;        // a block of the flagged vectors
   bool flagged_names = false;          // a block of the flagged names, boxed, right of their points
   bool flagged_names_to_left = false;  // and one of those left of their points
+  std::vector<NameBox> name_boxes;     // on svg, the boxes the flagged names are drawn over
   // With label lines or -labels all and flagged names: true for the points whose label line or
   // row draws the symbol alone, their name being drawn boxed over everything.
   std::vector<bool> name_drawn_boxed;

@@ -264,6 +264,7 @@ void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, con
     });
     out << "e\n";
   }
+  if (!plan.name_boxes.empty()) write_name_box_lines(out, plan.name_boxes);
   for (const bool to_left : {false, true}) {
     if (!(to_left ? plan.flagged_names_to_left : plan.flagged_names)) continue;
     const PackedNames names(list.names);
