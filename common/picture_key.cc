@@ -129,10 +129,11 @@ void write_side_panel_margin(OutputBuffer& out, const SidePanel& panel,
   const double right = (graph.graph_left + graph.graph_width) / graph.picture.width;
   const double bottom = graph.graph_bottom / graph.picture.height;
   const double top = (graph.graph_bottom + graph.graph_height) / graph.picture.height;
-  // A graph of (almost) no width or height, of ranges far wider than high, is left to gnuplot,
-  // which draws it of some.
+  // A graph of (almost) no width or height, of ranges far wider than high, or one estimated off
+  // a picture too small for it, is left to gnuplot, which draws it of some.
   constexpr double kLeastShare = 0.01;
-  if (!fixed_graph || !(right - left >= kLeastShare && top - bottom >= kLeastShare)) {
+  const bool on_picture = left >= 0 && right <= 1 && bottom >= 0 && top <= 1;
+  if (!fixed_graph || !on_picture || !(right - left >= kLeastShare && top - bottom >= kLeastShare)) {
     out << (panel.side == PanelSide::right ? "set rmargin " : "set bmargin ")
         << GeneralNumber{panel.side == PanelSide::right ? panel.size + panel.clear : panel.size, 4} << '\n';
     return;

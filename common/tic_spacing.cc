@@ -22,9 +22,10 @@ double step_for(double span, double length, double room) {
   if (!(span > 0) || !std::isfinite(span) || !(length > 0)) return 0;
   const double own = gnuplot_tic_step(span);
   const double least = span * room / length;
-  if (!(least > own) || !std::isfinite(least)) return own;
-  const double round = round_down_to_1_2_5(least);
-  return round >= least ? round : next_larger_1_2_5(round);
+  const double round = least > own && std::isfinite(least) ? round_down_to_1_2_5(least) : own;
+  const double step = round >= least ? round : next_larger_1_2_5(round);
+  // Near the largest double the round numbers run out: gnuplot's own tics then.
+  return std::isfinite(step) && step > 0 ? step : 0;
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ TEST(TicSpacingTest, LabelsThatWouldRunTogetherGetALargerRoundStep) {
       // Up, 500 over 50 would be 8.3 apart; 2000 stands 33 apart, a line and a half being 30.
       {"a low graph", {349000, 352000}, {0, 3000}, 600, 50, 500, 2000},
       {"no span", {5, 5}, {0, 3000}, 600, 600, 0, 500},
+      {"a span near the largest double", {-1.7e308, 1.7e308}, {0, 3000}, 60, 600, 0, 500},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -138,6 +138,19 @@ struct ScriptCursor {
   }
 };
 
+// The tic lines a picture with a panel or a sheet may have after its range lines: a step
+// above zero for each axis, x first.
+bool check_tic_lines(ScriptCursor& cursor) {
+  for (const std::string_view prefix : {std::string_view("set xtics "), std::string_view("set ytics ")}) {
+    if (!cursor.has_line() || !cursor.line().rest.starts_with(prefix)) continue;
+    LineReader tics = cursor.line();
+    tics.literal(prefix);
+    if (const double step = tics.general(""); tics.ok && !(step > 0)) return cursor.fail("a tic step of no length");
+    if (!cursor.accept(tics, "tic line")) return false;
+  }
+  return true;
+}
+
 bool check_range_line(ScriptCursor& cursor, std::string_view prefix) {
   if (!cursor.has_line()) return false;
   LineReader line = cursor.line();
@@ -234,8 +247,10 @@ bool check_output_line(ScriptCursor& cursor, std::string_view expected_picture) 
 
 bool check_header(ScriptCursor& cursor, const ToolProfile& profile, const PlotOptions& options,
                   std::string_view picture, std::string_view image_name = {}) {
-  if (!check_terminal_line(cursor, profile, options) || !check_output_line(cursor, picture) || !cursor.has_line())
-    return false;
+  if (!check_terminal_line(cursor, profile, options)) return false;
+  // Where the titles of images hold a brace, the terminal's texts are plain.
+  if (cursor.has_line() && cursor.lines[cursor.next] == "set termoption noenhanced") ++cursor.next;
+  if (!check_output_line(cursor, picture) || !cursor.has_line()) return false;
   LineReader point_size = cursor.line();
   point_size.literal("set pointsize ");
   point_size.general("");
@@ -268,7 +283,7 @@ bool check_header(ScriptCursor& cursor, const ToolProfile& profile, const PlotOp
     ++cursor.next;
   }
   if (!cursor.exact("set size ratio -1") || !check_range_line(cursor, "set xr [") ||
-      !check_range_line(cursor, "set yr ["))
+      !check_range_line(cursor, "set yr [") || !check_tic_lines(cursor))
     return false;
   if (!options.automatic_scale) return true;
   if (!cursor.has_line()) return false;
@@ -296,10 +311,28 @@ bool check_side_panel(ScriptCursor& cursor, const PlotOptions& options) {
   if (!cursor.has_line()) return false;
   // Colours alone give a panel only where there is a colour box (objplot: with corrections);
   // a picture too small for one has none, its key inside the graph.
-  const bool panel = cursor.line().rest.starts_with("set rmargin ") || cursor.line().rest.starts_with("set bmargin ");
+  // The graph's four edges fixed at screen places, where the panel was laid out around them.
+  const bool fixed = cursor.line().rest.starts_with("set lmargin at screen ");
+  const bool panel =
+      fixed || cursor.line().rest.starts_with("set rmargin ") || cursor.line().rest.starts_with("set bmargin ");
   if (!options.legend && !panel && !cursor.line().rest.starts_with("set palette ")) return true;
   bool below = false;
-  if (panel) {
+  if (fixed) {
+    double edges[4] = {};
+    int at = 0;
+    for (const std::string_view edge :
+         {"set lmargin at screen ", "set rmargin at screen ", "set bmargin at screen ", "set tmargin at screen "}) {
+      if (!cursor.has_line()) return false;
+      LineReader margin = cursor.line();
+      margin.literal(edge);
+      edges[at++] = margin.general("");
+      if (!cursor.accept(margin, "margin line")) return false;
+    }
+    if (!(0 <= edges[0] && edges[0] < edges[1] && edges[1] <= 1 && 0 <= edges[2] && edges[2] < edges[3] &&
+          edges[3] <= 1))
+      return cursor.fail("a graph whose edges are out of order");
+    // The panel's side shows in the colour box line, if there is one.
+  } else if (panel) {
     // Right of the graph, characters wide; or below it, lines high.
     LineReader margin = cursor.line();
     below = margin.optional_literal("set bmargin ");
@@ -356,7 +389,7 @@ bool check_side_panel(ScriptCursor& cursor, const PlotOptions& options) {
   if (!cursor.has_line()) return false;
   LineReader box = cursor.line();
   box.literal("set colorbox ");
-  if (below) box.literal("horizontal ");
+  if (below || (fixed && box.rest.starts_with("horizontal "))) box.literal("horizontal ");
   box.literal("user origin ");
   screen_place(box);
   box.literal(" size ");
@@ -553,6 +586,14 @@ std::string check_object_list(const ObjectPointList& list) {
 namespace {
 
 // A name in a data block: in double quotes, a backslash and a quote escaped, a NUL ending it.
+// Whether a name read back from a data string is the name as drawn: whole, or cut before a
+// character with "..." after it where it was too long for gnuplot's data reader.
+bool shows_name(std::string_view text, std::string_view shown) {
+  if (text == shown) return true;
+  return text.size() > 3 && text.ends_with("...") && shown.size() >= text.size() - 3 &&
+         shown.starts_with(text.substr(0, text.size() - 3));
+}
+
 std::string data_string(LineReader& line) {
   std::string text;
   if (!line.literal("\"")) return text;
@@ -616,7 +657,8 @@ bool check_label_row(ScriptCursor& cursor, const ObjectPoint& point, std::string
     const std::string text = data_string(line);
     const std::string name_drawn = drawn(name, terminal);
     const std::string_view shown = std::string_view(name_drawn).substr(0, name_drawn.find('\0'));
-    if (line.ok && text != shown && !(flags && text.empty())) return cursor.fail("a name came back as " + text);
+    if (line.ok && !shows_name(text, shown) && !(flags && text.empty()))
+      return cursor.fail("a name came back as " + text);
     if (terminal == TerminalKind::svg && !fit_for_svg(text)) return cursor.fail("a name svg cannot hold");
   }
   if (with_type) {
@@ -726,7 +768,8 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
              !(list.points[next].x == list.points[next].x &&
                std::fabs(x - list.points[next].x) <= 0.0005 * (1 + std::fabs(list.points[next].x)) &&
                std::fabs(y - list.points[next].y) <= 0.0005 * (1 + std::fabs(list.points[next].y)) &&
-               text == drawn(names[next], options.terminal).substr(0, drawn(names[next], options.terminal).find('\0'))))
+               shows_name(text, std::string_view(drawn(names[next], options.terminal))
+                                    .substr(0, drawn(names[next], options.terminal).find('\0')))))
         ++next;
       if (next == list.points.size()) return cursor.fail("a placed name of no point, or out of order"), cursor.error;
       ++next;
@@ -855,7 +898,7 @@ std::string check_residual_script(std::string_view script, const ToolProfile& pr
       if (!check_header(cursor, profile, options, name, image)) return cursor.error;
     } else {
       if (!check_output_line(cursor, name) || !check_title_line(cursor, profile, options, image) ||
-          !check_range_line(cursor, "set xr [") || !check_range_line(cursor, "set yr ["))
+          !check_range_line(cursor, "set xr [") || !check_range_line(cursor, "set yr [") || !check_tic_lines(cursor))
         return cursor.error;
       if (options.legend && (!cursor.exact("unset arrow") || !cursor.exact("unset label"))) return cursor.error;
     }
@@ -887,7 +930,8 @@ namespace {
 bool check_flagged_blocks(ScriptCursor& cursor, const std::vector<std::string>& sources, TerminalKind terminal) {
   for (const std::string& source : sources) {
     // Names are boxed by gnuplot but on svg, where they stand over boxes of their own.
-    if ((source.find(" boxed bs 2 ") != std::string::npos) == (terminal == TerminalKind::svg))
+    if (source.find(" with labels ") != std::string::npos &&
+        (source.find(" boxed bs 2 ") != std::string::npos) == (terminal == TerminalKind::svg))
       return cursor.fail("names boxed as the terminal does not draw them");
     if (source == kNameBoxesSource && terminal != TerminalKind::svg) return cursor.fail("name boxes off svg");
     std::size_t rows = 0;

@@ -231,8 +231,12 @@ std::vector<NamedPoint> named_points(const ObjectPointList& list, std::span<cons
       });
 }
 
+// The most characters kept clear of names: a name longer runs into the panel.
+constexpr double kMostClearCharacters = 40;
+
 // How many characters the names beside their points run past the graph's right edge at most,
-// rounded up; no more than a quarter of the picture, which the graph keeps. Only names of
+// rounded up; no more than a quarter of the picture, which the graph keeps, nor
+// kMostClearCharacters. Only names of
 // points within the widest name's reach of the edge are measured.
 double names_past_right_edge(const ObjectPointList& list, const PictureFrame& frame, const PlotOptions& options) {
   const PictureGeometry& geometry = frame.geometry;
@@ -250,7 +254,7 @@ double names_past_right_edge(const ObjectPointList& list, const PictureFrame& fr
       continue;
     past = std::max(past, (start + label_width_in_characters(name) * column - geometry.graph_width) / column);
   }
-  const double most = geometry.picture.width / 4 / column;
+  const double most = std::min(geometry.picture.width / 4 / column, kMostClearCharacters);
   return std::ceil(std::min(past, most));
 }
 
