@@ -65,6 +65,15 @@ struct PlotOptions {
   std::string_view input_name;  // points into the argument vector
 
   bool flags_vectors() const { return worst > 0 || threshold > 0; }
+  // No option but -pointsize, -offset, -vscale and -term png or eps: the script is the one these
+  // programs have always written, to the byte.
+  bool first_options_only() const {
+    return (terminal == TerminalKind::png || terminal == TerminalKind::eps) && !strict && !automatic_scale && !legend &&
+           !statistics && !size && output_name.empty() && !per_image && labels == LabelMode::label_lines &&
+           worst == 0 && threshold == 0 && color == ColorMode::none && !window && around_name.empty() &&
+           grid_columns == 0 && frame == FrameMode::last && !frame_given && !sheet && !summary &&
+           unit == CoordinateUnit::um;
+  }
   // Points are flagged: by their vectors, or -around's.
   bool flags_points() const { return flags_vectors() || !around_name.empty(); }
 };

@@ -725,9 +725,11 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
   for (const ObjectPoint& point : list.points) points_without_symbol |= !has_symbol(point.point_class);
   std::vector<std::string> sources = label_mode_sources(options.labels, options, points_without_symbol);
   const bool length_colors = options.color != ColorMode::none && !list.corrections.empty();
-  sources.insert(sources.end(),
-                 {length_colors ? "'-' using 1:2:3:4:5 with vectors arrowstyle 4" : "'-' with vectors arrowstyle 1",
-                  "'-' with vectors arrowstyle 2"});
+  // Without corrections only the first options keep the sources of their (empty) blocks.
+  if (!list.corrections.empty() || options.first_options_only())
+    sources.insert(sources.end(),
+                   {length_colors ? "'-' using 1:2:3:4:5 with vectors arrowstyle 4" : "'-' with vectors arrowstyle 1",
+                    "'-' with vectors arrowstyle 2"});
   std::vector<std::string> flagged_sources;
   const bool flags = options.flags_points();
   // -labels auto has no block of names where none could be placed.
@@ -862,7 +864,7 @@ std::string check_script_structure(std::string_view script, std::size_t& outputs
         if (source.starts_with("plot ")) source.remove_prefix(5);
         if (source.starts_with("'-' ")) {
           ++blocks;
-        } else if (!source.starts_with("keyentry ")) {
+        } else if (!source.starts_with("keyentry ") && !source.starts_with("NaN")) {
           return cursor.fail("a source of an odd kind"), cursor.error;
         }
         ++cursor.next;
@@ -904,14 +906,19 @@ std::string check_residual_script(std::string_view script, const ToolProfile& pr
     }
     if (!check_side_panel(cursor, options)) return cursor.error;
     const bool length_colors = options.color != ColorMode::none;
+    const std::size_t first = per_image ? file.blocks[index].first_point : 0;
+    const std::size_t end = per_image ? block_end(file, index) : file.points.size();
+    // A picture without points plots its frame alone, of no data, but with the first options.
+    if ((per_image || !options.first_options_only()) && first == end) {
+      if (!check_plot_command(cursor, {"NaN"}, options.legend)) return cursor.error;
+      continue;
+    }
     std::vector<std::string> flagged_sources;
     if (!check_plot_command(cursor,
                             {"'-' with points pt 5", length_colors ? "'-' using 1:2:3:4:5 with vectors arrowstyle 4"
                                                                    : "'-' with vectors arrowstyle 1"},
                             options.legend, options.flags_vectors(), &flagged_sources))
       return cursor.error;
-    const std::size_t first = per_image ? file.blocks[index].first_point : 0;
-    const std::size_t end = per_image ? block_end(file, index) : file.points.size();
     for (const bool vectors : {false, true}) {
       for (std::size_t point = first; point < end; ++point) {
         const ResidualPoint& p = file.points[point];

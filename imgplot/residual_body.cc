@@ -101,6 +101,10 @@ ResidualScriptBody::ResidualScriptBody(const ScriptWriter& script, const Residua
     const PicturePlan& picture = plan.pictures[index];
     const std::size_t points = picture.end - picture.first;
     add(Kind::head, index, kTextItems);
+    if (plan.plots_nothing(index)) {
+      if (ends_sheet(index)) add(Kind::sheet_end, index, 1);
+      continue;
+    }
     add(Kind::points, index, points + 1);
     add(Kind::vectors, index, points + 1);
     if (!plan.grid[index].empty()) add(Kind::grid, index, plan.grid[index].size() + 1);

@@ -613,7 +613,8 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     kFlaggedSource,
     kNamesSource,
     kNamesToLeftSource,
-    kNameBoxesSource
+    kNameBoxesSource,
+    kNothingSource
   };
   switch (plan.color_column) {
     case ResidualScriptPlan::ColorColumn::none:
@@ -641,10 +642,16 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   plan.source_texts.push_back(flagged_names_source(options, false));
   plan.source_texts.push_back(flagged_names_source(options, true));
   plan.source_texts.push_back(flagged_name_boxes_source());
+  plan.source_texts.push_back("NaN");  // a function of no value: the frame alone
+  plan.frames_alone_where_empty = !options.first_options_only();
   run_in_parts(plan.pictures.size(), kPicturesPerPart, [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t index = begin; index < end; ++index) {
       ResidualScriptPlan::SourceList& sources = plan.sources[index];
       const auto add = [&](std::uint8_t text) { sources.texts[sources.count++] = text; };
+      if (plan.plots_nothing(index)) {
+        add(kNothingSource);
+        continue;
+      }
       add(kPointsSource);
       add(kVectorsSource);
       if (!plan.grid[index].empty()) add(kGridSource);

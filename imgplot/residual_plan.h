@@ -67,6 +67,12 @@ struct ResidualScriptPlan {
   // The texts of the plot commands' sources, each made once (the same few serve every
   // picture), and for each picture which of them its plot command has, in order.
   std::vector<std::string> source_texts;
+  // A picture without points plots nothing but its frame: gnuplot warns of an empty block of
+  // data. Only a run of the first options alone keeps its empty blocks, as it always has.
+  bool frames_alone_where_empty = false;
+  bool plots_nothing(std::size_t picture) const {
+    return frames_alone_where_empty && pictures[picture].first == pictures[picture].end;
+  }
   struct SourceList {
     std::array<std::uint8_t, kMostResidualSources> texts{};
     std::size_t count = 0;

@@ -401,9 +401,9 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
     plan.name_drawn_boxed.assign(list.points.size(), false);
     for (const FlaggedPoint& flagged : plan.flagged) plan.name_drawn_boxed[flagged.point] = flagged.named;
   }
-  // Without corrections a script ends after the points, but where flagged names follow, the
-  // vector blocks would stand empty, which gnuplot warns of: then there are none.
-  if (!list.corrections.empty() || !(plan.flagged_names || plan.flagged_names_to_left)) {
+  // Without corrections there are no vectors to draw, and their sources would read empty blocks,
+  // which gnuplot warns of: only the first options keep them, as they always have.
+  if (!list.corrections.empty() || options.first_options_only()) {
     plan.sources.push_back(plan.length_colors ? "'-' using 1:2:3:4:5 with vectors arrowstyle 4"
                                               : "'-' with vectors arrowstyle 1");
     plan.sources.push_back("'-' with vectors arrowstyle 2");

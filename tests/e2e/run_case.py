@@ -32,7 +32,9 @@ as a user would run it: gnuplot must end with status 0, write nothing to standar
 known harmless warnings, and leave every picture the script names (one a "set output" line),
 a PNG, EPS, SVG or PDF file by its first bytes as the terminal line says, named with that
 terminal's extension unless the case names it with -output; an svg picture must be well-formed
-XML, as xmllint reads it. Without gnuplot the render test is skipped (exit status 77), except
+XML, as xmllint reads it. gnuplot's warning of an empty block of data is harmless only for a
+case of the first options alone (-pointsize, -offset, -vscale, -term png or eps), which write
+one for an input without points. Without gnuplot the render test is skipped (exit status 77), except
 under CI.
 
 Cases under shared/ run against both programs; in them {program}, {placeholder},
@@ -257,7 +259,32 @@ def run_case(case, program, binary, work, check_memory=False):
 
 # What gnuplot may say without anything being wrong: the two vector sources of an OPA file
 # without class-3 points are empty.
-HARMLESS_GNUPLOT_WARNINGS = [re.compile(rb'^"script\.gp" line \d+: warning: Skipping data file with no valid points$')]
+# An empty block of data, which the first options write for an input without points (the
+# options added since write none).
+EMPTY_BLOCK_WARNING = re.compile(rb'^"script\.gp" line \d+: warning: Skipping data file with no valid points$')
+FIRST_OPTIONS = {b"-pointsize": 1, b"-offset": 2, b"-vscale": 1, b"-term": 1}
+
+
+def uses_only_the_first_options(case):
+    """Whether the case's arguments hold no option but -pointsize, -offset, -vscale and -term png or
+    eps."""
+    if os.path.exists(os.path.join(case, "args.json")):
+        with open(os.path.join(case, "args.json")) as f:
+            arguments = [a.encode("latin-1", "replace") for a in json.load(f)]
+    else:
+        arguments = [a for a in read_bytes(os.path.join(case, "args")).split(b"\n") if a]
+    at = 0
+    while at < len(arguments):
+        argument = arguments[at]
+        if argument in FIRST_OPTIONS:
+            if argument == b"-term" and arguments[at + 1:at + 2] not in ([b"png"], [b"eps"]):
+                return False
+            at += 1 + FIRST_OPTIONS[argument]
+        elif argument.startswith(b"-") and len(argument) > 1:
+            return False
+        else:
+            at += 1
+    return True
 # The terminals a script may start with: its terminal line, the picture's extension and the
 # bytes such a picture begins with (an svg one with either).
 TERMINALS = [
@@ -300,12 +327,13 @@ def render(script, work, case):
     result = subprocess.run([gnuplot, "script.gp"], cwd=work, stdin=subprocess.DEVNULL,
                             capture_output=True, timeout=120)
     expected_warnings = [line for line in read_bytes(os.path.join(case, "render.warnings")).split(b"\n") if line]
+    harmless_empty_blocks = uses_only_the_first_options(case)
     ok = True
     if result.returncode != 0:
         print(f"--- gnuplot ended with status {result.returncode}")
         ok = False
     for line in result.stderr.splitlines():
-        if (line.strip() and not any(p.match(line) for p in HARMLESS_GNUPLOT_WARNINGS)
+        if (line.strip() and not (harmless_empty_blocks and EMPTY_BLOCK_WARNING.match(line))
                 and not any(warning in line for warning in expected_warnings)):
             print(f"--- gnuplot said: {line.decode('latin-1')}")
             ok = False
