@@ -10,6 +10,7 @@
 #include "common/number_formatting.h"
 #include "common/order_statistic.h"
 #include "common/script_header.h"
+#include "common/tic_spacing.h"
 #include "common/worker_threads.h"
 
 namespace plots {
@@ -91,6 +92,24 @@ Histogram histogram_of(std::span<const double> values) {
   return histogram;
 }
 
+void choose_summary_tics(SummaryPlan& summary, PictureSize picture, PictureSize character) {
+  const std::size_t panels = summary.bars.size() + summary.histograms.size();
+  if (panels == 0) return;
+  // A panel's graph: its share of the picture less the y tic labels and label, and a margin.
+  const double width = picture.width / static_cast<double>(summary.side_by_side ? panels : 1) - 12 * character.width;
+  // The bars are counted: no step of less than one.
+  for (BarPanel& bars : summary.bars)
+    bars.x_tic_step =
+        std::max(1.0, tic_step_across({0.5, static_cast<double>(bars.heights.size()) + 0.5}, width, character.width));
+  for (HistogramPanel& panel : summary.histograms) {
+    const Histogram& histogram = panel.histogram;
+    PlotRange range{histogram.low, histogram.low + static_cast<double>(histogram.counts.size()) * histogram.width};
+    for (const double mark : panel.marks)
+      if (std::isfinite(mark)) range = {std::min(range.low, mark), std::max(range.high, mark)};
+    panel.x_tic_step = tic_step_across(range, width, character.width);
+  }
+}
+
 std::string summary_picture_name(std::string_view picture) {
   const std::size_t at = extension_start(picture);
   return std::string(picture.substr(0, at)).append("_summary").append(picture.substr(at));
@@ -99,6 +118,14 @@ std::string summary_picture_name(std::string_view picture) {
 namespace {
 
 constexpr int kDigits = 8;  // of the numbers the summary writes: plenty for a picture
+
+// Each panel's own, or gnuplot's: the panel before's would stay otherwise.
+void write_x_tics(OutputBuffer& out, double step) {
+  if (step > 0)
+    out << "set xtics " << GeneralNumber{step, kDigits} << '\n';
+  else
+    out << "set xtics autofreq\n";
+}
 
 void write_text_setting(OutputBuffer& out, std::string_view setting, std::string_view text, TerminalKind terminal) {
   out << setting << " '";
@@ -111,6 +138,7 @@ void write_histogram(OutputBuffer& out, const HistogramPanel& panel, TerminalKin
   write_text_setting(out, "set xlabel", panel.x_label, terminal);
   const Histogram& histogram = panel.histogram;
   out << "set ylabel 'count'\n";
+  write_x_tics(out, panel.x_tic_step);
   // gnuplot draws an arrow beyond the range too, into the panel beside: a mark beyond the bins
   // widens the range to hold it, with a twentieth of room on either side.
   const double bins_low = histogram.low;
@@ -161,6 +189,7 @@ void write_bars(OutputBuffer& out, const BarPanel& panel, TerminalKind terminal)
   // The bars stand at 1, 2, ...: 0.8 wide in those units, also for a single bar, which a
   // relative width draws as a hairline.
   out << "set boxwidth 0.8 absolute\nunset arrow\nunset label\n";
+  write_x_tics(out, panel.x_tic_step);
   out << "set xrange [0.5:" << GeneralNumber{static_cast<double>(panel.heights.size()) + 0.5, kDigits} << "]\n";
   // Room above the highest bar for its name; a run of bars of no height still gets a range.
   double highest = 0;

@@ -39,6 +39,7 @@ struct HistogramPanel {
   Histogram histogram;
   std::vector<double> marks;
   std::string mark_label;
+  double x_tic_step = 0;  // 0 for gnuplot's own
 };
 
 // A value of each of a run of things (the RMS of each image in file order) drawn as bars, the
@@ -53,6 +54,7 @@ struct BarPanel {
     std::string name;
   };
   std::vector<Named> named;
+  double x_tic_step = 0;  // 0 for gnuplot's own
 };
 
 struct SummaryPlan {
@@ -62,6 +64,10 @@ struct SummaryPlan {
   std::vector<HistogramPanel> histograms;
   bool side_by_side = false;  // the panels in one row; in one column otherwise
 };
+
+// Tic steps for the panels' x axes whose labels do not run together on a picture of this
+// size and character cell: the summary's panels are laid out narrow.
+void choose_summary_tics(SummaryPlan& summary, PictureSize picture, PictureSize character);
 
 // The summary's name: "_summary" before the extension of the picture's ("net_opa.png" gives
 // "net_opa_summary.png").

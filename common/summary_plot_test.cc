@@ -90,6 +90,29 @@ TEST(SummaryPlotTest, AMarkBeyondTheBinsWidensTheRangeToHoldIt) {
   }
 }
 
+TEST(SummaryPlotTest, EveryPanelHasTicsWhoseLabelsDoNotRunTogether) {
+  // Three panels side by side on 600 pixels of characters 10 wide: 200 less 120 for each graph.
+  // Labels of four digits and one apart take 50 each of those 80: 1000 images take steps of
+  // 1000 (gnuplot's own 200 would run together); a few take whole steps; values of 3000 to
+  // 9000 take 5000.
+  SummaryPlan summary;
+  summary.side_by_side = true;
+  summary.bars.push_back({"RMS", "image", "RMS (um)", std::vector<double>(1000, 1.0), {}});
+  summary.bars.push_back({"RMS", "image", "RMS (um)", std::vector<double>(3, 1.0), {}});
+  std::vector<double> values = {3000, 5000, 9000};
+  summary.histograms.push_back({"w", "w (mm)", histogram_of(values), {}, ""});
+  choose_summary_tics(summary, {600, 400}, {10, 20});
+  EXPECT_EQ(summary.bars[0].x_tic_step, 1000);
+  EXPECT_EQ(summary.bars[1].x_tic_step, 1);
+  EXPECT_EQ(summary.histograms[0].x_tic_step, 5000);
+  std::string script;
+  OutputBuffer out(script);
+  write_summary(out, summary, TerminalKind::png);
+  out.flush();
+  EXPECT_NE(script.find("set xtics 1000\n"), std::string::npos);
+  EXPECT_NE(script.find("set xtics 5000\n"), std::string::npos);
+}
+
 TEST(SummaryPlotTest, TheSummaryIsNamedAfterThePictureAndDrawsEveryPanel) {
   EXPECT_EQ(summary_picture_name("net_opa.png"), "net_opa_summary.png");
   EXPECT_EQ(summary_picture_name("out/a.b/pic"), "out/a.b/pic_summary");

@@ -54,6 +54,11 @@ double gnuplot_tic_step(double span) {
   return tics * power;
 }
 
+double tic_step_across(PlotRange range, double length, double character) {
+  const double widest = std::max(tic_label_width(range.low), tic_label_width(range.high));
+  return step_for(range.high - range.low, length, (widest + 1) * character);
+}
+
 TicSteps tic_steps(const PictureFrame& frame) {
   const PictureGeometry& geometry = frame.geometry;
   const double widest = std::max(tic_label_width(frame.x.low), tic_label_width(frame.x.high));

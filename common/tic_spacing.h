@@ -17,6 +17,9 @@ struct TicSteps {
 };
 TicSteps tic_steps(const PictureFrame& frame);
 
+// The step along an axis across, of the range over `length` with characters `character` wide.
+double tic_step_across(PlotRange range, double length, double character);
+
 // The step gnuplot 5.4 takes for a range of this span of its own accord.
 double gnuplot_tic_step(double span);
 

@@ -7701,6 +7701,7 @@ set ylabel 'RMS |v| (um)' noenhanced
 set boxwidth 0.8 absolute
 unset arrow
 unset label
+set xtics 5
 set xrange [0.5:24.5]
 set yrange [0:3.6603276]
 plot '-' using 1:2 with boxes fs solid 0.5 lc rgb '#0072B2' notitle, \
@@ -7737,6 +7738,7 @@ e
 set title '|v| of every point' noenhanced
 set xlabel '|v| (um)' noenhanced
 set ylabel 'count'
+set xtics 1
 set xrange [*:*]
 set boxwidth 0.18655627 absolute
 set yrange [0:290.95]

@@ -5274,6 +5274,7 @@ set multiplot layout 1, 3 title 'Corrections of the new points - net_2000_blunde
 set title 'u of the new points' noenhanced
 set xlabel 'u (mm)' noenhanced
 set ylabel 'count'
+set xtics 10
 set xrange [*:*]
 set boxwidth 0.95 absolute
 set yrange [0:104.65]
@@ -5339,6 +5340,7 @@ set key off
 set title 'v of the new points' noenhanced
 set xlabel 'v (mm)' noenhanced
 set ylabel 'count'
+set xtics 10
 set xrange [*:*]
 set boxwidth 0.88225806 absolute
 set yrange [0:82.8]
@@ -5416,6 +5418,7 @@ set key off
 set title 'w of the new points' noenhanced
 set xlabel 'w (mm)' noenhanced
 set ylabel 'count'
+set xtics 5
 set xrange [*:*]
 set boxwidth 0.89565217 absolute
 set yrange [0:87.4]

@@ -307,7 +307,11 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
       return std::hypot(list.corrections[index].u, list.corrections[index].v);
     });
   plan.flagged = flag_points(list, options, lengths);
-  if (options.summary) plan.summary = plan_object_summary(list, inputs);
+  if (options.summary) {
+    plan.summary = plan_object_summary(list, inputs);
+    choose_summary_tics(*plan.summary, picture_size(inputs.profile, options),
+                        terminal_info(options.terminal).character);
+  }
 
   // The key's entries set the panel's width, and the panel the graph's: both come before the
   // frame the scale and the names are worked out on.
