@@ -567,9 +567,11 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     lines.push_back(grid_arrow_style_line(graph_share / static_cast<double>(options.grid_columns), sheet));
   }
 
-  if (options.summary)
+  if (options.summary) {
     plan.summary = plan_residual_summary(file, options, picture_name(options, inputs.base_name), lengths);
-  choose_summary_tics(*plan.summary, picture_size(inputs.profile, options), terminal_info(options.terminal).character);
+    choose_summary_tics(*plan.summary, picture_size(inputs.profile, options),
+                        terminal_info(options.terminal).character);
+  }
 
   // A picture's blocks of flagged residuals come only where it has some: gnuplot warns of an
   // empty one.
