@@ -123,24 +123,33 @@ void lay_out_color_box(ColorBox& box, const PictureKey* key, const PictureGeomet
 
 void write_side_panel_margin(OutputBuffer& out, const SidePanel& panel,
                              const std::optional<PictureGeometry>& fixed_graph) {
-  if (!(panel.size > 0) || panel.side == PanelSide::none) return;
-  const PictureGeometry graph = fixed_graph.value_or(PictureGeometry{});
-  const double left = graph.graph_left / graph.picture.width;
-  const double right = (graph.graph_left + graph.graph_width) / graph.picture.width;
-  const double bottom = graph.graph_bottom / graph.picture.height;
-  const double top = (graph.graph_bottom + graph.graph_height) / graph.picture.height;
-  // A graph of (almost) no width or height, of ranges far wider than high, or one estimated off
-  // a picture too small for it, is left to gnuplot, which draws it of some.
-  constexpr double kLeastShare = 0.01;
-  const bool on_picture = left >= 0 && right <= 1 && bottom >= 0 && top <= 1;
-  if (!fixed_graph || !on_picture || !(right - left >= kLeastShare && top - bottom >= kLeastShare)) {
+  if (!panel.laid_out()) return;
+  if (!fixed_graph) {
     out << (panel.side == PanelSide::right ? "set rmargin " : "set bmargin ")
         << GeneralNumber{panel.side == PanelSide::right ? panel.size + panel.clear : panel.size, 4} << '\n';
     return;
   }
-  out << "set lmargin at screen " << GeneralNumber{left, 6} << "\nset rmargin at screen " << GeneralNumber{right, 6}
-      << "\nset bmargin at screen " << GeneralNumber{bottom, 6} << "\nset tmargin at screen " << GeneralNumber{top, 6}
-      << '\n';
+  const GraphEdges edges = graph_edges(*fixed_graph);
+  out << "set lmargin at screen " << GeneralNumber{edges.left, 6} << "\nset rmargin at screen "
+      << GeneralNumber{edges.right, 6} << "\nset bmargin at screen " << GeneralNumber{edges.bottom, 6}
+      << "\nset tmargin at screen " << GeneralNumber{edges.top, 6} << '\n';
+}
+
+GraphEdges graph_edges(const PictureGeometry& graph) {
+  return {graph.graph_left / graph.picture.width, (graph.graph_left + graph.graph_width) / graph.picture.width,
+          graph.graph_bottom / graph.picture.height, (graph.graph_bottom + graph.graph_height) / graph.picture.height};
+}
+
+std::optional<PictureGeometry> graph_to_fix(const SidePanel& panel, const PictureGeometry& graph) {
+  if (!panel.laid_out()) return std::nullopt;
+  // A graph of (almost) no width or height, of ranges far wider than high, or one estimated off
+  // a picture too small for it, is left to gnuplot, which draws it of some.
+  constexpr double kLeastShare = 0.01;
+  const GraphEdges edges = graph_edges(graph);
+  const bool on_picture = edges.left >= 0 && edges.right <= 1 && edges.bottom >= 0 && edges.top <= 1;
+  if (!on_picture || !(edges.right - edges.left >= kLeastShare && edges.top - edges.bottom >= kLeastShare))
+    return std::nullopt;
+  return graph;
 }
 
 void write_key_settings(OutputBuffer& out, const PictureKey& key, TerminalKind terminal) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -75,6 +76,8 @@ struct SidePanel {
   double key_characters = 0;  // the key's width
   bool key = false;
   bool color_box = false;
+  // Whether there is a panel at all, beside the graph or below it.
+  bool laid_out() const { return size > 0 && side != PanelSide::none; }
 };
 
 // The panel on one side, as large as its parts need.
@@ -97,10 +100,21 @@ double lay_out_key(PictureKey& key, const PictureGeometry& geometry, const SideP
 double graph_top(const PictureGeometry& geometry);
 void lay_out_color_box(ColorBox& box, const PictureKey* key, const PictureGeometry& geometry, const SidePanel& panel);
 
+// A graph's edges as shares of its picture, from the left and from the bottom.
+struct GraphEdges {
+  double left, right, bottom, top;
+};
+GraphEdges graph_edges(const PictureGeometry& graph);
+
+// The graph whose edges a picture fixes on the screen: where a panel is laid out around it,
+// unless it has (almost) no width or height or does not lie on the picture.
+std::optional<PictureGeometry> graph_to_fix(const SidePanel& panel, const PictureGeometry& graph);
+
 // The lines that reserve the panel and set the key and the reference vector; written before
 // the plot command and after any numbered label, whose numbers an unnumbered label would
 // otherwise take.
-// With fixed_graph, the graph's four edges at the screen places it gives.
+// With fixed_graph, the graph's four edges at the screen places it gives; without, the panel's
+// width (or height) in characters.
 void write_side_panel_margin(OutputBuffer& out, const SidePanel& panel,
                              const std::optional<PictureGeometry>& fixed_graph);
 // Their texts are written as the terminal can draw them.

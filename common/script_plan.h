@@ -90,9 +90,9 @@ struct NamedPoint {
 
 // For each name, in order, whether its label stands left of its point rather than right (at
 // the label offset, mirrored): right unless the graph's right edge would cut it there (where
-// the panel lies), its own flagged arrow would run through it and not through the label left of
-// it, or it would overlap a label placed before it and left would not; left where right is cut. Overlaps are looked for
-// among the first kMostFlaggedNamesApart names only.
+// the panel lies), its own flagged arrow would run through it and not through the label left
+// of it, or it would overlap a label placed before it and left would not; left where right is
+// cut. Overlaps are looked for among the first kMostFlaggedNamesApart names only.
 inline constexpr std::size_t kMostFlaggedNamesApart = 2000;
 std::vector<bool> flagged_name_sides(const PictureFrame& frame, const PlotOptions& options,
                                      std::span<const NamedPoint> names);

@@ -92,7 +92,7 @@ Histogram histogram_of(std::span<const double> values) {
   return histogram;
 }
 
-void choose_summary_tics(SummaryPlan& summary, PictureSize picture, PictureSize character) {
+void lay_out_summary_axes(SummaryPlan& summary, PictureSize picture, PictureSize character) {
   const std::size_t panels = summary.bars.size() + summary.histograms.size();
   if (panels == 0) return;
   // A panel's graph: its share of the picture less the y tic labels and label, and a margin.
@@ -103,9 +103,15 @@ void choose_summary_tics(SummaryPlan& summary, PictureSize picture, PictureSize 
         std::max(1.0, tic_step_across({0.5, static_cast<double>(bars.heights.size()) + 0.5}, width, character.width));
   for (HistogramPanel& panel : summary.histograms) {
     const Histogram& histogram = panel.histogram;
-    PlotRange range{histogram.low, histogram.low + static_cast<double>(histogram.counts.size()) * histogram.width};
+    const PlotRange bins{histogram.low, histogram.low + static_cast<double>(histogram.counts.size()) * histogram.width};
+    PlotRange range = bins;
     for (const double mark : panel.marks)
       if (std::isfinite(mark)) range = {std::min(range.low, mark), std::max(range.high, mark)};
+    // A twentieth of room on either side of the marks.
+    if (range.low < bins.low || range.high > bins.high) {
+      const double room = (range.high - range.low) / 20;
+      panel.x_range = PlotRange{range.low - room, range.high + room};
+    }
     panel.x_tic_step = tic_step_across(range, width, character.width);
   }
 }
@@ -139,23 +145,11 @@ void write_histogram(OutputBuffer& out, const HistogramPanel& panel, TerminalKin
   const Histogram& histogram = panel.histogram;
   out << "set ylabel 'count'\n";
   write_x_tics(out, panel.x_tic_step);
-  // gnuplot draws an arrow beyond the range too, into the panel beside: a mark beyond the bins
-  // widens the range to hold it, with a twentieth of room on either side.
-  const double bins_low = histogram.low;
-  const double bins_high = histogram.low + static_cast<double>(histogram.counts.size()) * histogram.width;
-  double low = bins_low;
-  double high = bins_high;
-  for (const double mark : panel.marks) {
-    if (!std::isfinite(mark)) continue;
-    low = std::min(low, mark);
-    high = std::max(high, mark);
-  }
-  if (low < bins_low || high > bins_high) {
-    const double room = (high - low) / 20;
-    out << "set xrange [" << GeneralNumber{low - room, kDigits} << ':' << GeneralNumber{high + room, kDigits} << "]\n";
-  } else {
+  if (panel.x_range)
+    out << "set xrange [" << GeneralNumber{panel.x_range->low, kDigits} << ':'
+        << GeneralNumber{panel.x_range->high, kDigits} << "]\n";
+  else
     out << "set xrange [*:*]\n";
-  }
   out << "set boxwidth " << GeneralNumber{histogram.width, kDigits} << " absolute\n";
   // Counts from zero, and room above the highest for the key.
   const std::size_t highest = *std::max_element(histogram.counts.begin(), histogram.counts.end());

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/output_buffer.h"
+#include "common/plot_range.h"
 #include "common/terminals.h"
 
 namespace plots {
@@ -39,6 +41,9 @@ struct HistogramPanel {
   Histogram histogram;
   std::vector<double> marks;
   std::string mark_label;
+  // Where a mark lies beyond the bins, the range that holds it (gnuplot draws an arrow beyond
+  // the range too, into the panel beside); gnuplot's own otherwise.
+  std::optional<PlotRange> x_range{};
   double x_tic_step = 0;  // 0 for gnuplot's own
 };
 
@@ -65,9 +70,10 @@ struct SummaryPlan {
   bool side_by_side = false;  // the panels in one row; in one column otherwise
 };
 
-// Tic steps for the panels' x axes whose labels do not run together on a picture of this
-// size and character cell: the summary's panels are laid out narrow.
-void choose_summary_tics(SummaryPlan& summary, PictureSize picture, PictureSize character);
+// The panels' x axes: a histogram's range where a mark lies beyond its bins, and tic steps
+// whose labels do not run together on a picture of this size and character cell (the
+// summary's panels are laid out narrow).
+void lay_out_summary_axes(SummaryPlan& summary, PictureSize picture, PictureSize character);
 
 // The summary's name: "_summary" before the extension of the picture's ("net_opa.png" gives
 // "net_opa_summary.png").

@@ -82,6 +82,7 @@ TEST(SummaryPlotTest, AMarkBeyondTheBinsWidensTheRangeToHoldIt) {
     SummaryPlan summary;
     summary.name = "s.png";
     summary.histograms.push_back({"w", "w (mm)", histogram_of(values), c.marks, "RMS"});
+    lay_out_summary_axes(summary, {1200, 900}, {11, 17});
     std::string script;
     OutputBuffer out(script);
     write_summary(out, summary, TerminalKind::png);
@@ -101,7 +102,7 @@ TEST(SummaryPlotTest, EveryPanelHasTicsWhoseLabelsDoNotRunTogether) {
   summary.bars.push_back({"RMS", "image", "RMS (um)", std::vector<double>(3, 1.0), {}});
   std::vector<double> values = {3000, 5000, 9000};
   summary.histograms.push_back({"w", "w (mm)", histogram_of(values), {}, ""});
-  choose_summary_tics(summary, {600, 400}, {10, 20});
+  lay_out_summary_axes(summary, {600, 400}, {10, 20});
   EXPECT_EQ(summary.bars[0].x_tic_step, 1000);
   EXPECT_EQ(summary.bars[1].x_tic_step, 1);
   EXPECT_EQ(summary.histograms[0].x_tic_step, 5000);

@@ -12,8 +12,9 @@ namespace {
 constexpr std::string_view kEnhanced = "^_@&~{}";
 constexpr std::string_view kEnhancedOrEscape = "^_@&~{}\\";
 // The smallest sides: the smallest at which gnuplot 5.4 draws every picture of every option
-// (the three panels of a summary above each other need the most) without a warning, with a
-// third more for a margin: png and pngcairo 300 pixels, svg 260, eps and pdf 2 inches.
+// (the three panels of a summary above each other need the most) without a warning, and a
+// quarter to a third more for a margin: png and pngcairo 300 pixels, svg 260, eps and pdf 2
+// inches.
 constexpr TerminalInfo kTerminals[] = {
     {TerminalKind::png, "png", "set term png", ".png", true, {11, 17}, kEnhanced, 400},
     {TerminalKind::eps, "eps", "set term postscript eps", ".eps", false, {4.2 / 72, 7.0 / 72}, kEnhancedOrEscape, 2.5},

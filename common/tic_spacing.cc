@@ -61,8 +61,7 @@ double tic_step_across(PlotRange range, double length, double character) {
 
 TicSteps tic_steps(const PictureFrame& frame) {
   const PictureGeometry& geometry = frame.geometry;
-  const double widest = std::max(tic_label_width(frame.x.low), tic_label_width(frame.x.high));
-  return {step_for(frame.x.high - frame.x.low, geometry.graph_width, (widest + 1) * geometry.character.width),
+  return {tic_step_across(frame.x, geometry.graph_width, geometry.character.width),
           step_for(frame.y.high - frame.y.low, geometry.graph_height, 1.5 * geometry.character.height)};
 }
 

@@ -453,10 +453,9 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       const bool same_ranges = index > 0 && same_range(picture.x_range, plan.pictures[index - 1].x_range) &&
                                same_range(picture.y_range, plan.pictures[index - 1].y_range);
       frames.push_back(same_ranges ? frames.back() : plan_frame(drawn, picture.x_range, picture.y_range, panel));
-      if (panel.size > 0 && panel.side != PanelSide::none) picture.fixed_graph = frames.back().geometry;
+      picture.fixed_graph = graph_to_fix(panel, frames.back().geometry);
     }
-    if (sheet || options.grid_columns > 0 || (panel.size > 0 && panel.side != PanelSide::none))
-      picture.tic_steps = tic_steps(frames.back());
+    if (sheet || options.grid_columns > 0 || panel.laid_out()) picture.tic_steps = tic_steps(frames.back());
     largest_side = std::max(largest_side, larger_side(frames.back()));
     if (options.automatic_scale && index % every == 0) {
       const auto position = [&](std::size_t point) {
@@ -569,8 +568,8 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
 
   if (options.summary) {
     plan.summary = plan_residual_summary(file, options, picture_name(options, inputs.base_name), lengths);
-    choose_summary_tics(*plan.summary, picture_size(inputs.profile, options),
-                        terminal_info(options.terminal).character);
+    lay_out_summary_axes(*plan.summary, picture_size(inputs.profile, options),
+                         terminal_info(options.terminal).character);
   }
 
   // A picture's blocks of flagged residuals come only where it has some: gnuplot warns of an

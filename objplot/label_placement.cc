@@ -265,7 +265,7 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
   // Placing is greedy in rank order, and a box once placed stays: a box that the boxes of the
   // first ranks already block is blocked at its turn too. So the first ranks (the reserved
   // among them) are placed in order; the boxes of the rest are checked against those on every
-  // core, and only those still free are placed in order after, as before.
+  // core, and only those still free are placed after them, in rank order.
   const std::size_t first_ranks = std::min(order.size(), std::max(reserved, kRanksPlacedFirst));
   for (std::size_t rank = 0; rank < first_ranks; ++rank) {
     // Without ranks (more points than four bytes number) the boxes are taken all over memory:

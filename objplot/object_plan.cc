@@ -236,8 +236,8 @@ constexpr double kMostClearCharacters = 40;
 
 // How many characters the names beside their points run past the graph's right edge at most,
 // rounded up; no more than a quarter of the picture, which the graph keeps, nor
-// kMostClearCharacters. Only names of
-// points within the widest name's reach of the edge are measured.
+// kMostClearCharacters. Only names of points within the widest name's reach of the edge are
+// measured.
 double names_past_right_edge(const ObjectPointList& list, const PictureFrame& frame, const PlotOptions& options) {
   const PictureGeometry& geometry = frame.geometry;
   const double column = geometry.character.width;
@@ -309,8 +309,8 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   plan.flagged = flag_points(list, options, lengths);
   if (options.summary) {
     plan.summary = plan_object_summary(list, inputs);
-    choose_summary_tics(*plan.summary, picture_size(inputs.profile, options),
-                        terminal_info(options.terminal).character);
+    lay_out_summary_axes(*plan.summary, picture_size(inputs.profile, options),
+                         terminal_info(options.terminal).character);
   }
 
   // The key's entries set the panel's width, and the panel the graph's: both come before the
@@ -322,15 +322,13 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   PictureFrame frame = plan_frame(inputs, picture.x_range, picture.y_range, picture.panel);
   // Names beside every point run past the graph's right edge near it: the panel's parts stand
   // clear of them.
-  if ((options.labels == LabelMode::label_lines || options.labels == LabelMode::all) && picture.panel.size > 0 &&
+  if ((options.labels == LabelMode::label_lines || options.labels == LabelMode::all) && picture.panel.laid_out() &&
       picture.panel.side == PanelSide::right) {
     picture.panel.clear = names_past_right_edge(list, frame, options);
     if (picture.panel.clear > 0) frame = plan_frame(inputs, picture.x_range, picture.y_range, picture.panel);
   }
-  if (picture.panel.size > 0 && picture.panel.side != PanelSide::none) {
-    picture.fixed_graph = frame.geometry;
-    picture.tic_steps = tic_steps(frame);
-  }
+  picture.fixed_graph = graph_to_fix(picture.panel, frame.geometry);
+  if (picture.panel.laid_out()) picture.tic_steps = tic_steps(frame);
 
   // Only -labels all draws the names of points without a symbol in a block of their own.
   const bool points_without_symbol =
