@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "common/number_formatting.h"
-#include "common/token_reader.h"
+#include "common/text/number_formatting.h"
+#include "common/text/token_reader.h"
 
 namespace {
 

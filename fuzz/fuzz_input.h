@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "common/cmdline.h"
-#include "common/read_outcome.h"
-#include "common/token_reader.h"
+#include "common/cli/cmdline.h"
+#include "common/text/read_outcome.h"
+#include "common/text/token_reader.h"
 
 namespace plots::fuzzing {
 

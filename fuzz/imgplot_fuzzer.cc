@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "common/output_buffer.h"
-#include "common/script_header.h"
+#include "common/output/output_buffer.h"
+#include "common/plan/picture_names.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/script_check.h"
 #include "imgplot/profile.h"

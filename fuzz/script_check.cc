@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "common/gnuplot_text.h"
-#include "common/number_parsing.h"
-#include "common/packed_names.h"
-#include "common/script_header.h"
-#include "common/white_space.h"
+#include "common/gnuplot/gnuplot_text.h"
+#include "common/plan/picture_names.h"
+#include "common/reading/packed_names.h"
+#include "common/text/number_parsing.h"
+#include "common/text/white_space.h"
 #include "fuzz/fuzz_input.h"
 #include "imgplot/residual_plot.h"
 #include "objplot/object_plot.h"

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "common/packed_names.h"
-#include "common/record_list.h"
-#include "common/statistics.h"
+#include "common/analysis/statistics.h"
+#include "common/reading/packed_names.h"
+#include "common/reading/record_list.h"
 
 namespace plots {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "common/cmdline.h"
-#include "common/diagnostics.h"
-#include "common/freed_memory.h"
-#include "common/input_file.h"
-#include "common/output_buffer.h"
-#include "common/picture_folder.h"
-#include "common/script_header.h"
+#include "common/cli/cmdline.h"
+#include "common/cli/diagnostics.h"
+#include "common/cli/input_file.h"
+#include "common/cli/picture_folder.h"
+#include "common/output/output_buffer.h"
+#include "common/plan/picture_names.h"
+#include "common/system/freed_memory.h"
 #include "imgplot/profile.h"
 #include "imgplot/residual_file.h"
 #include "imgplot/residual_plot.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "common/gnuplot_text.h"
-#include "common/number_formatting.h"
-#include "common/picture_key.h"
-#include "common/script_header.h"
-#include "common/vector_scale.h"
+#include "common/analysis/vector_scale.h"
+#include "common/gnuplot/gnuplot_text.h"
+#include "common/plan/picture_key.h"
+#include "common/script/script_header.h"
+#include "common/text/number_formatting.h"
 
 namespace plots {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/output_buffer.h"
-#include "common/script_plan.h"
+#include "common/output/output_buffer.h"
+#include "common/plan/script_plan.h"
 #include "imgplot/residual_plan.h"
 #include "imgplot/residual_reader.h"
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/batch_writer.h"
+#include "common/output/batch_writer.h"
 #include "imgplot/profile.h"
 
 namespace plots {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <utility>
 
-#include "common/chunked_reading.h"
-#include "common/stream_chunks.h"
+#include "common/reading/chunked_reading.h"
+#include "common/reading/stream_chunks.h"
 #include "imgplot/residual_parallel_reader.h"
 
 namespace plots {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "common/unset_allocator.h"
-#include "common/worker_threads.h"
+#include "common/parallel/worker_threads.h"
+#include "common/system/unset_allocator.h"
 
 namespace plots {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "common/plot_range.h"
+#include "common/gnuplot/plot_range.h"
 #include "imgplot/residual_reader.h"
 
 namespace plots {

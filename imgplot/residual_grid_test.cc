@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "common/worker_threads.h"
+#include "common/parallel/worker_threads.h"
 
 namespace plots {
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "common/flagged_vectors.h"
-#include "common/number_formatting.h"
-#include "common/output_buffer.h"
-#include "common/script_plan.h"
+#include "common/analysis/flagged_vectors.h"
+#include "common/output/output_buffer.h"
+#include "common/plan/script_plan.h"
+#include "common/text/number_formatting.h"
 #include "imgplot/profile.h"
 #include "imgplot/residual_grid.h"
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/cmdline.h"
-#include "common/picture_key.h"
+#include "common/cli/cmdline.h"
+#include "common/plan/picture_key.h"
 #include "imgplot/residual_statistics.h"
 
 namespace plots {

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "common/chunked_reading.h"
-#include "common/number_parsing.h"
-#include "common/packed_names.h"
-#include "common/page_prefault.h"
-#include "common/stream_chunks.h"
+#include "common/reading/chunked_reading.h"
+#include "common/reading/packed_names.h"
+#include "common/reading/page_prefault.h"
+#include "common/reading/stream_chunks.h"
+#include "common/text/number_parsing.h"
 
 namespace plots {
 namespace {

@@ -9,14 +9,14 @@
 #include <span>
 #include <utility>
 
-#include "common/flagged_vectors.h"
-#include "common/gnuplot_text.h"
-#include "common/kept_in_order.h"
-#include "common/name_index.h"
-#include "common/packed_names.h"
-#include "common/script_header.h"
-#include "common/unset_allocator.h"
-#include "common/worker_threads.h"
+#include "common/analysis/flagged_vectors.h"
+#include "common/gnuplot/gnuplot_text.h"
+#include "common/parallel/kept_in_order.h"
+#include "common/parallel/worker_threads.h"
+#include "common/plan/picture_names.h"
+#include "common/reading/name_index.h"
+#include "common/reading/packed_names.h"
+#include "common/system/unset_allocator.h"
 #include "imgplot/residual_key.h"
 
 namespace plots {
@@ -665,6 +665,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       if (blocks.names_to_left) add(kNamesToLeftSource);
     }
   });
+  for (PicturePlan& picture : plan.pictures) finish_picture(picture, inputs);
   return plan;
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "common/script_plan.h"
-#include "common/summary_plot.h"
-#include "common/unset_allocator.h"
+#include "common/plan/script_plan.h"
+#include "common/plan/summary_plot.h"
+#include "common/system/unset_allocator.h"
 #include "imgplot/flagged_residual.h"
 #include "imgplot/residual_grid.h"
 #include "imgplot/residual_reader.h"

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "common/batch_writer.h"
-#include "common/summary_plot.h"
+#include "common/output/batch_writer.h"
+#include "common/plan/summary_plot.h"
 #include "imgplot/residual_body.h"
 
 namespace plots {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/script_plan.h"
+#include "common/plan/script_plan.h"
 #include "imgplot/residual_plan.h"
 #include "imgplot/residual_reader.h"
 

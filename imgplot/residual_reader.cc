@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/packed_names.h"
+#include "common/reading/packed_names.h"
 
 namespace plots {
 namespace {

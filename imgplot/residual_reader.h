@@ -5,9 +5,9 @@
 #include <optional>
 #include <string_view>
 
-#include "common/read_outcome.h"
-#include "common/record_list.h"
-#include "common/token_reader.h"
+#include "common/reading/record_list.h"
+#include "common/text/read_outcome.h"
+#include "common/text/token_reader.h"
 #include "imgplot/block_statistics.h"
 
 namespace plots {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/number_formatting.h"
-#include "common/output_buffer.h"
-#include "common/script_header.h"
+#include "common/output/output_buffer.h"
+#include "common/plan/picture_names.h"
+#include "common/text/number_formatting.h"
 
 namespace plots {
 namespace {

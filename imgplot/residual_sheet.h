@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/picture_geometry.h"
-#include "common/terminals.h"
+#include "common/gnuplot/picture_geometry.h"
+#include "common/gnuplot/terminals.h"
 
 namespace plots {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/diagnostics.h"
-#include "common/packed_names.h"
+#include "common/cli/diagnostics.h"
+#include "common/reading/packed_names.h"
 
 namespace plots {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/statistics.h"
+#include "common/analysis/statistics.h"
 #include "imgplot/flagged_residual.h"
 #include "imgplot/residual_reader.h"
 

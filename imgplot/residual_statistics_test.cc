@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "common/token_reader.h"
+#include "common/text/token_reader.h"
 
 namespace plots {
 namespace {

@@ -3,8 +3,8 @@
 #include <numeric>
 #include <vector>
 
-#include "common/packed_names.h"
-#include "common/worker_threads.h"
+#include "common/parallel/worker_threads.h"
+#include "common/reading/packed_names.h"
 
 namespace plots {
 

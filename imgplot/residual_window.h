@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/cmdline.h"
-#include "common/plot_range.h"
+#include "common/cli/cmdline.h"
+#include "common/gnuplot/plot_range.h"
 #include "imgplot/residual_reader.h"
 
 namespace plots {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/unset_allocator.h"
+#include "common/system/unset_allocator.h"
 
 namespace plots {
 

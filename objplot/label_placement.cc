@@ -9,13 +9,13 @@
 #include <memory>
 #include <utility>
 
-#include "common/gnuplot_text.h"
-#include "common/label_width.h"
-#include "common/name_index.h"
-#include "common/packed_names.h"
-#include "common/parallel_sort.h"
-#include "common/unset_allocator.h"
-#include "common/worker_threads.h"
+#include "common/gnuplot/gnuplot_text.h"
+#include "common/gnuplot/label_width.h"
+#include "common/parallel/parallel_sort.h"
+#include "common/parallel/worker_threads.h"
+#include "common/reading/name_index.h"
+#include "common/reading/packed_names.h"
+#include "common/system/unset_allocator.h"
 
 namespace plots {
 namespace {

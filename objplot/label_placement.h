@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "common/cmdline.h"
-#include "common/label_width.h"
-#include "common/picture_geometry.h"
-#include "common/unset_allocator.h"
+#include "common/cli/cmdline.h"
+#include "common/gnuplot/label_width.h"
+#include "common/gnuplot/picture_geometry.h"
+#include "common/system/unset_allocator.h"
 #include "objplot/opa_reader.h"
 
 namespace plots {

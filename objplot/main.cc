@@ -5,13 +5,13 @@
 #include <optional>
 #include <string>
 
-#include "common/cmdline.h"
-#include "common/diagnostics.h"
-#include "common/freed_memory.h"
-#include "common/input_file.h"
-#include "common/output_buffer.h"
-#include "common/picture_folder.h"
-#include "common/script_header.h"
+#include "common/cli/cmdline.h"
+#include "common/cli/diagnostics.h"
+#include "common/cli/input_file.h"
+#include "common/cli/picture_folder.h"
+#include "common/output/output_buffer.h"
+#include "common/plan/picture_names.h"
+#include "common/system/freed_memory.h"
 #include "objplot/object_plan.h"
 #include "objplot/object_plot.h"
 #include "objplot/object_statistics.h"

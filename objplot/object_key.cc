@@ -1,7 +1,7 @@
 #include "object_key.h"
 
-#include "common/flagged_vectors.h"
-#include "common/script_plan.h"
+#include "common/analysis/flagged_vectors.h"
+#include "common/plan/script_plan.h"
 #include "objplot/point_classes.h"
 #include "objplot/profile.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common/cmdline.h"
-#include "common/picture_key.h"
+#include "common/cli/cmdline.h"
+#include "common/plan/picture_key.h"
 #include "objplot/object_statistics.h"
 #include "objplot/opa_reader.h"
 

@@ -9,15 +9,15 @@
 #include <utility>
 #include <vector>
 
-#include "common/flagged_vectors.h"
-#include "common/gnuplot_text.h"
-#include "common/kept_in_order.h"
-#include "common/name_index.h"
-#include "common/number_formatting.h"
-#include "common/packed_names.h"
-#include "common/script_header.h"
-#include "common/unset_allocator.h"
-#include "common/worker_threads.h"
+#include "common/analysis/flagged_vectors.h"
+#include "common/gnuplot/gnuplot_text.h"
+#include "common/parallel/kept_in_order.h"
+#include "common/parallel/worker_threads.h"
+#include "common/plan/picture_names.h"
+#include "common/reading/name_index.h"
+#include "common/reading/packed_names.h"
+#include "common/system/unset_allocator.h"
+#include "common/text/number_formatting.h"
 #include "objplot/label_placement.h"
 #include "objplot/object_key.h"
 #include "objplot/object_ranges.h"
@@ -422,6 +422,7 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   if (!plan.name_boxes.empty()) plan.sources.push_back(flagged_name_boxes_source());
   if (plan.flagged_names) plan.sources.push_back(flagged_names_source(options, false));
   if (plan.flagged_names_to_left) plan.sources.push_back(flagged_names_source(options, true));
+  finish_picture(plan.picture, inputs);
   return plan;
 }
 

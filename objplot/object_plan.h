@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/script_plan.h"
-#include "common/summary_plot.h"
+#include "common/plan/script_plan.h"
+#include "common/plan/summary_plot.h"
 #include "objplot/flagged_point.h"
 #include "objplot/object_statistics.h"
 #include "objplot/opa_reader.h"

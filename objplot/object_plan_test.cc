@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "common/flagged_vectors.h"
-#include "common/label_width.h"
-#include "common/packed_names.h"
-#include "common/script_header.h"
-#include "common/worker_threads.h"
+#include "common/analysis/flagged_vectors.h"
+#include "common/gnuplot/label_width.h"
+#include "common/parallel/worker_threads.h"
+#include "common/plan/picture_names.h"
+#include "common/reading/packed_names.h"
 #include "objplot/profile.h"
 
 namespace plots {

@@ -10,15 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "common/batch_writer.h"
-#include "common/gnuplot_text.h"
-#include "common/name_index.h"
-#include "common/number_formatting.h"
-#include "common/packed_names.h"
-#include "common/script_header.h"
-#include "common/summary_plot.h"
-#include "common/vector_scale.h"
-#include "common/worker_threads.h"
+#include "common/analysis/vector_scale.h"
+#include "common/gnuplot/gnuplot_text.h"
+#include "common/output/batch_writer.h"
+#include "common/parallel/worker_threads.h"
+#include "common/plan/summary_plot.h"
+#include "common/reading/name_index.h"
+#include "common/reading/packed_names.h"
+#include "common/script/script_header.h"
+#include "common/text/number_formatting.h"
 #include "objplot/point_classes.h"
 
 namespace plots {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/worker_threads.h"
+#include "common/parallel/worker_threads.h"
 
 namespace plots {
 namespace {

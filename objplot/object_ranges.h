@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/plot_range.h"
+#include "common/gnuplot/plot_range.h"
 #include "objplot/opa_reader.h"
 
 namespace plots {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/worker_threads.h"
+#include "common/parallel/worker_threads.h"
 
 namespace plots {
 namespace {

@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
-#include "common/diagnostics.h"
-#include "common/packed_names.h"
-#include "common/worker_threads.h"
+#include "common/cli/diagnostics.h"
+#include "common/parallel/worker_threads.h"
+#include "common/reading/packed_names.h"
 
 namespace plots {
 namespace {

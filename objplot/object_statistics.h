@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/statistics.h"
+#include "common/analysis/statistics.h"
 #include "objplot/flagged_point.h"
 #include "objplot/opa_reader.h"
 #include "objplot/point_classes.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "common/packed_names.h"
+#include "common/reading/packed_names.h"
 
 namespace plots {
 

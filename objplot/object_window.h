@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/cmdline.h"
+#include "common/cli/cmdline.h"
 #include "objplot/opa_reader.h"
 
 namespace plots {

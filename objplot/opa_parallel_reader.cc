@@ -5,11 +5,11 @@
 #include <span>
 #include <string>
 
-#include "common/chunked_reading.h"
-#include "common/packed_names.h"
-#include "common/page_prefault.h"
-#include "common/stream_chunks.h"
-#include "common/token_count.h"
+#include "common/reading/chunked_reading.h"
+#include "common/reading/packed_names.h"
+#include "common/reading/page_prefault.h"
+#include "common/reading/stream_chunks.h"
+#include "common/text/token_count.h"
 
 namespace plots {
 namespace {

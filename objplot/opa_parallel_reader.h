@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "common/chunked_reading.h"
-#include "common/stream_chunks.h"
+#include "common/reading/chunked_reading.h"
+#include "common/reading/stream_chunks.h"
 #include "objplot/opa_reader.h"
 
 namespace plots {

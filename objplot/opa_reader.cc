@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "common/packed_names.h"
+#include "common/reading/packed_names.h"
 
 namespace plots {
 namespace {

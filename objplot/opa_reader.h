@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "common/read_outcome.h"
-#include "common/record_list.h"
-#include "common/token_reader.h"
+#include "common/reading/record_list.h"
+#include "common/text/read_outcome.h"
+#include "common/text/token_reader.h"
 
 namespace plots {
 

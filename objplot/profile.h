@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/tool_profile.h"
+#include "common/cli/tool_profile.h"
 
 namespace plots {
 

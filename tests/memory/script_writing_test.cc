@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
-#include "common/output_buffer.h"
-#include "common/script_header.h"
+#include "common/output/output_buffer.h"
+#include "common/plan/picture_names.h"
 #include "imgplot/profile.h"
 #include "imgplot/residual_plot.h"
 #include "imgplot/residual_statistics.h"

@@ -7,8 +7,8 @@
 #include <limits>
 #include <random>
 
-#include "common/number_formatting.h"
-#include "common/number_parsing.h"
+#include "common/text/number_formatting.h"
+#include "common/text/number_parsing.h"
 
 namespace plots {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/number_formatting.h"
+#include "common/text/number_formatting.h"
 
 namespace plots {
 

@@ -3,7 +3,7 @@
 // A profile for the unit tests of the shared code, with texts of its own so that a test shows
 // the shared code reads every one of them from the profile.
 
-#include "common/tool_profile.h"
+#include "common/cli/tool_profile.h"
 
 namespace plots::test_support {
 

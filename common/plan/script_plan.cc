@@ -1,0 +1,295 @@
+#include "script_plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "common/analysis/vector_scale.h"
+#include "common/gnuplot/label_width.h"
+#include "common/parallel/worker_threads.h"
+#include "common/text/number_formatting.h"
+
+namespace plots {
+
+VectorScalePlan plan_vector_scale(const PlotOptions& options, std::span<const double> lengths, double larger_side,
+                                  double neighbour_distance) {
+  VectorScalePlan plan;
+  plan.scale = options.vector_scale;
+  if (!options.automatic_scale && !options.legend) return plan;
+  plan.typical_length = typical_long_length(lengths);
+  if (options.automatic_scale) {
+    plan.scale = automatic_vector_scale(plan.typical_length, larger_side, neighbour_distance);
+    plan.chosen = true;
+  }
+  return plan;
+}
+
+double larger_side(const PictureFrame& frame) {
+  return std::max(std::fabs(frame.x.high - frame.x.low), std::fabs(frame.y.high - frame.y.low));
+}
+
+double frame_neighbour_distance(std::size_t count, PointAt point_at, const PictureFrame& frame) {
+  const double side = larger_side(frame);
+  return typical_neighbour_distance(count, point_at, frame.x, frame.y, side / 40.0, side / 10.0);
+}
+
+std::vector<std::string> plan_picture_names(const PlotOptions& options, std::string_view base_name,
+                                            std::size_t numbered) {
+  const std::string picture = picture_name(options, base_name);
+  if (numbered == 0) return {picture};
+  std::vector<std::string> names;
+  names.reserve(numbered);
+  for (std::size_t number = 1; number <= numbered; ++number)
+    names.push_back(numbered_picture_name(picture, number, numbered));
+  return names;
+}
+
+PictureFrame plan_frame(const ScriptInputs& inputs, PlotRange x, PlotRange y, const SidePanel& panel) {
+  const PlotRange shown_x = range_as_drawn(x);
+  const PlotRange shown_y = range_as_drawn(y);
+  const bool right = panel.size > 0 && panel.side == PanelSide::right;
+  const bool bottom = panel.size > 0 && panel.side == PanelSide::bottom;  // none has size 0
+  return {shown_x, shown_y,
+          estimate_picture_geometry(inputs.options.terminal, picture_size(inputs.profile, inputs.options), shown_x,
+                                    shown_y, right ? panel.size + panel.clear : kDefaultRightCharacters,
+                                    bottom ? panel.size : kDefaultBottomLines)};
+}
+
+SidePanel plan_side_panel(const ScriptInputs& inputs, std::span<const std::vector<KeyEntry>> entries, bool color_box,
+                          PlotRange x, PlotRange y) {
+  SidePanel right = side_panel({}, color_box, PanelSide::right);
+  SidePanel bottom = side_panel({}, color_box, PanelSide::bottom);
+  for (const std::vector<KeyEntry>& picture_entries : entries) {
+    right = larger_panel(right, side_panel(picture_entries, color_box, PanelSide::right));
+    bottom = larger_panel(bottom, side_panel(picture_entries, color_box, PanelSide::bottom));
+  }
+  if (!(right.size > 0)) return right;
+  const PictureGeometry beside = plan_frame(inputs, x, y, right).geometry;
+  const PictureGeometry below = plan_frame(inputs, x, y, bottom).geometry;
+  SidePanel chosen = below.graph_width * below.graph_height > beside.graph_width * beside.graph_height ? bottom : right;
+  const PictureGeometry& geometry = chosen.side == PanelSide::right ? beside : below;
+  const bool fits = chosen.side == PanelSide::right
+                        ? 2 * chosen.size * geometry.character.width <= geometry.picture.width
+                        : 2 * chosen.size * geometry.character.height <= geometry.picture.height;
+  if (!fits) {
+    chosen.side = PanelSide::none;
+    chosen.size = 0;
+  }
+  return chosen;
+}
+
+void plan_reference_vector(PictureKey& key, const PictureFrame& frame, const VectorScalePlan& scale,
+                           const SidePanel& panel, double key_top, std::string_view unit, double to_unit) {
+  const PictureGeometry& geometry = frame.geometry;
+  const double longest_drawn = lay_out_key(key, geometry, panel, key_top);
+  // The panel's room in plot units; a reference vector is at most a quarter of the side given.
+  const double units_per_drawn = (frame.x.high - frame.x.low) / geometry.graph_width;
+  const double length = reference_vector_length(scale.typical_length, scale.scale, 4 * longest_drawn * units_per_drawn);
+  // A round length in the unit shown: rounding again takes off the product's last bit, which
+  // the shortest text would show. Beyond the largest double it is no number.
+  if (!(length > 0) || !std::isfinite(length * to_unit)) return;
+  // On a picture too small for its panel the vector would reach past its edge: none then.
+  const double drawn_fraction = std::fabs(length * scale.scale) / units_per_drawn / geometry.picture.width;
+  if (!(key.reference.tail.x + drawn_fraction <= 1)) return;
+  key.reference.drawn_length = length * scale.scale;
+  key.reference.label = length_label(to_unit == 1 ? length : round_to_1_2_5(length * to_unit), unit);
+  key.reference.drawn_fraction = drawn_fraction;
+  const double label_x = key.reference.tail.x + drawn_fraction + geometry.character.width / geometry.picture.width;
+  key.reference.label_at = {std::isfinite(label_x) ? std::clamp(label_x, 0.0, 1.0) : 1.0, key.reference.tail.y};
+}
+
+std::vector<std::string> extra_style_lines(const ToolProfile& profile, ExtraMarks marks) {
+  std::vector<std::string> lines;
+  const std::string head(profile.arrow_head);
+  if (marks.flagged) {
+    lines.push_back("set style arrow 3 " + head + " lw 3 lc rgb '" + std::string(kFlagColor) + "'");
+    lines.push_back("set style textbox 2 opaque border lc rgb '" + std::string(kFlagColor) + "' margins 1, 1");
+  }
+  if (marks.colored_vectors) lines.push_back("set style arrow 4 " + head + " lw 1 lc palette");
+  if (marks.image_colored_vectors) lines.push_back("set style arrow 6 " + head + " lw 1 lc rgb variable");
+  if (marks.reference_vector) lines.push_back("set style arrow 5 " + head + " lw 2 lc rgb 'black'");
+  return lines;
+}
+
+std::string label_offset_text(float x, float y) {
+  std::string text;
+  OutputBuffer out(text);
+  out << " offset " << GeneralNumber{x} << ", " << GeneralNumber{y};
+  out.flush();
+  return text;
+}
+
+std::string label_offset_text(const PlotOptions& options) {
+  return label_offset_text(options.label_offset_x, options.label_offset_y);
+}
+
+std::vector<bool> flagged_name_sides(const PictureFrame& frame, const PlotOptions& options,
+                                     std::span<const NamedPoint> names) {
+  const PictureGeometry& geometry = frame.geometry;
+  const double column = geometry.character.width;
+  const double line = geometry.character.height;
+  struct Box {
+    double left, right, bottom, top;
+    bool meets(const Box& other) const {
+      return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+    // Whether the segment from (x0, y0) by (dx, dy) crosses the box: clipped to it slab by slab.
+    bool meets_segment(double x0, double y0, double dx, double dy) const {
+      double enter = 0;
+      double leave = 1;
+      const auto clip = [&](double start, double delta, double low, double high) {
+        if (delta == 0) return start > low && start < high;
+        double t0 = (low - start) / delta;
+        double t1 = (high - start) / delta;
+        if (t0 > t1) std::swap(t0, t1);
+        enter = std::max(enter, t0);
+        leave = std::min(leave, t1);
+        return enter < leave;
+      };
+      return clip(x0, dx, left, right) && clip(y0, dy, bottom, top);
+    }
+  };
+  // A name's label right of its point and left of it, whether the graph's right edge cuts the
+  // one right of it, and which of the two its own flagged arrow runs through.
+  struct Labels {
+    Box right, left;
+    bool cut;
+    bool arrow_right, arrow_left;
+  };
+  const double x_units = geometry.graph_width / (frame.x.high - frame.x.low);
+  const double y_units = geometry.graph_height / (frame.y.high - frame.y.low);
+  const auto labels_of = [&](const NamedPoint& named) {
+    const double x = (named.at.x - frame.x.low) * x_units;
+    const double y = (named.at.y - frame.y.low) * y_units;
+    const double width = (label_width_in_characters(named.name) + 1) * column;
+    const double middle = y + options.label_offset_y * line;
+    const Box right{x + options.label_offset_x * column, x + options.label_offset_x * column + width,
+                    middle - 0.65 * line, middle + 0.65 * line};
+    const Box left{x - options.label_offset_x * column - width, x - options.label_offset_x * column, right.bottom,
+                   right.top};
+    const double dx = named.drawn_vector.x * x_units;
+    const double dy = named.drawn_vector.y * y_units;
+    const bool arrow = std::isfinite(dx) && std::isfinite(dy) && (dx != 0 || dy != 0);
+    return Labels{right, left, !(right.right <= geometry.graph_width), arrow && right.meets_segment(x, y, dx, dy),
+                  arrow && left.meets_segment(x, y, dx, dy)};
+  };
+  // Left where the arrow covers the name right of its point but not left of it, and left of it
+  // the name stays inside the graph.
+  const auto clear_of_arrow_left = [](const Labels& labels) {
+    return labels.arrow_right && !labels.arrow_left && labels.left.left >= 0;
+  };
+  std::vector<bool> to_left(names.size(), false);
+  // The first names, each placed clear of those before it where it can be.
+  const std::size_t apart = std::min(names.size(), kMostFlaggedNamesApart);
+  std::vector<Box> placed;
+  for (std::size_t index = 0; index < apart; ++index) {
+    const Labels labels = labels_of(names[index]);
+    const auto free = [&](const Box& box) {
+      return std::none_of(placed.begin(), placed.end(), [&](const Box& other) { return box.meets(other); });
+    };
+    to_left[index] = labels.cut || clear_of_arrow_left(labels) ||
+                     (!free(labels.right) && free(labels.left) && labels.left.left >= 0 && !labels.arrow_left);
+    placed.push_back(to_left[index] ? labels.left : labels.right);
+  }
+  // The rest stand left only where the right edge cuts them or their arrow covers them, each on
+  // its own: on every core. Where even the widest name of its length stays inside and its arrow
+  // runs leftwards, the name's own does stay right (its width, and the sums and products it goes
+  // into, only grow with it): its bytes need not be read.
+  const auto left_alone = [&](const NamedPoint& named) {
+    const double x = (named.at.x - frame.x.low) * x_units;
+    const double widest = (kWidestByte * static_cast<double>(named.name.size()) + 1) * column;
+    if (column > 0 && x + options.label_offset_x * column + widest <= geometry.graph_width &&
+        options.label_offset_x >= 0 && !(named.drawn_vector.x * x_units > 0))
+      return false;
+    const Labels labels = labels_of(named);
+    return labels.cut || clear_of_arrow_left(labels);
+  };
+  if (names.size() > apart) {
+    std::vector<unsigned char> left_rest(names.size() - apart);
+    run_in_parts(left_rest.size(), kPlanPartSize / 4, [&](std::size_t, std::size_t begin, std::size_t end) {
+      for (std::size_t at = begin; at < end; ++at) left_rest[at] = left_alone(names[apart + at]) ? 1 : 0;
+    });
+    for (std::size_t at = 0; at < left_rest.size(); ++at) to_left[apart + at] = left_rest[at] != 0;
+  }
+  return to_left;
+}
+
+std::string flagged_names_source(const PlotOptions& options, bool to_left) {
+  // Left of its point a label ends at the offset mirrored.
+  std::string source =
+      to_left ? "'-' using 1:2:3 with labels right noenhanced" : "'-' using 1:2:3 with labels left noenhanced";
+  source += label_offset_text(to_left ? -options.label_offset_x : options.label_offset_x, options.label_offset_y);
+  return source + (draws_own_name_boxes(options.terminal) ? "" : " boxed bs 2") + " tc rgb '" +
+         std::string(kFlagColor) + "'";
+}
+
+NameBox flagged_name_box(const PictureFrame& frame, const PlotOptions& options, const NamedPoint& named, bool to_left) {
+  const PictureGeometry& geometry = frame.geometry;
+  const double column = geometry.character.width;
+  const double line = geometry.character.height;
+  const double x_units = geometry.graph_width / (frame.x.high - frame.x.low);
+  const double y_units = geometry.graph_height / (frame.y.high - frame.y.low);
+  // The text from the offset on (or up to it, mirrored), with a quarter of a character all round.
+  const double text = label_width_in_characters(named.name) * column;
+  const double offset = options.label_offset_x * column;
+  const double middle = to_left ? -offset - text / 2 : offset + text / 2;
+  return {named.at.x + middle / x_units, named.at.y + options.label_offset_y * line / y_units,
+          (text / 2 + 0.25 * column) / x_units, 0.65 * line / y_units};
+}
+
+std::string flagged_name_boxes_source() {
+  return "'-' using 1:2:3:4 with boxxyerror fs solid 1.0 border lc rgb '" + std::string(kFlagColor) +
+         "' fc rgb 'white'";
+}
+
+void write_name_box_lines(OutputBuffer& out, std::span<const NameBox> boxes) {
+  constexpr int kDigits = 10;
+  for (const NameBox& box : boxes)
+    out << GeneralNumber{box.x, kDigits} << ' ' << GeneralNumber{box.y, kDigits} << ' '
+        << GeneralNumber{box.half_width, kDigits} << ' ' << GeneralNumber{box.half_height, kDigits} << '\n';
+  out << "e\n";
+}
+
+std::string colored_vector_sample(const ToolProfile& profile) {
+  return "with vectors " + std::string(profile.arrow_head) + " lc rgb '#21918C'";
+}
+
+bool draws_in_color(const PlotOptions& options) {
+  return options.color != ColorMode::none || options.flags_points();
+}
+
+PictureSize picture_size(const ToolProfile& profile, const PlotOptions& options) {
+  return options.size ? *options.size
+                      : default_picture_size(options.terminal, profile.default_pixels, profile.default_inches);
+}
+
+std::string plan_terminal_line(const ToolProfile& profile, const PlotOptions& options,
+                               const std::optional<PictureSize>& canvas) {
+  const std::optional<PictureSize>& size = canvas ? canvas : options.size;
+  if (!size && options.terminal == TerminalKind::png) return std::string(profile.png_terminal_line);
+  // postscript draws in grey unless told to draw in colour.
+  const std::string_view color = draws_in_color(options) ? " color" : "";
+  if (!size && options.terminal == TerminalKind::eps) return std::string("set term postscript eps").append(color);
+  const TerminalInfo& terminal = terminal_info(options.terminal);
+  const PictureSize drawn = size ? *size : picture_size(profile, options);
+  std::string line;
+  OutputBuffer out(line);
+  out << terminal.set_term << " size ";
+  if (terminal.size_in_pixels) {
+    out << GeneralNumber{std::round(drawn.width), 12} << ", " << GeneralNumber{std::round(drawn.height), 12};
+  } else {
+    out << GeneralNumber{drawn.width, 6} << "in, " << GeneralNumber{drawn.height, 6} << "in";
+    if (options.terminal == TerminalKind::eps) out << color;
+  }
+  out.flush();
+  return line;
+}
+
+void finish_picture(PicturePlan& picture, const ScriptInputs& inputs) {
+  picture.terminal_line = plan_terminal_line(inputs.profile, inputs.options, picture.canvas);
+  picture.x_drawn = range_as_drawn(picture.x_range);
+  picture.y_drawn = range_as_drawn(picture.y_range);
+}
+
+}  // namespace plots
