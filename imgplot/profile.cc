@@ -3,6 +3,7 @@
 namespace plots {
 namespace {
 
+// ArrowStyle::vector, which every script defines.
 constexpr std::string_view kArrowStyleLines[] = {"set style arrow 1 nohead ls 1"};
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/analysis/flagged_vectors.h"
+#include "common/gnuplot/arrow_style.h"
 #include "common/output/output_buffer.h"
 #include "common/plan/script_plan.h"
 #include "common/text/number_formatting.h"
@@ -25,13 +26,13 @@ std::vector<KeyEntry> residual_key_entries(const PlotOptions& options, const Ima
     residual += ", RMS " + micrometres_text(root_mean_square_length(statistics->vx, statistics->vy)) + " " +
                 std::string(unit_text(options.unit));
   entries.push_back({options.color == ColorMode::length ? colored_vector_sample(kImgplotProfile)
-                     : light                            ? std::string("with vectors arrowstyle 7")
-                                                        : std::string("with vectors arrowstyle 1"),
+                     : light                            ? vectors_in(ArrowStyle::light)
+                                                        : vectors_in(ArrowStyle::vector),
                      residual});
   if (options.grid_columns > 0)
-    entries.push_back({"with vectors arrowstyle " + std::to_string(kGridArrowStyle),
+    entries.push_back({vectors_in(ArrowStyle::grid_mean),
                        "mean residual of a cell of " + std::to_string(kFewestGridPoints) + " points or more"});
-  if (flagged) entries.push_back({"with vectors arrowstyle 3", flagged_title(options, unit_text(options.unit))});
+  if (flagged) entries.push_back({vectors_in(ArrowStyle::flagged), flagged_title(options, unit_text(options.unit))});
   return entries;
 }
 
@@ -42,8 +43,8 @@ std::string grid_arrow_style_line(double cell_on_screen, bool sheet) {
   const double head = std::isfinite(cell_on_screen) ? std::clamp(cell_on_screen / 3, 0.002, 0.012) : 0.012;
   std::string line;
   OutputBuffer out(line);
-  out << "set style arrow " << std::uint64_t{kGridArrowStyle} << " head filled size screen " << GeneralNumber{head, 3}
-      << ", 20 lw " << (sheet ? "1.5" : "3") << " lc rgb 'black'";
+  out << arrow_style_line(ArrowStyle::grid_mean, "head filled size screen ") << GeneralNumber{head, 3} << ", 20 lw "
+      << (sheet ? "1.5" : "3") << " lc rgb 'black'";
   out.flush();
   return line;
 }

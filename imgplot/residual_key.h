@@ -16,10 +16,10 @@ namespace plots {
 // any.
 std::vector<KeyEntry> residual_key_entries(const PlotOptions& options, const ImageStatistics* statistics, bool flagged);
 
-// The grid's mean arrows: heavy, with a head, in black; the points under them drawn light.
-inline constexpr int kGridArrowStyle = 8;
+// The grey the points and vectors under a grid's means are drawn in.
 inline constexpr std::string_view kLightColor = "#B0B0B0";
-// Its style line, for cells cell_on_screen of the picture's width wide.
+// The style line of the grid's mean arrows, heavy, with a head, in black, for cells
+// cell_on_screen of the picture's width wide.
 std::string grid_arrow_style_line(double cell_on_screen, bool sheet);
 
 // The entry of an image drawn in a colour of its own (0xRRGGBB): a point of that colour, and

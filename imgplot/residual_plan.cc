@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/analysis/flagged_vectors.h"
+#include "common/gnuplot/arrow_style.h"
 #include "common/gnuplot/gnuplot_text.h"
 #include "common/parallel/kept_in_order.h"
 #include "common/parallel/worker_threads.h"
@@ -525,7 +526,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       const bool grid = options.grid_columns > 0;
       plan_reference_vector(key, frames[index], grid ? plan.grid_scale : plan.scale, panel, key_top,
                             unit_text(options.unit), 1.0);
-      if (grid) key.reference.style = kGridArrowStyle;
+      if (grid) key.reference.style = ArrowStyle::grid_mean;
       picture.key = std::move(key);
       // The reference vector and its label of the picture before would stay otherwise.
       picture.clears_key_before = index > 0 && !sheet;
@@ -553,12 +554,14 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   const bool any_reference = std::any_of(plan.pictures.begin(), plan.pictures.end(), [](const PicturePlan& picture) {
     return picture.key && picture.key->reference.drawn_length != 0;
   });
-  plan.pictures.front().style_lines =
-      extra_style_lines(inputs.profile, {any_flagged, colored, image_rgb, any_reference});
+  plan.pictures.front().style_lines = extra_style_lines(inputs.profile, {.flagged = any_flagged,
+                                                                         .colored_vectors = colored,
+                                                                         .image_colored_vectors = image_rgb,
+                                                                         .reference_vector = any_reference});
   if (options.grid_columns > 0) {
     std::vector<std::string>& lines = plan.pictures.front().style_lines;
     if (plan.color_column == ResidualScriptPlan::ColorColumn::none)
-      lines.push_back("set style arrow 7 nohead lw 1 lc rgb '" + std::string(kLightColor) + "'");
+      lines.push_back(arrow_style_line(ArrowStyle::light, "nohead lw 1 lc rgb '" + std::string(kLightColor) + "'"));
     // A cell's width as a share of the picture's: a panel's graph on a sheet.
     const PictureGeometry& geometry = frames[largest].geometry;
     const double graph_share = sheet ? plan.sheet->layout.graph.width / plan.sheet->layout.canvas.width
@@ -623,24 +626,24 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       // Under the grid's means the points are drawn light.
       if (options.grid_columns > 0)
         plan.source_texts = {"'-' with points pt 5 lc rgb '" + std::string(kLightColor) + "'",
-                             "'-' with vectors arrowstyle 7"};
+                             "'-' " + vectors_in(ArrowStyle::light)};
       else
-        plan.source_texts = {"'-' with points pt 5", "'-' with vectors arrowstyle 1"};
+        plan.source_texts = {"'-' with points pt 5", "'-' " + vectors_in(ArrowStyle::vector)};
       break;
     case ResidualScriptPlan::ColorColumn::length:
-      plan.source_texts = {"'-' with points pt 5", "'-' using 1:2:3:4:5 with vectors arrowstyle 4"};
+      plan.source_texts = {"'-' with points pt 5", "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::length_colored)};
       break;
     case ResidualScriptPlan::ColorColumn::image_rgb:
       plan.source_texts = {"'-' using 1:2:3 with points pt 5 lc rgb variable",
-                           "'-' using 1:2:3:4:5 with vectors arrowstyle 6"};
+                           "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::image_colored)};
       break;
     case ResidualScriptPlan::ColorColumn::image_number:
       plan.source_texts = {"'-' using 1:2:3 with points pt 5 lc palette",
-                           "'-' using 1:2:3:4:5 with vectors arrowstyle 4"};
+                           "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::length_colored)};
       break;
   }
-  plan.source_texts.push_back("'-' with vectors arrowstyle " + std::to_string(kGridArrowStyle));
-  plan.source_texts.push_back("'-' with vectors arrowstyle 3");
+  plan.source_texts.push_back("'-' " + vectors_in(ArrowStyle::grid_mean));
+  plan.source_texts.push_back("'-' " + vectors_in(ArrowStyle::flagged));
   plan.source_texts.push_back(flagged_names_source(options, false));
   plan.source_texts.push_back(flagged_names_source(options, true));
   plan.source_texts.push_back(flagged_name_boxes_source());

@@ -1,6 +1,7 @@
 #include "object_key.h"
 
 #include "common/analysis/flagged_vectors.h"
+#include "common/gnuplot/arrow_style.h"
 #include "common/plan/script_plan.h"
 #include "objplot/point_classes.h"
 #include "objplot/profile.h"
@@ -25,10 +26,10 @@ std::vector<KeyEntry> object_key_entries(const ObjectPointList& list, const Plot
       arrow += ", RMS " + millimetres_text(root_mean_square_length(statistics->u, statistics->v)) + " mm";
       bar += ", RMS " + millimetres_text(statistics->w.value()) + " mm";
     }
-    entries.push_back({colored ? colored_vector_sample(kObjplotProfile) : "with vectors arrowstyle 1", arrow});
-    entries.push_back({"with vectors arrowstyle 2", bar});
+    entries.push_back({colored ? colored_vector_sample(kObjplotProfile) : vectors_in(ArrowStyle::vector), arrow});
+    entries.push_back({vectors_in(ArrowStyle::height_bar), bar});
   }
-  if (flagged) entries.push_back({"with vectors arrowstyle 3", flagged_title(options, "mm")});
+  if (flagged) entries.push_back({vectors_in(ArrowStyle::flagged), flagged_title(options, "mm")});
   return entries;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/analysis/flagged_vectors.h"
+#include "common/gnuplot/arrow_style.h"
 #include "common/gnuplot/gnuplot_text.h"
 #include "common/parallel/kept_in_order.h"
 #include "common/parallel/worker_threads.h"
@@ -383,8 +384,10 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   }
   if (picture.color_box)
     lay_out_color_box(*picture.color_box, picture.key ? &*picture.key : nullptr, frame.geometry, picture.panel);
-  picture.style_lines = extra_style_lines(inputs.profile, {!plan.flagged.empty(), plan.length_colors, false,
-                                                           picture.key && picture.key->reference.drawn_length != 0});
+  picture.style_lines =
+      extra_style_lines(inputs.profile, {.flagged = !plan.flagged.empty(),
+                                         .colored_vectors = plan.length_colors,
+                                         .reference_vector = picture.key && picture.key->reference.drawn_length != 0});
 
   plan.sources = label_mode_sources(options.labels, options, points_without_symbol);
   // Where no name could be placed (a picture too small for any), there is no block of them:
@@ -406,11 +409,11 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   // Without corrections there are no vectors to draw, and their sources would read empty blocks,
   // which gnuplot warns of: only the first options keep them, as they always have.
   if (!list.corrections.empty() || options.first_options_only()) {
-    plan.sources.push_back(plan.length_colors ? "'-' using 1:2:3:4:5 with vectors arrowstyle 4"
-                                              : "'-' with vectors arrowstyle 1");
-    plan.sources.push_back("'-' with vectors arrowstyle 2");
+    plan.sources.push_back(plan.length_colors ? "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::length_colored)
+                                              : "'-' " + vectors_in(ArrowStyle::vector));
+    plan.sources.push_back("'-' " + vectors_in(ArrowStyle::height_bar));
   }
-  if (plan.flagged_vectors) plan.sources.push_back("'-' with vectors arrowstyle 3");
+  if (plan.flagged_vectors) plan.sources.push_back("'-' " + vectors_in(ArrowStyle::flagged));
   if (draws_own_name_boxes(options.terminal)) {
     std::size_t at = 0;
     for (const FlaggedPoint& flagged : plan.flagged)

@@ -3,6 +3,7 @@
 namespace plots {
 namespace {
 
+// ArrowStyle::vector and ArrowStyle::height_bar, which every script defines.
 constexpr std::string_view kArrowStyleLines[] = {
     "set style arrow 1 head filled size screen 0.012,15 ls 1",
     "set style arrow 2 head size screen 0.006,90 ls 1",

@@ -164,8 +164,8 @@ void write_key_settings(OutputBuffer& out, const PictureKey& key, TerminalKind t
   // A reversing scale draws the vector from the right end of its place, as it draws the others.
   const double tail = reference.drawn_length < 0 ? reference.tail.x + reference.drawn_fraction : reference.tail.x;
   out << "set arrow from screen " << GeneralNumber{tail, 4} << ", screen " << GeneralNumber{reference.tail.y, 4}
-      << " rto first " << GeneralNumber{reference.drawn_length, 12} << ", first 0 arrowstyle "
-      << std::uint64_t(reference.style) << " front\n";
+      << " rto first " << GeneralNumber{reference.drawn_length, 12} << ", first 0 " << arrow_style_text(reference.style)
+      << " front\n";
   out << "set label '";
   write_drawn_quoted_content(out, reference.label, terminal);
   out << "' at screen " << GeneralNumber{reference.label_at.x, 4} << ", screen "

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/gnuplot/arrow_style.h"
 #include "common/gnuplot/picture_geometry.h"
 #include "common/gnuplot/plot_range.h"
 #include "common/output/output_buffer.h"
@@ -38,7 +39,7 @@ struct ReferenceVector {
   ScreenPoint tail;           // where it starts (its left end)
   double drawn_fraction = 0;  // how long it is drawn, as a fraction of the picture's width
   ScreenPoint label_at;       // where its label starts
-  int style = 5;              // the arrow style it is drawn with
+  ArrowStyle style = ArrowStyle::reference;
 };
 
 struct PictureKey {

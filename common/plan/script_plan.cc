@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/analysis/vector_scale.h"
+#include "common/gnuplot/arrow_style.h"
 #include "common/gnuplot/label_width.h"
 #include "common/parallel/worker_threads.h"
 #include "common/text/number_formatting.h"
@@ -103,12 +104,13 @@ std::vector<std::string> extra_style_lines(const ToolProfile& profile, ExtraMark
   std::vector<std::string> lines;
   const std::string head(profile.arrow_head);
   if (marks.flagged) {
-    lines.push_back("set style arrow 3 " + head + " lw 3 lc rgb '" + std::string(kFlagColor) + "'");
+    lines.push_back(arrow_style_line(ArrowStyle::flagged, head + " lw 3 lc rgb '" + std::string(kFlagColor) + "'"));
     lines.push_back("set style textbox 2 opaque border lc rgb '" + std::string(kFlagColor) + "' margins 1, 1");
   }
-  if (marks.colored_vectors) lines.push_back("set style arrow 4 " + head + " lw 1 lc palette");
-  if (marks.image_colored_vectors) lines.push_back("set style arrow 6 " + head + " lw 1 lc rgb variable");
-  if (marks.reference_vector) lines.push_back("set style arrow 5 " + head + " lw 2 lc rgb 'black'");
+  if (marks.colored_vectors) lines.push_back(arrow_style_line(ArrowStyle::length_colored, head + " lw 1 lc palette"));
+  if (marks.image_colored_vectors)
+    lines.push_back(arrow_style_line(ArrowStyle::image_colored, head + " lw 1 lc rgb variable"));
+  if (marks.reference_vector) lines.push_back(arrow_style_line(ArrowStyle::reference, head + " lw 2 lc rgb 'black'"));
   return lines;
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace plots {
+
+// The numbered arrow styles the scripts define and draw their vectors with.
+enum class ArrowStyle : unsigned {
+  vector = 1,          // a point's vector: a correction (u, v) or a residual
+  height_bar = 2,      // objplot's height correction w, a bar across the vector's line
+  flagged = 3,         // a flagged vector, in the flag colour
+  length_colored = 4,  // coloured by its length from the palette
+  reference = 5,       // the key's reference vector
+  image_colored = 6,   // each in its image's colour, given with it
+  light = 7,           // the vectors under a grid's means, light grey and headless
+  grid_mean = 8,       // a grid cell's mean vector
+};
+
+// "arrowstyle N", as a plot source or an arrow names the style.
+inline std::string arrow_style_text(ArrowStyle style) {
+  return "arrowstyle " + std::to_string(static_cast<unsigned>(style));
+}
+
+// "with vectors arrowstyle N": how a plot source or a key's sample draws vectors in the style.
+inline std::string vectors_in(ArrowStyle style) {
+  return "with vectors " + arrow_style_text(style);
+}
+
+// "set style arrow N DEFINITION".
+inline std::string arrow_style_line(ArrowStyle style, std::string_view definition) {
+  return "set style arrow " + std::to_string(static_cast<unsigned>(style)) + " " + std::string(definition);
+}
+
+}  // namespace plots
