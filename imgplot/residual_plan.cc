@@ -265,41 +265,52 @@ std::vector<FlaggedResidualList> flag_residuals(const ResidualFile& file, const 
   return flagged;
 }
 
-ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptInputs& inputs,
-                                        const ResidualStatistics* statistics) {
-  const PlotOptions& options = inputs.options;
-  // A sheet draws every image as a panel of its own, like -perimage, but all of them in one
-  // frame on one picture (or a few).
+namespace {
+
+// Which pictures a run draws: one of all points; with -perimage one of each image; with -sheet
+// every image as a panel of its own, like -perimage, but all of them in one frame on one
+// picture (or a few).
+struct PictureLayout {
+  bool sheet = false;
+  bool per_image = false;
+  bool each_image() const { return sheet || per_image; }
+};
+
+PictureLayout picture_layout(const ResidualFile& file, const PlotOptions& options) {
   const bool sheet = options.sheet && !file.blocks.empty();
-  const bool per_image = !sheet && options.per_image && !file.blocks.empty();
-  const bool each_image = per_image || sheet;
-  std::vector<std::string> names = plan_picture_names(options, inputs.base_name, per_image ? file.blocks.size() : 0);
-  ResidualScriptPlan plan;
-  plan.pictures.resize(each_image ? file.blocks.size() : 1);
+  return {.sheet = sheet, .per_image = !sheet && options.per_image && !file.blocks.empty()};
+}
+
+// The pictures: their names, the points each draws, their ranges and their axes' labels.
+std::vector<PicturePlan> plan_pictures(const ResidualFile& file, const ScriptInputs& inputs, PictureLayout layout) {
+  const PlotOptions& options = inputs.options;
+  std::vector<std::string> names =
+      plan_picture_names(options, inputs.base_name, layout.per_image ? file.blocks.size() : 0);
+  std::vector<PicturePlan> pictures(layout.each_image() ? file.blocks.size() : 1);
   PicturePlan whole;  // the frame of all points
   whole.end = file.points.size();
   const std::pair<double, double> largest_area = largest_image_area(file);
   frame_picture(whole, file, options, std::size_t(-1), largest_area);
   // The titles of pictures and panels of images hold the images' names.
-  if (each_image) {
+  if (layout.each_image()) {
     const auto holds_brace = [](std::string_view text) { return text.find_first_of("{}") != std::string_view::npos; };
     bool brace = holds_brace(options.input_name);
     for (std::size_t block = 0; block < file.blocks.size() && !brace; ++block)
       brace = holds_brace(block_name(file, block));
-    plan.pictures.front().plain_terminal_text = brace;
+    pictures.front().plain_terminal_text = brace;
   }
-  for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
-    PicturePlan& picture = plan.pictures[index];
-    if (!sheet) picture.name = std::move(names[index]);
-    if (each_image) {
-      if (per_image) picture.image_name = block_name(file, index);
+  for (std::size_t index = 0; index < pictures.size(); ++index) {
+    PicturePlan& picture = pictures[index];
+    if (!layout.sheet) picture.name = std::move(names[index]);
+    if (layout.each_image()) {
+      if (layout.per_image) picture.image_name = block_name(file, index);
       picture.first = file.blocks[index].first_point;
       picture.end = block_end(file, index);
-      if (per_image) frame_picture(picture, file, options, index, largest_area);
+      if (layout.per_image) frame_picture(picture, file, options, index, largest_area);
     } else {
       picture.end = file.points.size();
     }
-    if (!per_image) {
+    if (!layout.per_image) {
       picture.x_range = whole.x_range;
       picture.y_range = whole.y_range;
     }
@@ -313,160 +324,200 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       picture.y_range = {options.window->y_low, options.window->y_high};
     }
   }
-  // The sheets: kMostSheetPanels images on each, in file order.
-  std::vector<bool> ends_sheet(plan.pictures.size(), false);  // the last panel of its sheet: the key goes there
-  if (sheet) {
-    SheetPlan& sheets = plan.sheet.emplace();
-    const std::size_t count = (plan.pictures.size() + kMostSheetPanels - 1) / kMostSheetPanels;
-    sheets.names = sheet_names(names.front(), count);
-    for (std::size_t page = 0; page < count; ++page) {
-      const std::size_t first = page * kMostSheetPanels;
-      const std::size_t end = std::min(first + kMostSheetPanels, plan.pictures.size());
-      sheets.starts.push_back(first);
-      ends_sheet[end - 1] = true;
-      for (std::size_t index = first; index < end; ++index) plan.pictures[index].name = sheets.names[page];
-    }
-    const std::vector<double> rms = image_rms_values(file);
-    for (std::size_t block = 0; block < file.blocks.size(); ++block) {
-      const std::size_t points = block_end(file, block) - file.blocks[block].first_point;
-      sheets.panel_names.push_back(block_name(file, block));
-      // An image without points has no RMS: "-", as the -stats table shows it.
-      std::string figures = std::to_string(points).append(points == 1 ? " pt\nRMS " : " pts\nRMS ");
-      if (points == 0)
-        figures.append("-");
-      else
-        figures.append(micrometres_text(rms[block])).append(" ").append(unit_text(options.unit));
-      sheets.panel_figures.push_back(std::move(figures));
-    }
+  return pictures;
+}
+
+// The sheets: kMostSheetPanels images on each, in file order, each panel titled with its
+// image's name and figures. Names the pictures (the panels) after their sheets.
+SheetPlan plan_sheets(const ResidualFile& file, const ScriptInputs& inputs, std::vector<PicturePlan>& pictures) {
+  const PlotOptions& options = inputs.options;
+  SheetPlan sheets;
+  const std::size_t count = (pictures.size() + kMostSheetPanels - 1) / kMostSheetPanels;
+  sheets.names = sheet_names(picture_name(options, inputs.base_name), count);
+  for (std::size_t page = 0; page < count; ++page) {
+    const std::size_t first = page * kMostSheetPanels;
+    const std::size_t end = std::min(first + kMostSheetPanels, pictures.size());
+    sheets.starts.push_back(first);
+    for (std::size_t index = first; index < end; ++index) pictures[index].name = sheets.names[page];
   }
+  const std::vector<double> rms = image_rms_values(file);
+  for (std::size_t block = 0; block < file.blocks.size(); ++block) {
+    const std::size_t points = block_end(file, block) - file.blocks[block].first_point;
+    sheets.panel_names.push_back(block_name(file, block));
+    // An image without points has no RMS: "-", as the -stats table shows it.
+    std::string figures = std::to_string(points).append(points == 1 ? " pt\nRMS " : " pts\nRMS ");
+    if (points == 0)
+      figures.append("-");
+    else
+      figures.append(micrometres_text(rms[block])).append(" ").append(unit_text(options.unit));
+    sheets.panel_figures.push_back(std::move(figures));
+  }
+  return sheets;
+}
 
-  // Colours on the palette (with its colour box): by length, or by the number of the image
-  // where there are more images than colours of their own.
+// Whether a picture is the last panel of its sheet, which the sheet's key goes with.
+bool ends_sheet(std::size_t pictures, std::size_t index) {
+  return index + 1 == pictures || (index + 1) % kMostSheetPanels == 0;
+}
+
+// What colours the points and vectors: the vectors' lengths, or the images (each its own
+// colour, or by number on the palette where there are more images than colours).
+ResidualScriptPlan::ColorColumn plan_color_column(const ResidualFile& file, const PlotOptions& options) {
   const bool image_colors = options.color == ColorMode::image && !file.blocks.empty();
-  const bool numbered_images = image_colors && file.blocks.size() > kMostImageColors;
-  const bool colored = options.color == ColorMode::length || numbered_images;
-  plan.color_column = options.color == ColorMode::length ? ResidualScriptPlan::ColorColumn::length
-                      : numbered_images                  ? ResidualScriptPlan::ColorColumn::image_number
-                      : image_colors                     ? ResidualScriptPlan::ColorColumn::image_rgb
-                                                         : ResidualScriptPlan::ColorColumn::none;
-  const bool image_rgb = plan.color_column == ResidualScriptPlan::ColorColumn::image_rgb;
-  // Every vector's length where one is drawn or counted, or where more than a few of the
-  // longest are flagged.
-  LengthList lengths;
-  if (options.automatic_scale || options.legend || (options.flags_vectors() && !flags_few_longest(options)) ||
-      options.color == ColorMode::length || options.summary)
-    lengths = vector_lengths(file.points.size(), [&](std::size_t index) {
-      return std::hypot(file.points[index].vx, file.points[index].vy);
-    });
-  plan.flagged.resize(plan.pictures.size());
-  if (options.flags_vectors())
-    plan.flagged = flag_residuals(file, options, lengths, plan.pictures, !each_image, plan.flagged_name_text);
-  const bool any_flagged = std::any_of(plan.flagged.begin(), plan.flagged.end(),
-                                       [](const FlaggedResidualList& picture) { return !picture.empty(); });
+  if (options.color == ColorMode::length) return ResidualScriptPlan::ColorColumn::length;
+  if (image_colors && file.blocks.size() > kMostImageColors) return ResidualScriptPlan::ColorColumn::image_number;
+  if (image_colors) return ResidualScriptPlan::ColorColumn::image_rgb;
+  return ResidualScriptPlan::ColorColumn::none;
+}
 
-  // The keys' entries set the panel's width, the same on every picture so that the key stays
-  // in its place; the panel sets the graphs'.
+// Whether the colours are on the palette, with its colour box.
+bool colors_on_palette(ResidualScriptPlan::ColorColumn column) {
+  return column == ResidualScriptPlan::ColorColumn::length || column == ResidualScriptPlan::ColorColumn::image_number;
+}
+
+// Every vector's length where one is drawn or counted, or where more than a few of the
+// longest are flagged; none otherwise.
+LengthList needed_lengths(const ResidualFile& file, const PlotOptions& options) {
+  if (!(options.automatic_scale || options.legend || (options.flags_vectors() && !flags_few_longest(options)) ||
+        options.color == ColorMode::length || options.summary))
+    return {};
+  return vector_lengths(file.points.size(),
+                        [&](std::size_t index) { return std::hypot(file.points[index].vx, file.points[index].vy); });
+}
+
+bool any_flagged(const ResidualScriptPlan& plan) {
+  return std::any_of(plan.flagged.begin(), plan.flagged.end(),
+                     [](const FlaggedResidualList& picture) { return !picture.empty(); });
+}
+
+// Each picture's key entries (a sheet's with its last panel only, of all its images).
+std::vector<std::vector<KeyEntry>> plan_key_entries(const ResidualFile& file, const PlotOptions& options,
+                                                    const ResidualScriptPlan& plan, PictureLayout layout,
+                                                    const ResidualStatistics* statistics) {
   std::vector<std::vector<KeyEntry>> entries(plan.pictures.size());
+  const bool flagged_anywhere = any_flagged(plan);
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
-    // A sheet has one key, drawn with its last panel, of all its images.
-    if (sheet && !ends_sheet[index]) continue;
+    if (layout.sheet && !ends_sheet(plan.pictures.size(), index)) continue;
     if (options.legend) {
       const ImageStatistics* shown = statistics == nullptr ? nullptr
-                                     : per_image           ? &statistics->images[index]
+                                     : layout.per_image    ? &statistics->images[index]
                                                            : &statistics->all;
-      entries[index] = residual_key_entries(options, shown, sheet ? any_flagged : !plan.flagged[index].empty());
+      entries[index] =
+          residual_key_entries(options, shown, layout.sheet ? flagged_anywhere : !plan.flagged[index].empty());
     }
     // Each image its entry, so that its colour tells which it is.
-    if (image_rgb) {
-      const std::size_t first = per_image ? index : 0;
-      const std::size_t end = per_image ? index + 1 : file.blocks.size();
+    if (plan.color_column == ResidualScriptPlan::ColorColumn::image_rgb) {
+      const std::size_t first = layout.per_image ? index : 0;
+      const std::size_t end = layout.per_image ? index + 1 : file.blocks.size();
       for (std::size_t block = first; block < end; ++block)
         entries[index].push_back(image_key_entry(kImageColors[block], block_name(file, block)));
     }
   }
-  // The side is chosen for the largest frame.
+  return entries;
+}
+
+// The picture of the largest frame, which the panel's side and the canvas are chosen for.
+std::size_t largest_picture(std::span<const PicturePlan> pictures) {
+  const auto area = [](const PicturePlan& p) {
+    return std::fabs(p.x_range.high - p.x_range.low) * std::fabs(p.y_range.high - p.y_range.low);
+  };
   std::size_t largest = 0;
-  for (std::size_t index = 1; index < plan.pictures.size(); ++index) {
-    const auto area = [](const PicturePlan& p) {
-      return std::fabs(p.x_range.high - p.x_range.low) * std::fabs(p.y_range.high - p.y_range.low);
-    };
-    if (area(plan.pictures[index]) > area(plan.pictures[largest])) largest = index;
-  }
-  const PlotRange largest_x = plan.pictures[largest].x_range;
-  const PlotRange largest_y = plan.pictures[largest].y_range;
-  // Below a sheet's panels, the key stands beside the reference vector and the colour box.
+  for (std::size_t index = 1; index < pictures.size(); ++index)
+    if (area(pictures[index]) > area(pictures[largest])) largest = index;
+  return largest;
+}
+
+// The panel of the keys, the reference vector and the colour box: the same on every picture,
+// so that the key stays in its place, as wide as the widest key. Below a sheet's panels, where
+// it stands beside the reference vector and the colour box; a sheet less than twice the panel
+// high has no room for it: no key then (the entries are dropped), and the colour box where
+// gnuplot puts it.
+SidePanel plan_panel(const ScriptInputs& inputs, PictureLayout layout, std::vector<std::vector<KeyEntry>>& entries,
+                     bool color_box, const PicturePlan& largest) {
+  if (!layout.sheet) return plan_side_panel(inputs, entries, color_box, largest.x_range, largest.y_range);
   SidePanel panel;
-  if (sheet) {
-    for (const std::vector<KeyEntry>& picture_entries : entries)
-      panel = larger_panel(panel, side_panel(picture_entries, colored, PanelSide::bottom));
-    panel.side = PanelSide::bottom;
-    // A sheet less than twice the panel high has no room for it: no key, and the colour box
-    // where gnuplot puts it.
-    const double line = terminal_info(options.terminal).character.height;
-    if (!(2 * panel.size * line <= picture_size(inputs.profile, options).height)) {
-      panel = {};
-      panel.side = PanelSide::none;
-      for (std::vector<KeyEntry>& picture_entries : entries) picture_entries.clear();
-    }
-  } else {
-    panel = plan_side_panel(inputs, entries, colored, largest_x, largest_y);
+  for (const std::vector<KeyEntry>& picture_entries : entries)
+    panel = larger_panel(panel, side_panel(picture_entries, color_box, PanelSide::bottom));
+  panel.side = PanelSide::bottom;
+  const double line = terminal_info(inputs.options.terminal).character.height;
+  if (!(2 * panel.size * line <= picture_size(inputs.profile, inputs.options).height)) {
+    panel = {};
+    panel.side = PanelSide::none;
+    for (std::vector<KeyEntry>& picture_entries : entries) picture_entries.clear();
   }
-  // Pictures of an image take its shape, so that a 3:2 image does not leave a third of a
-  // square blank; all of them the shape of the largest, so that they compare. A sheet's
-  // panels fill it.
-  PlotOptions drawn_options = options;
-  if (sheet) {
-    const PlotRange x = range_as_drawn(largest_x);
-    const PlotRange y = range_as_drawn(largest_y);
+  return panel;
+}
+
+// The canvas: a sheet's, from its layout (made here); with -perimage or -frame one of the
+// largest frame's shape, so that a 3:2 image does not leave a third of a square blank and the
+// pictures compare; the options' size otherwise.
+std::optional<PictureSize> plan_canvas(const ScriptInputs& inputs, ResidualScriptPlan& plan, const SidePanel& panel,
+                                       const PicturePlan& largest) {
+  const PlotOptions& options = inputs.options;
+  const PlotRange x = range_as_drawn(largest.x_range);
+  const PlotRange y = range_as_drawn(largest.y_range);
+  if (plan.sheet) {
     plan.sheet->layout = plan_sheet_layout(
         std::min(plan.pictures.size(), kMostSheetPanels), std::fabs((y.high - y.low) / (x.high - x.low)),
         picture_size(inputs.profile, options), terminal_info(options.terminal).character,
         panel.size > 0 ? panel.size - kXTicLines + 1 : 1, !options.size);
-    drawn_options.size = plan.sheet->layout.canvas;
-  } else if (!options.size && (options.per_image || options.frame_given)) {
-    const bool right = panel.size > 0 && panel.side == PanelSide::right;
-    const bool bottom = panel.size > 0 && panel.side == PanelSide::bottom;
-    drawn_options.size = fitted_canvas(
-        options.terminal, picture_size(inputs.profile, options), range_as_drawn(largest_x), range_as_drawn(largest_y),
-        right ? panel.size : kDefaultRightCharacters, bottom ? panel.size : kDefaultBottomLines);
+    return plan.sheet->layout.canvas;
   }
-  const ScriptInputs drawn{inputs.profile, drawn_options, inputs.base_name};
+  if (options.size || !(options.per_image || options.frame_given)) return options.size;
+  const bool right = panel.size > 0 && panel.side == PanelSide::right;
+  const bool bottom = panel.size > 0 && panel.side == PanelSide::bottom;
+  return fitted_canvas(options.terminal, picture_size(inputs.profile, options), x, y,
+                       right ? panel.size : kDefaultRightCharacters, bottom ? panel.size : kDefaultBottomLines);
+}
 
-  // One scale for every picture, so that they compare; chosen for the largest of their frames.
+// Each picture's frame on the canvas (a sheet's panels where its layout puts them), and with
+// it the picture's canvas, panel, fixed graph and tics.
+std::vector<PictureFrame> plan_frames(const ScriptInputs& inputs, ResidualScriptPlan& plan, const SidePanel& panel,
+                                      const std::optional<PictureSize>& canvas) {
+  const PlotOptions& options = inputs.options;
   std::vector<PictureFrame> frames;
   frames.reserve(plan.pictures.size());
-  double largest_side = 0;
-  std::vector<double> neighbour_distances;
-  // The neighbour distances of a few pictures, spread over the run, are enough for a median.
-  const std::size_t every = (plan.pictures.size() + kNeighbourPictures - 1) / kNeighbourPictures;
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     PicturePlan& picture = plan.pictures[index];
-    if (!options.size) picture.canvas = drawn_options.size;
-    if (sheet) {
+    if (!options.size) picture.canvas = canvas;
+    if (plan.sheet) {
       // A panel's graph, where the sheet's layout puts it; the margins are the layout's.
       const PictureSize graph = plan.sheet->layout.graph;
-      frames.push_back({range_as_drawn(picture.x_range), range_as_drawn(picture.y_range),
-                        PictureGeometry{*drawn_options.size, terminal_info(options.terminal).character, 0, 0,
-                                        graph.width, graph.height}});
+      frames.push_back(
+          {range_as_drawn(picture.x_range), range_as_drawn(picture.y_range),
+           PictureGeometry{*canvas, terminal_info(options.terminal).character, 0, 0, graph.width, graph.height}});
     } else {
       picture.panel = panel;
       // Images of one camera share their ranges: the frame of the one before serves.
       const bool same_ranges = index > 0 && same_range(picture.x_range, plan.pictures[index - 1].x_range) &&
                                same_range(picture.y_range, plan.pictures[index - 1].y_range);
-      frames.push_back(same_ranges ? frames.back() : plan_frame(drawn, picture.x_range, picture.y_range, panel));
+      frames.push_back(same_ranges ? frames.back()
+                                   : plan_frame(inputs, picture.x_range, picture.y_range, panel, canvas));
       picture.fixed_graph = graph_to_fix(panel, frames.back().geometry);
     }
-    if (sheet || options.grid_columns > 0 || panel.laid_out()) picture.tic_steps = tic_steps(frames.back());
-    largest_side = std::max(largest_side, larger_side(frames.back()));
-    if (options.automatic_scale && index % every == 0) {
-      const auto position = [&](std::size_t point) {
-        const ResidualPoint& at = file.points[picture.first + point];
-        return PlanePoint{at.x, at.y};
-      };
-      if (const double distance = frame_neighbour_distance(picture.end - picture.first, position, frames.back());
-          distance > 0)
-        neighbour_distances.push_back(distance);
-    }
+    if (plan.sheet || options.grid_columns > 0 || panel.laid_out()) picture.tic_steps = tic_steps(frames.back());
+  }
+  return frames;
+}
+
+// The one scale of every picture, so that they compare: chosen for the largest of their
+// frames, and with -autoscale for the median neighbour distance of a few pictures spread over
+// the run.
+VectorScalePlan plan_scale(const ResidualFile& file, const PlotOptions& options, const ResidualScriptPlan& plan,
+                           std::span<const PictureFrame> frames, std::span<const double> lengths) {
+  double largest_side = 0;
+  for (const PictureFrame& frame : frames) largest_side = std::max(largest_side, larger_side(frame));
+  std::vector<double> neighbour_distances;
+  const std::size_t every = (plan.pictures.size() + kNeighbourPictures - 1) / kNeighbourPictures;
+  for (std::size_t index = 0; options.automatic_scale && index < plan.pictures.size(); index += every) {
+    const PicturePlan& picture = plan.pictures[index];
+    const auto position = [&](std::size_t point) {
+      const ResidualPoint& at = file.points[picture.first + point];
+      return PlanePoint{at.x, at.y};
+    };
+    if (const double distance = frame_neighbour_distance(picture.end - picture.first, position, frames[index]);
+        distance > 0)
+      neighbour_distances.push_back(distance);
   }
   double neighbour_distance = 0;
   if (!neighbour_distances.empty()) {
@@ -474,55 +525,64 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     std::nth_element(neighbour_distances.begin(), middle, neighbour_distances.end());
     neighbour_distance = *middle;
   }
+  return plan_vector_scale(options, lengths, largest_side, neighbour_distance);
+}
 
-  std::optional<ColorBox> color_box;
-  if (numbered_images) {
-    ColorBox box;
+// The colour box: of the images' numbers, or of the lengths up to the 99th percentile of the
+// vectors not flagged, so that blunders do not take the palette.
+std::optional<ColorBox> plan_color_box(const ResidualFile& file, const PlotOptions& options,
+                                       const ResidualScriptPlan& plan, std::span<const double> lengths) {
+  if (!colors_on_palette(plan.color_column)) return std::nullopt;
+  ColorBox box;
+  if (plan.color_column == ResidualScriptPlan::ColorColumn::image_number) {
     box.low = 1;
     box.high = static_cast<double>(file.blocks.size());
     box.label = "image number";
-    color_box = std::move(box);
-  } else if (colored) {
-    // The box runs to the 99th percentile of the vectors not flagged, so that blunders do not
-    // take the palette.
-    std::vector<double> flagged_lengths;
-    for (const FlaggedResidualList& flagged : plan.flagged)
-      for (const FlaggedResidual& residual : flagged) flagged_lengths.push_back(lengths[residual.point]);
-    ColorBox box;
-    box.high = length_percentile_without(lengths, std::move(flagged_lengths), 99);
-    if (!(box.high > 0) || !std::isfinite(box.high)) box.high = 1.0;
-    box.label = "residual length (" + std::string(unit_text(options.unit)) + ")";
-    color_box = std::move(box);
+    return box;
   }
-  plan.scale = plan_vector_scale(options, lengths, largest_side, neighbour_distance);
+  std::vector<double> flagged_lengths;
+  for (const FlaggedResidualList& flagged : plan.flagged)
+    for (const FlaggedResidual& residual : flagged) flagged_lengths.push_back(lengths[residual.point]);
+  box.high = length_percentile_without(lengths, std::move(flagged_lengths), 99);
+  if (!(box.high > 0) || !std::isfinite(box.high)) box.high = 1.0;
+  box.label = "residual length (" + std::string(unit_text(options.unit)) + ")";
+  return box;
+}
 
-  // The grid's means, pooled over the images a picture shows, drawn at a scale of their own
-  // that draws a typical long mean as long as a cell of the largest frame.
+// The grid's means, pooled over the images a picture shows, drawn at a scale of their own
+// that draws a typical long mean as long as a cell of the largest frame.
+void plan_grid(ResidualScriptPlan& plan, const ResidualFile& file, const PlotOptions& options,
+               std::span<const PictureFrame> frames, std::size_t largest) {
   plan.grid.resize(plan.pictures.size());
-  if (options.grid_columns > 0) {
-    GridMeans means;
-    std::vector<double> mean_lengths;
-    for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
-      const PicturePlan& picture = plan.pictures[index];
-      plan.grid[index] = means.cells({file.points.data() + picture.first, picture.end - picture.first},
-                                     grid_shape(frames[index].x, frames[index].y, options.grid_columns));
-      for (const GridCell& cell : plan.grid[index]) mean_lengths.push_back(std::hypot(cell.vx, cell.vy));
-    }
-    const double cell = grid_shape(frames[largest].x, frames[largest].y, options.grid_columns).cell;
-    plan.grid_scale.typical_length = typical_long_length(mean_lengths);
-    plan.grid_scale.scale = vector_scale_for_room(plan.grid_scale.typical_length, kGridArrowRoom * cell);
-    plan.grid_scale.chosen = true;
+  if (options.grid_columns == 0) return;
+  GridMeans means;
+  std::vector<double> mean_lengths;
+  for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
+    const PicturePlan& picture = plan.pictures[index];
+    plan.grid[index] = means.cells({file.points.data() + picture.first, picture.end - picture.first},
+                                   grid_shape(frames[index].x, frames[index].y, options.grid_columns));
+    for (const GridCell& cell : plan.grid[index]) mean_lengths.push_back(std::hypot(cell.vx, cell.vy));
   }
+  const double cell = grid_shape(frames[largest].x, frames[largest].y, options.grid_columns).cell;
+  plan.grid_scale.typical_length = typical_long_length(mean_lengths);
+  plan.grid_scale.scale = vector_scale_for_room(plan.grid_scale.typical_length, kGridArrowRoom * cell);
+  plan.grid_scale.chosen = true;
+}
 
-  // Level with the highest graph of them all, the same on every picture.
+// The keys, level with the highest graph of them all, the same on every picture, with their
+// reference vectors (the grid's where there is one, its arrows' scale being the one to read);
+// and the colour box, on every picture, or on a sheet once, before its first panel, below
+// the key of its last.
+void plan_keys(ResidualScriptPlan& plan, const PlotOptions& options, std::vector<std::vector<KeyEntry>>& entries,
+               std::span<const PictureFrame> frames, const SidePanel& panel, const std::optional<ColorBox>& color_box) {
+  const bool sheet = plan.sheet.has_value();
   double key_top = 0;
   for (const PictureFrame& frame : frames) key_top = std::max(key_top, graph_top(frame.geometry));
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     PicturePlan& picture = plan.pictures[index];
-    if (options.legend && (!sheet || (ends_sheet[index] && panel.side != PanelSide::none))) {
+    if (options.legend && (!sheet || (ends_sheet(plan.pictures.size(), index) && panel.side != PanelSide::none))) {
       PictureKey key;
       key.entries = std::move(entries[index]);
-      // With a grid the reference vector is the grid's, its arrows' scale being the one to read.
       const bool grid = options.grid_columns > 0;
       plan_reference_vector(key, frames[index], grid ? plan.grid_scale : plan.scale, panel, key_top,
                             unit_text(options.unit), 1.0);
@@ -541,7 +601,6 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       lay_out_color_box(*picture.color_box, picture.key ? &*picture.key : nullptr, frames[index].geometry, panel);
     }
   }
-  // A sheet's colour box is set once, before its first panel, below the key of its last.
   if (color_box && sheet) {
     const auto keyed = std::find_if(plan.pictures.begin(), plan.pictures.end(),
                                     [](const PicturePlan& picture) { return picture.key.has_value(); });
@@ -550,38 +609,41 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
     lay_out_color_box(*first.color_box, keyed == plan.pictures.end() ? nullptr : &*keyed->key, frames.front().geometry,
                       panel);
   }
-  // The styles are set once, for every picture.
+}
+
+// The styles of the marks the run draws, set once for every picture, with the first.
+std::vector<std::string> plan_style_lines(const ResidualScriptPlan& plan, const ScriptInputs& inputs,
+                                          std::span<const PictureFrame> frames, std::size_t largest) {
+  const PlotOptions& options = inputs.options;
   const bool any_reference = std::any_of(plan.pictures.begin(), plan.pictures.end(), [](const PicturePlan& picture) {
     return picture.key && picture.key->reference.drawn_length != 0;
   });
-  plan.pictures.front().style_lines = extra_style_lines(inputs.profile, {.flagged = any_flagged,
-                                                                         .colored_vectors = colored,
-                                                                         .image_colored_vectors = image_rgb,
-                                                                         .reference_vector = any_reference});
-  if (options.grid_columns > 0) {
-    std::vector<std::string>& lines = plan.pictures.front().style_lines;
-    if (plan.color_column == ResidualScriptPlan::ColorColumn::none)
-      lines.push_back(arrow_style_line(ArrowStyle::light, "nohead lw 1 lc rgb '" + std::string(kLightColor) + "'"));
-    // A cell's width as a share of the picture's: a panel's graph on a sheet.
-    const PictureGeometry& geometry = frames[largest].geometry;
-    const double graph_share = sheet ? plan.sheet->layout.graph.width / plan.sheet->layout.canvas.width
-                                     : geometry.graph_width / geometry.picture.width;
-    lines.push_back(grid_arrow_style_line(graph_share / static_cast<double>(options.grid_columns), sheet));
-  }
+  std::vector<std::string> lines = extra_style_lines(
+      inputs.profile, {.flagged = any_flagged(plan),
+                       .colored_vectors = colors_on_palette(plan.color_column),
+                       .image_colored_vectors = plan.color_column == ResidualScriptPlan::ColorColumn::image_rgb,
+                       .reference_vector = any_reference});
+  if (options.grid_columns == 0) return lines;
+  if (plan.color_column == ResidualScriptPlan::ColorColumn::none)
+    lines.push_back(arrow_style_line(ArrowStyle::light, "nohead lw 1 lc rgb '" + std::string(kLightColor) + "'"));
+  // A cell's width as a share of the picture's: a panel's graph on a sheet.
+  const PictureGeometry& geometry = frames[largest].geometry;
+  const double graph_share = plan.sheet ? plan.sheet->layout.graph.width / plan.sheet->layout.canvas.width
+                                        : geometry.graph_width / geometry.picture.width;
+  lines.push_back(
+      grid_arrow_style_line(graph_share / static_cast<double>(options.grid_columns), plan.sheet.has_value()));
+  return lines;
+}
 
-  if (options.summary) {
-    plan.summary = plan_residual_summary(file, options, picture_name(options, inputs.base_name), lengths);
-    lay_out_summary_axes(*plan.summary, picture_size(inputs.profile, options),
-                         terminal_info(options.terminal).character);
-  }
-
-  // A picture's blocks of flagged residuals come only where it has some: gnuplot warns of an
-  // empty one.
-  plan.sources.resize(plan.pictures.size());
+// Which side of its point each flagged name stands on, the boxes they are drawn over on svg,
+// and so which blocks of names each picture has. Many pictures of a few flagged names each are
+// placed on every core, each picture on one thread (as one alone is placed, up to
+// kMostFlaggedNamesApart names); the others one after another, each on every core.
+void place_flagged_names(ResidualScriptPlan& plan, const ResidualFile& file, const PlotOptions& options,
+                         std::span<const PictureFrame> frames) {
   plan.flagged_blocks.resize(plan.pictures.size());
   plan.name_boxes.resize(plan.pictures.size());
-  // Which side of its point each flagged name stands on, and so which blocks a picture has.
-  const auto place_flagged_names = [&](std::size_t index) {
+  const auto place = [&](std::size_t index) {
     FlaggedResidualList& flagged = plan.flagged[index];
     ResidualScriptPlan::FlaggedBlocks& blocks = plan.flagged_blocks[index];
     const std::vector<NamedPoint> named = named_points(file, flagged, plan.scale.scale);
@@ -597,58 +659,68 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       (residual.to_left ? blocks.names_to_left : blocks.names) = true;
     }
   };
-  // Many pictures of a few flagged names each: on every core, each picture on one thread (as
-  // one alone is placed, up to kMostFlaggedNamesApart names); the others one after another.
   const auto placed_with_others = [&](std::size_t index) {
     return plan.pictures.size() > 1 && plan.flagged[index].size() <= kMostFlaggedNamesApart;
   };
   run_in_parts(plan.pictures.size(), kPicturesPerPart, [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t index = begin; index < end; ++index)
-      if (!plan.flagged[index].empty() && placed_with_others(index)) place_flagged_names(index);
+      if (!plan.flagged[index].empty() && placed_with_others(index)) place(index);
   });
   for (std::size_t index = 0; index < plan.pictures.size(); ++index)
-    if (!plan.flagged[index].empty() && !placed_with_others(index)) place_flagged_names(index);
+    if (!plan.flagged[index].empty() && !placed_with_others(index)) place(index);
+}
 
-  // The data sources of each picture's plot command: a few texts, made once, that every
-  // picture's list names (allocating nothing per picture).
-  enum : std::uint8_t {
-    kPointsSource,
-    kVectorsSource,
-    kGridSource,
-    kFlaggedSource,
-    kNamesSource,
-    kNamesToLeftSource,
-    kNameBoxesSource,
-    kNothingSource
-  };
-  switch (plan.color_column) {
+// The texts of the plot commands' sources, in the order of ResidualSource.
+enum ResidualSource : std::uint8_t {
+  kPointsSource,
+  kVectorsSource,
+  kGridSource,
+  kFlaggedSource,
+  kNamesSource,
+  kNamesToLeftSource,
+  kNameBoxesSource,
+  kNothingSource
+};
+
+std::vector<std::string> source_texts(ResidualScriptPlan::ColorColumn column, const PlotOptions& options) {
+  std::vector<std::string> texts;
+  switch (column) {
     case ResidualScriptPlan::ColorColumn::none:
       // Under the grid's means the points are drawn light.
       if (options.grid_columns > 0)
-        plan.source_texts = {"'-' with points pt 5 lc rgb '" + std::string(kLightColor) + "'",
-                             "'-' " + vectors_in(ArrowStyle::light)};
+        texts = {"'-' with points pt 5 lc rgb '" + std::string(kLightColor) + "'",
+                 "'-' " + vectors_in(ArrowStyle::light)};
       else
-        plan.source_texts = {"'-' with points pt 5", "'-' " + vectors_in(ArrowStyle::vector)};
+        texts = {"'-' with points pt 5", "'-' " + vectors_in(ArrowStyle::vector)};
       break;
     case ResidualScriptPlan::ColorColumn::length:
-      plan.source_texts = {"'-' with points pt 5", "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::length_colored)};
+      texts = {"'-' with points pt 5", "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::length_colored)};
       break;
     case ResidualScriptPlan::ColorColumn::image_rgb:
-      plan.source_texts = {"'-' using 1:2:3 with points pt 5 lc rgb variable",
-                           "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::image_colored)};
+      texts = {"'-' using 1:2:3 with points pt 5 lc rgb variable",
+               "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::image_colored)};
       break;
     case ResidualScriptPlan::ColorColumn::image_number:
-      plan.source_texts = {"'-' using 1:2:3 with points pt 5 lc palette",
-                           "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::length_colored)};
+      texts = {"'-' using 1:2:3 with points pt 5 lc palette",
+               "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::length_colored)};
       break;
   }
-  plan.source_texts.push_back("'-' " + vectors_in(ArrowStyle::grid_mean));
-  plan.source_texts.push_back("'-' " + vectors_in(ArrowStyle::flagged));
-  plan.source_texts.push_back(flagged_names_source(options, false));
-  plan.source_texts.push_back(flagged_names_source(options, true));
-  plan.source_texts.push_back(flagged_name_boxes_source());
-  plan.source_texts.push_back("NaN");  // a function of no value: the frame alone
+  texts.push_back("'-' " + vectors_in(ArrowStyle::grid_mean));
+  texts.push_back("'-' " + vectors_in(ArrowStyle::flagged));
+  texts.push_back(flagged_names_source(options, false));
+  texts.push_back(flagged_names_source(options, true));
+  texts.push_back(flagged_name_boxes_source());
+  texts.push_back("NaN");  // a function of no value: the frame alone
+  return texts;
+}
+
+// The data sources of each picture's plot command: a few texts, made once, that every
+// picture's list names (allocating nothing per picture). A picture's blocks of flagged
+// residuals come only where it has some: gnuplot warns of an empty one.
+void plan_sources(ResidualScriptPlan& plan, const PlotOptions& options) {
+  plan.source_texts = source_texts(plan.color_column, options);
   plan.frames_alone_where_empty = !options.first_options_only();
+  plan.sources.resize(plan.pictures.size());
   run_in_parts(plan.pictures.size(), kPicturesPerPart, [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t index = begin; index < end; ++index) {
       ResidualScriptPlan::SourceList& sources = plan.sources[index];
@@ -668,6 +740,40 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
       if (blocks.names_to_left) add(kNamesToLeftSource);
     }
   });
+}
+
+}  // namespace
+
+ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptInputs& inputs,
+                                        const ResidualStatistics* statistics) {
+  const PlotOptions& options = inputs.options;
+  const PictureLayout layout = picture_layout(file, options);
+  ResidualScriptPlan plan;
+  plan.pictures = plan_pictures(file, inputs, layout);
+  if (layout.sheet) plan.sheet = plan_sheets(file, inputs, plan.pictures);
+  plan.color_column = plan_color_column(file, options);
+  const LengthList lengths = needed_lengths(file, options);
+  plan.flagged = options.flags_vectors() ? flag_residuals(file, options, lengths, plan.pictures, !layout.each_image(),
+                                                          plan.flagged_name_text)
+                                         : std::vector<FlaggedResidualList>(plan.pictures.size());
+  std::vector<std::vector<KeyEntry>> entries = plan_key_entries(file, options, plan, layout, statistics);
+  const std::size_t largest = largest_picture(plan.pictures);
+  const SidePanel panel =
+      plan_panel(inputs, layout, entries, colors_on_palette(plan.color_column), plan.pictures[largest]);
+  const std::optional<PictureSize> canvas = plan_canvas(inputs, plan, panel, plan.pictures[largest]);
+  const std::vector<PictureFrame> frames = plan_frames(inputs, plan, panel, canvas);
+  const std::optional<ColorBox> color_box = plan_color_box(file, options, plan, lengths);
+  plan.scale = plan_scale(file, options, plan, frames, lengths);
+  plan_grid(plan, file, options, frames, largest);
+  plan_keys(plan, options, entries, frames, panel, color_box);
+  plan.pictures.front().style_lines = plan_style_lines(plan, inputs, frames, largest);
+  if (options.summary) {
+    plan.summary = plan_residual_summary(file, options, picture_name(options, inputs.base_name), lengths);
+    lay_out_summary_axes(*plan.summary, picture_size(inputs.profile, options),
+                         terminal_info(options.terminal).character);
+  }
+  place_flagged_names(plan, file, options, frames);
+  plan_sources(plan, options);
   for (PicturePlan& picture : plan.pictures) finish_picture(picture, inputs);
   return plan;
 }

@@ -46,14 +46,16 @@ std::vector<std::string> plan_picture_names(const PlotOptions& options, std::str
   return names;
 }
 
-PictureFrame plan_frame(const ScriptInputs& inputs, PlotRange x, PlotRange y, const SidePanel& panel) {
+PictureFrame plan_frame(const ScriptInputs& inputs, PlotRange x, PlotRange y, const SidePanel& panel,
+                        const std::optional<PictureSize>& canvas) {
   const PlotRange shown_x = range_as_drawn(x);
   const PlotRange shown_y = range_as_drawn(y);
   const bool right = panel.size > 0 && panel.side == PanelSide::right;
   const bool bottom = panel.size > 0 && panel.side == PanelSide::bottom;  // none has size 0
   return {shown_x, shown_y,
-          estimate_picture_geometry(inputs.options.terminal, picture_size(inputs.profile, inputs.options), shown_x,
-                                    shown_y, right ? panel.size + panel.clear : kDefaultRightCharacters,
+          estimate_picture_geometry(inputs.options.terminal,
+                                    canvas ? *canvas : picture_size(inputs.profile, inputs.options), shown_x, shown_y,
+                                    right ? panel.size + panel.clear : kDefaultRightCharacters,
                                     bottom ? panel.size : kDefaultBottomLines)};
 }
 

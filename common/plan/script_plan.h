@@ -187,8 +187,9 @@ std::vector<std::string> plan_picture_names(const PlotOptions& options, std::str
                                             std::size_t numbered = 0);
 
 // The ranges of a picture as gnuplot draws them and the graph they leave on the picture, with
-// the panel beside the graph.
-PictureFrame plan_frame(const ScriptInputs& inputs, PlotRange x, PlotRange y, const SidePanel& panel = {});
+// the panel beside the graph, on the canvas where one is fitted (on the options' size otherwise).
+PictureFrame plan_frame(const ScriptInputs& inputs, PlotRange x, PlotRange y, const SidePanel& panel = {},
+                        const std::optional<PictureSize>& canvas = {});
 
 // The panel of a run whose pictures' keys hold these entries (one list for each picture),
 // with or without a colour box: on the side that leaves the larger graph for the ranges given
