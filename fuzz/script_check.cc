@@ -219,9 +219,8 @@ bool check_title_line(ScriptCursor& cursor, const ToolProfile& profile, const Pl
                       std::string_view image_name) {
   if (!cursor.has_line()) return false;
   LineReader title = cursor.line();
-  const std::size_t title_quote = profile.title_prefix.find('\'');
-  title.literal(profile.title_prefix.substr(0, title_quote));
-  std::string expected(profile.title_prefix.substr(title_quote + 1));
+  title.literal("set title ");
+  std::string expected(profile.title_start);
   expected += drawn(options.input_name, options.terminal);
   if (!image_name.empty()) expected.append(" - ").append(drawn(image_name, options.terminal));
   const std::string title_text = title.quoted();

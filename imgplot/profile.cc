@@ -20,7 +20,7 @@ const ToolProfile kImgplotProfile{
     .default_point_size = 0.2F,
     .cannot_open_message = "Cannot open input image point residuals file:",
     .png_terminal_line = "set term png size 900, 900",
-    .title_prefix = "set title 'Residuals of image coordinates - ",
+    .title_start = "Residuals of image coordinates - ",
     .x_label_line = "set xlabel 'x (um)'",
     .y_label_line = "set ylabel 'y (um)'",
     .arrow_style_lines = kArrowStyleLines,

@@ -199,8 +199,8 @@ void ResidualScriptBody::write_panel_head(ScriptWriter& script, std::size_t inde
       write_quoted_content(out, sheets.names[page]);
       out << "'\nunset arrow\nunset label\nset key off\n";
     }
-    // The sheet's title is the pictures' own: the title line's text after its "set title '".
-    out << sheet_multiplot_line(sheets.layout) << " title '" << script.profile.title_prefix.substr(11);
+    // The sheet's title is the pictures' own.
+    out << sheet_multiplot_line(sheets.layout) << " title '" << script.profile.title_start;
     write_drawn_quoted_content(out, script.options.input_name, terminal);
     if (sheets.starts.size() > 1)
       out << " - sheet " << std::uint64_t{page + 1} << " of " << std::uint64_t{sheets.starts.size()};

@@ -171,13 +171,13 @@ SummaryPlan plan_object_summary(const ObjectPointList& list, const ScriptInputs&
   summary.name = summary_picture_name(picture_name(inputs.options, inputs.base_name));
   summary.title = std::string("Corrections of the new points - ").append(inputs.options.input_name);
   if (list.corrections.empty()) return summary;
-  PlotOptions three = inputs.options;
-  three.worst = 3;
-  three.threshold = 0;
-  three.around_name = {};
+  PlotOptions three_longest_only = inputs.options;
+  three_longest_only.worst = 3;
+  three_longest_only.threshold = 0;
+  three_longest_only.around_name = {};
   const PackedNames names(list.names);
   std::string longest;
-  for (const FlaggedPoint& flagged : flag_points(list, three, {})) {
+  for (const FlaggedPoint& flagged : flag_points(list, three_longest_only, {})) {
     const CorrectionVector& correction = list.corrections[flagged.correction];
     longest += longest.empty() ? "; longest: " : ", ";
     longest.append(key_text(names.name_at(flagged.name_offset))).append(" ");
@@ -281,11 +281,12 @@ std::vector<std::string> label_mode_sources(LabelMode mode, const PlotOptions& o
   return {"'-' with points pt -1"};
 }
 
-ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInputs& inputs,
-                                    const ObjectStatistics* statistics) {
+namespace {
+
+// The picture: its name, and its ranges: -window's, or the points' own.
+PicturePlan plan_object_picture(const ObjectPointList& list, const ScriptInputs& inputs) {
   const PlotOptions& options = inputs.options;
-  ObjectScriptPlan plan;
-  PicturePlan& picture = plan.picture;
+  PicturePlan picture;
   picture.name = plan_picture_names(options, inputs.base_name).front();
   if (options.window) {
     picture.x_range = {options.window->x_low, options.window->x_high};
@@ -296,33 +297,29 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
     picture.y_range = ranges.y;
   }
   picture.end = list.points.size();
+  return picture;
+}
 
-  const bool colored = options.color != ColorMode::none;
-  const bool ordered_labels = options.labels == LabelMode::automatic;
-  // Every correction's length where one is drawn or orders the names, or where more than a few
-  // of the longest are flagged.
-  LengthList lengths;
-  if (options.automatic_scale || options.legend || (options.flags_vectors() && !flags_few_longest(options)) ||
-      colored || ordered_labels)
-    lengths = vector_lengths(list.corrections.size(), [&](std::size_t index) {
-      return std::hypot(list.corrections[index].u, list.corrections[index].v);
-    });
-  plan.flagged = flag_points(list, options, lengths);
-  if (options.summary) {
-    plan.summary = plan_object_summary(list, inputs);
-    lay_out_summary_axes(*plan.summary, picture_size(inputs.profile, options),
-                         terminal_info(options.terminal).character);
-  }
+// Every correction's length where one is drawn, coloured or orders the names, or where more
+// than a few of the longest are flagged; none otherwise.
+LengthList needed_lengths(const ObjectPointList& list, const PlotOptions& options) {
+  if (!(options.automatic_scale || options.legend || (options.flags_vectors() && !flags_few_longest(options)) ||
+        options.color != ColorMode::none || options.labels == LabelMode::automatic))
+    return {};
+  return vector_lengths(list.corrections.size(), [&](std::size_t index) {
+    return std::hypot(list.corrections[index].u, list.corrections[index].v);
+  });
+}
 
-  // The key's entries set the panel's width, and the panel the graph's: both come before the
-  // frame the scale and the names are worked out on.
-  std::vector<KeyEntry> entries;
-  if (options.legend) entries = object_key_entries(list, options, statistics, !plan.flagged.empty());
-  picture.panel = plan_side_panel(inputs, std::span(&entries, 1), colored && !list.corrections.empty(), picture.x_range,
-                                  picture.y_range);
+// The panel beside the graph, set by the key's entries, and the frame it leaves, which the
+// scale and the names are worked out on. Names beside every point run past the graph's right
+// edge near it: the panel's parts stand clear of them.
+PictureFrame plan_object_frame(PicturePlan& picture, const ObjectPointList& list, const ScriptInputs& inputs,
+                               const std::vector<KeyEntry>& entries) {
+  const PlotOptions& options = inputs.options;
+  const bool color_box = options.color != ColorMode::none && !list.corrections.empty();
+  picture.panel = plan_side_panel(inputs, std::span(&entries, 1), color_box, picture.x_range, picture.y_range);
   PictureFrame frame = plan_frame(inputs, picture.x_range, picture.y_range, picture.panel);
-  // Names beside every point run past the graph's right edge near it: the panel's parts stand
-  // clear of them.
   if ((options.labels == LabelMode::label_lines || options.labels == LabelMode::all) && picture.panel.laid_out() &&
       picture.panel.side == PanelSide::right) {
     picture.panel.clear = names_past_right_edge(list, frame, options);
@@ -330,53 +327,62 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   }
   picture.fixed_graph = graph_to_fix(picture.panel, frame.geometry);
   if (picture.panel.laid_out()) picture.tic_steps = tic_steps(frame);
+  return frame;
+}
 
-  // Only -labels all draws the names of points without a symbol in a block of their own.
-  const bool points_without_symbol =
+// How the names and symbols are drawn: label lines, or blocks of -labels (only -labels all
+// draws the names of points without a symbol in a block of their own).
+void plan_labels(ObjectScriptPlan& plan, const ObjectPointList& list, const PlotOptions& options) {
+  plan.points_without_symbol =
       options.labels == LabelMode::all && std::any_of(list.points.begin(), list.points.end(),
                                                       [](const ObjectPoint& p) { return !has_symbol(p.point_class); });
   plan.label_lines = options.labels == LabelMode::label_lines;
-  plan.label_blocks = label_blocks(options.labels, points_without_symbol);
+  plan.label_blocks = label_blocks(options.labels, plan.points_without_symbol);
   plan.text_boxes = options.labels == LabelMode::automatic;
-  const auto position = [&](std::size_t point) { return PlanePoint{list.points[point].x, list.points[point].y}; };
-  plan.scale =
-      plan_vector_scale(options, lengths, larger_side(frame),
-                        options.automatic_scale ? frame_neighbour_distance(list.points.size(), position, frame) : 0.0);
-  // The flagged names' sides come before the other names are placed: those take the room the
-  // flagged leave, where these are drawn.
-  const std::vector<NamedPoint> named = named_points(list, plan.flagged, plan.scale.scale);
+  plan.label_offset = label_offset_text(options);
+}
+
+// The sides of the flagged names, and with -labels auto which other names are drawn: those
+// take the room the flagged leave, where these are drawn. Returns the flagged names as drawn.
+std::vector<NamedPoint> place_names(ObjectScriptPlan& plan, const ObjectPointList& list, const PictureFrame& frame,
+                                    const PlotOptions& options, std::span<const double> lengths) {
+  std::vector<NamedPoint> named = named_points(list, plan.flagged, plan.scale.scale);
   const std::vector<bool> to_left = flagged_name_sides(frame, options, named);
   std::size_t side = 0;
   for (FlaggedPoint& flagged : plan.flagged)
     if (flagged.named) flagged.to_left = to_left[side++];
-  if (ordered_labels) {
-    std::vector<std::size_t> flagged_points;
-    std::vector<bool> flagged_to_left;
-    for (const FlaggedPoint& flagged : plan.flagged) {
-      if (!flagged.named) continue;
-      flagged_points.push_back(flagged.point);
-      flagged_to_left.push_back(flagged.to_left);
-    }
-    plan.placed = place_labels(list, frame, options, label_order(list, lengths, flagged_points), flagged_points.size(),
-                               flagged_to_left);
+  if (options.labels != LabelMode::automatic) return named;
+  std::vector<std::size_t> flagged_points;
+  std::vector<bool> flagged_to_left;
+  for (const FlaggedPoint& flagged : plan.flagged) {
+    if (!flagged.named) continue;
+    flagged_points.push_back(flagged.point);
+    flagged_to_left.push_back(flagged.to_left);
   }
-  plan.label_offset = label_offset_text(options);
-  plan.class_colors = colored;
-  plan.length_colors = colored && !list.corrections.empty();
+  plan.placed = place_labels(list, frame, options, label_order(list, lengths, flagged_points), flagged_points.size(),
+                             flagged_to_left);
+  return named;
+}
 
-  if (plan.length_colors) {
-    // The box runs to the 99th percentile of the vectors not flagged, so that blunders do not
-    // take the palette.
-    std::vector<double> flagged_lengths;
-    for (const FlaggedPoint& flagged : plan.flagged)
-      if (flagged.correction != FlaggedPoint::kNoCorrection) flagged_lengths.push_back(lengths[flagged.correction]);
-    ColorBox box;
-    box.high = length_percentile_without(lengths, std::move(flagged_lengths), 99) * 1000.0;
-    if (!(box.high > 0) || !std::isfinite(box.high)) box.high = 1.0;
-    box.label = "correction length (mm)";
-    picture.color_box = std::move(box);
-  }
-  if (options.legend) {
+// The colour box of the corrections' lengths, in millimetres: up to the 99th percentile of the
+// vectors not flagged, so that blunders do not take the palette.
+ColorBox plan_length_color_box(const ObjectScriptPlan& plan, std::span<const double> lengths) {
+  std::vector<double> flagged_lengths;
+  for (const FlaggedPoint& flagged : plan.flagged)
+    if (flagged.correction != FlaggedPoint::kNoCorrection) flagged_lengths.push_back(lengths[flagged.correction]);
+  ColorBox box;
+  box.high = length_percentile_without(lengths, std::move(flagged_lengths), 99) * 1000.0;
+  if (!(box.high > 0) || !std::isfinite(box.high)) box.high = 1.0;
+  box.label = "correction length (mm)";
+  return box;
+}
+
+// The key with its reference vector, the colour box below it, and the styles of the marks.
+void plan_object_key(ObjectScriptPlan& plan, const ScriptInputs& inputs, std::vector<KeyEntry> entries,
+                     const PictureFrame& frame, std::span<const double> lengths) {
+  PicturePlan& picture = plan.picture;
+  if (plan.length_colors) picture.color_box = plan_length_color_box(plan, lengths);
+  if (inputs.options.legend) {
     PictureKey key;
     key.entries = std::move(entries);
     plan_reference_vector(key, frame, plan.scale, picture.panel, graph_top(frame.geometry), "mm", 1000.0);
@@ -388,14 +394,11 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
       extra_style_lines(inputs.profile, {.flagged = !plan.flagged.empty(),
                                          .colored_vectors = plan.length_colors,
                                          .reference_vector = picture.key && picture.key->reference.drawn_length != 0});
+}
 
-  plan.sources = label_mode_sources(options.labels, options, points_without_symbol);
-  // Where no name could be placed (a picture too small for any), there is no block of them:
-  // gnuplot warns of an empty one.
-  if (ordered_labels && std::none_of(plan.placed.begin(), plan.placed.end(), [](bool placed) { return placed; })) {
-    plan.label_blocks.pop_back();
-    plan.sources.pop_back();
-  }
+// The blocks of flagged vectors and names there are, and the boxes of the names on svg.
+void plan_flagged_blocks(ObjectScriptPlan& plan, const ObjectPointList& list, const PictureFrame& frame,
+                         const PlotOptions& options, std::span<const NamedPoint> named) {
   plan.flagged_vectors = std::any_of(plan.flagged.begin(), plan.flagged.end(),
                                      [](const FlaggedPoint& f) { return f.correction != FlaggedPoint::kNoCorrection; });
   plan.flagged_names = std::any_of(plan.flagged.begin(), plan.flagged.end(),
@@ -406,25 +409,66 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
     plan.name_drawn_boxed.assign(list.points.size(), false);
     for (const FlaggedPoint& flagged : plan.flagged) plan.name_drawn_boxed[flagged.point] = flagged.named;
   }
-  // Without corrections there are no vectors to draw, and their sources would read empty blocks,
-  // which gnuplot warns of: only the first options keep them, as they always have.
-  if (!list.corrections.empty() || options.first_options_only()) {
+  if (!draws_own_name_boxes(options.terminal)) return;
+  std::size_t at = 0;
+  for (const FlaggedPoint& flagged : plan.flagged)
+    if (flagged.named) {
+      const NameBox box = flagged_name_box(frame, options, named[at++], flagged.to_left);
+      if (box.finite()) plan.name_boxes.push_back(box);
+    }
+}
+
+// The plot command's sources, in the order the blocks are written. Where no name could be
+// placed (a picture too small for any) there is no block of them: gnuplot warns of an empty
+// one. Without corrections there are no vector blocks; the first options alone keep the
+// vector sources all the same.
+void plan_object_sources(ObjectScriptPlan& plan, const ObjectPointList& list, const PlotOptions& options) {
+  plan.sources = label_mode_sources(options.labels, options, plan.points_without_symbol);
+  if (options.labels == LabelMode::automatic &&
+      std::none_of(plan.placed.begin(), plan.placed.end(), [](bool placed) { return placed; })) {
+    plan.label_blocks.pop_back();
+    plan.sources.pop_back();
+  }
+  plan.vector_blocks = !list.corrections.empty();
+  if (plan.vector_blocks || options.first_options_only()) {
     plan.sources.push_back(plan.length_colors ? "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::length_colored)
                                               : "'-' " + vectors_in(ArrowStyle::vector));
     plan.sources.push_back("'-' " + vectors_in(ArrowStyle::height_bar));
   }
   if (plan.flagged_vectors) plan.sources.push_back("'-' " + vectors_in(ArrowStyle::flagged));
-  if (draws_own_name_boxes(options.terminal)) {
-    std::size_t at = 0;
-    for (const FlaggedPoint& flagged : plan.flagged)
-      if (flagged.named) {
-        const NameBox box = flagged_name_box(frame, options, named[at++], flagged.to_left);
-        if (box.finite()) plan.name_boxes.push_back(box);
-      }
-  }
   if (!plan.name_boxes.empty()) plan.sources.push_back(flagged_name_boxes_source());
   if (plan.flagged_names) plan.sources.push_back(flagged_names_source(options, false));
   if (plan.flagged_names_to_left) plan.sources.push_back(flagged_names_source(options, true));
+}
+
+}  // namespace
+
+ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInputs& inputs,
+                                    const ObjectStatistics* statistics) {
+  const PlotOptions& options = inputs.options;
+  ObjectScriptPlan plan;
+  plan.picture = plan_object_picture(list, inputs);
+  const LengthList lengths = needed_lengths(list, options);
+  plan.flagged = flag_points(list, options, lengths);
+  if (options.summary) {
+    plan.summary = plan_object_summary(list, inputs);
+    lay_out_summary_axes(*plan.summary, picture_size(inputs.profile, options),
+                         terminal_info(options.terminal).character);
+  }
+  std::vector<KeyEntry> entries;
+  if (options.legend) entries = object_key_entries(list, options, statistics, !plan.flagged.empty());
+  const PictureFrame frame = plan_object_frame(plan.picture, list, inputs, entries);
+  plan_labels(plan, list, options);
+  const auto position = [&](std::size_t point) { return PlanePoint{list.points[point].x, list.points[point].y}; };
+  plan.scale =
+      plan_vector_scale(options, lengths, larger_side(frame),
+                        options.automatic_scale ? frame_neighbour_distance(list.points.size(), position, frame) : 0.0);
+  const std::vector<NamedPoint> named = place_names(plan, list, frame, options, lengths);
+  plan.class_colors = options.color != ColorMode::none;
+  plan.length_colors = plan.class_colors && !list.corrections.empty();
+  plan_object_key(plan, inputs, std::move(entries), frame, lengths);
+  plan_flagged_blocks(plan, list, frame, options, named);
+  plan_object_sources(plan, list, options);
   finish_picture(plan.picture, inputs);
   return plan;
 }

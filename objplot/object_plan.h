@@ -47,7 +47,9 @@ struct ObjectScriptPlan {
   // With label lines or -labels all and flagged names: true for the points whose label line or
   // row draws the symbol alone, their name being drawn boxed over everything.
   std::vector<bool> name_drawn_boxed;
-  std::vector<std::string> sources;  // the plot command's, in order
+  bool points_without_symbol = false;  // -labels all: a block of the names of points without a symbol
+  bool vector_blocks = false;          // the blocks of the (u, v) vectors and of the w bars
+  std::vector<std::string> sources;    // the plot command's, in order
   // With -summary: the picture of the corrections' distributions, after the plot.
   std::optional<SummaryPlan> summary;
 };

@@ -237,7 +237,7 @@ void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, con
   for (const LabelBlockPlan& block : plan.label_blocks)
     write_label_block(writer, {list, index, terminal, plan.class_colors}, block, plan);
   const double scale = plan.scale.scale;
-  if (!list.corrections.empty()) {
+  if (plan.vector_blocks) {
     const auto horizontal = [scale](const CorrectionVector& v) { return std::pair{v.u * scale, v.v * scale}; };
     if (plan.length_colors)
       write_vector_block<true>(writer, list, index, horizontal);

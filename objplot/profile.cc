@@ -23,7 +23,7 @@ const ToolProfile kObjplotProfile{
     .default_point_size = 1.0F,
     .cannot_open_message = "Cannot open input object coords. file:",
     .png_terminal_line = "set term png size 1200, 900",
-    .title_prefix = "set title 'X/Y-plane - ",
+    .title_start = "X/Y-plane - ",
     .x_label_line = "set xlabel 'X (m)'",
     .y_label_line = "set ylabel 'Y (m)'",
     .arrow_style_lines = kArrowStyleLines,

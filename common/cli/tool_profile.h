@@ -25,7 +25,7 @@ struct ToolProfile {
   float default_point_size;
   std::string_view cannot_open_message;
   std::string_view png_terminal_line;
-  std::string_view title_prefix;
+  std::string_view title_start;  // the title's text before the input's name
   std::string_view x_label_line;
   std::string_view y_label_line;
   std::span<const std::string_view> arrow_style_lines;

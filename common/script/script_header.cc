@@ -26,7 +26,7 @@ void write_output_line(OutputBuffer& out, std::string_view picture) {
 void write_title_line(OutputBuffer& out, const ToolProfile& profile, const PlotOptions& options,
                       std::string_view image_name) {
   const std::string_view input_name = options.input_name;
-  out << profile.title_prefix;
+  out << "set title '" << profile.title_start;
   write_drawn_quoted_content(out, input_name, options.terminal);
   if (!image_name.empty()) {
     out << " - ";

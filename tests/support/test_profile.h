@@ -21,7 +21,7 @@ inline constexpr ToolProfile kTestProfile{
     .default_point_size = 0.75F,
     .cannot_open_message = "Cannot open test input:",
     .png_terminal_line = "PNG TERMINAL",
-    .title_prefix = "set title 'TITLE - ",
+    .title_start = "TITLE - ",
     .x_label_line = "X LABEL",
     .y_label_line = "Y LABEL",
     .arrow_style_lines = kTestArrowStyles,
