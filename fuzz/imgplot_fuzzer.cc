@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   input.options.labels = LabelMode::label_lines;  // objplot's
   TokenReader reader(input.file);
   reader.skip_byte_order_mark();
-  const ResidualReadResult whole = read_residual_file(reader, input.file.size(), input.options.statistics,
-                                                      input.options.flags_vectors() || input.options.window);
+  const ResidualReadResult whole = read_residuals(reader, input.file.size(), input.options.statistics,
+                                                  input.options.flags_vectors() || input.options.window);
   std::optional<ResidualFile> inside;
   if (input.options.window) {
     inside.emplace(residuals_in_window(whole.file, *input.options.window));
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool none_flagged =
         std::all_of(plan.flagged.begin(), plan.flagged.end(), [](const auto& picture) { return picture.empty(); });
     if (flagged_table.empty() != none_flagged) fuzzing::report_finding("flagged residuals not in their table");
-    ScriptWriter writer{out, kImgplotProfile, input.options};
+    ScriptOutput writer{out, kImgplotProfile, input.options};
     write_residual_script(writer, plan, file);
     summary_drawn = plan.summary && (!plan.summary->histograms.empty() || !plan.summary->bars.empty());
     pictures = plan.sheet ? plan.sheet->names.size() : plan.pictures.size();

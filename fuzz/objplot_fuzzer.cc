@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         plan_object_script(list, {kObjplotProfile, input.options, base_name}, statistics ? &*statistics : nullptr);
     flagged_table = flagged_points_table(plan.flagged, list);
     if (flagged_table.empty() != plan.flagged.empty()) fuzzing::report_finding("flagged points not in their table");
-    ScriptWriter writer{out, kObjplotProfile, input.options};
+    ScriptOutput writer{out, kObjplotProfile, input.options};
     write_object_script(writer, plan, list);
     summary_drawn = plan.summary && !plan.summary->histograms.empty();
     if (!out.flush()) fuzzing::report_finding("writing to memory failed");

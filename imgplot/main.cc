@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   if (plan.summary) pictures.push_back(plan.summary->name.c_str());
   check_pictures_or_fail(profile, fd, pictures);
   OutputBuffer out(STDOUT_FILENO);
-  ScriptWriter script{out, profile, options};
+  ScriptOutput script{out, profile, options};
   write_residual_script(script, plan, file);
   finish_output_or_fail(profile, out);
   write_to_standard_error(table);

@@ -93,7 +93,7 @@ void write_scale_comments(OutputBuffer& out, const ResidualScriptPlan& plan) {
 
 }  // namespace
 
-ResidualScriptBody::ResidualScriptBody(const ScriptWriter& script, const ResidualScriptPlan& plan,
+ResidualScriptBody::ResidualScriptBody(const ScriptOutput& script, const ResidualScriptPlan& plan,
                                        const ResidualFile& file)
     : script_(script), plan_(plan), file_(file) {
   parts_.reserve(5 * plan.pictures.size());
@@ -159,7 +159,7 @@ void ResidualScriptBody::write(std::size_t begin, std::size_t end, OutputBuffer&
 // picture before, or a sheet's panel title (and the sheet's own lines before its first); then
 // the picture's key and its plot command.
 void ResidualScriptBody::write_head(std::size_t index, OutputBuffer& out) const {
-  ScriptWriter script{out, script_.profile, script_.options};
+  ScriptOutput script{out, script_.profile, script_.options};
   const PicturePlan& picture = plan_.pictures[index];
   if (plan_.sheet) {
     write_panel_head(script, index);
@@ -183,7 +183,7 @@ void ResidualScriptBody::write_head(std::size_t index, OutputBuffer& out) const 
 
 // A sheet is a multiplot of its images' panels, titled, without tics (a panel is too small
 // for them; the frame is the same on all and written in the header's ranges).
-void ResidualScriptBody::write_panel_head(ScriptWriter& script, std::size_t index) const {
+void ResidualScriptBody::write_panel_head(ScriptOutput& script, std::size_t index) const {
   OutputBuffer& out = script.out;
   const SheetPlan& sheets = *plan_.sheet;
   const TerminalKind terminal = script.options.terminal;

@@ -22,7 +22,7 @@ namespace plots {
 class ResidualScriptBody {
  public:
   // Obtains the parts, up to eight of 24 bytes a picture; writing allocates nothing.
-  ResidualScriptBody(const ScriptWriter& script, const ResidualScriptPlan& plan, const ResidualFile& file);
+  ResidualScriptBody(const ScriptOutput& script, const ResidualScriptPlan& plan, const ResidualFile& file);
 
   std::size_t items() const { return items_; }
 
@@ -43,14 +43,14 @@ class ResidualScriptBody {
   void add(Kind kind, std::size_t picture, std::size_t items);
   bool ends_sheet(std::size_t index) const;
   void write_head(std::size_t index, OutputBuffer& out) const;
-  void write_panel_head(ScriptWriter& script, std::size_t index) const;
+  void write_panel_head(ScriptOutput& script, std::size_t index) const;
   void write_points(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
   void write_vectors(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
   void write_grid(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
   void write_flagged(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
   void write_names(std::size_t index, bool to_left, std::size_t from, std::size_t to, OutputBuffer& out) const;
 
-  const ScriptWriter& script_;
+  const ScriptOutput& script_;
   const ResidualScriptPlan& plan_;
   const ResidualFile& file_;
   std::vector<Part> parts_;

@@ -33,7 +33,7 @@ ResidualFile many_small_images() {
     text.append("stop-dep ");
   }
   TokenReader input(text);
-  ResidualReadResult read = read_residual_file(input, 0, false, true);
+  ResidualReadResult read = read_residuals(input, 0, false, true);
   return std::move(read.file);
 }
 
@@ -83,7 +83,7 @@ TEST(ResidualScriptBodyTest, AnyCutIntoRangesWritesTheSameBytes) {
     const ResidualScriptPlan plan = plan_residual_script(file, {kImgplotProfile, options, "r_res"});
     std::string whole_text;
     OutputBuffer whole_out(whole_text);
-    const ScriptWriter script{whole_out, kImgplotProfile, options};
+    const ScriptOutput script{whole_out, kImgplotProfile, options};
     const ResidualScriptBody body(script, plan, file);
     const std::string whole = written_in_ranges(body, body.items());
     // Every picture's blocks are there: a points and a vectors block each at least.

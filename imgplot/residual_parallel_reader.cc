@@ -173,7 +173,7 @@ class ResidualChunkReading {
   }
 
   // Loads the chunk and reads it from its anchor on.
-  void prepare(std::size_t index, Held& held) const {
+  void in_parallel(std::size_t index, Held& held) const {
     if (stream_ != nullptr)
       stream_->load(index, held.chunk);
     else
@@ -222,14 +222,14 @@ class ResidualChunkReading {
   }
   // Their pages of the lists faulted in here, on many cores at once, rather than one by one as
   // the points are appended in chunk order (on one core; it was most of that step).
-  void work(std::size_t, Held& held) const {
+  void then_in_parallel(std::size_t, Held& held) const {
     points_block_.prefault(held.points_before, held.read_file.points.size());
     if (held.read_file.point_names) names_block_.prefault(held.name_bytes_before, held.read_file.point_names->size());
   }
 
   // Takes a chunk's points after those of the chunks before; false when the sequential reader
   // must take over, or the stream ended.
-  bool finish(std::size_t, Held& held) {
+  bool then_in_order(std::size_t, Held& held) {
     stopped_ = !take_chunk(held);
     note_list_blocks();
     // A stream's bytes cannot be read again: those from where the sequential reader takes
@@ -340,9 +340,8 @@ ResidualReadResult prepared_result(std::uint64_t size, bool gather_statistics, b
 
 }  // namespace
 
-ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_size, ChunkShape shape,
-                                                  bool gather_statistics, bool* read_on_sequentially,
-                                                  bool keep_point_names) {
+ResidualReadResult read_residuals_in_parallel(int fd, std::uint64_t file_size, ChunkShape shape, bool gather_statistics,
+                                              bool* read_on_sequentially, bool keep_point_names) {
   const ChunkPlan plan = plan_chunks(file_size, shape.chunk_size, shape.workers);
   ResidualReadResult result = prepared_result(file_size, gather_statistics, keep_point_names);
   ResidualChunkReading reading(fd, file_size, plan.chunk_size, result);
@@ -363,8 +362,8 @@ ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_siz
   return result;
 }
 
-ResidualReadResult read_residual_stream_in_parallel(StreamChunks& stream, unsigned workers, bool gather_statistics,
-                                                    bool* read_on_sequentially, bool keep_point_names) {
+ResidualReadResult read_residuals_from_stream(StreamChunks& stream, unsigned workers, bool gather_statistics,
+                                              bool* read_on_sequentially, bool keep_point_names) {
   ResidualReadResult result = prepared_result(0, gather_statistics, keep_point_names);
   ResidualChunkReading reading(stream, result);
   std::vector<HeldChunk> held = read_stream_in_chunks(std::max(workers, 1U), reading);

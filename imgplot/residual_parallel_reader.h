@@ -21,17 +21,15 @@ namespace plots {
 // cannot be trusted (the file shrank while it was read) or where white space or a long token
 // would keep too much of the file waiting. read_on_sequentially, when given, tells whether it
 // took over. With keep_point_names the points' names are kept.
-ResidualReadResult read_residual_file_in_parallel(int fd, std::uint64_t file_size, ChunkShape shape = {},
-                                                  bool gather_statistics = false, bool* read_on_sequentially = nullptr,
-                                                  bool keep_point_names = false);
+ResidualReadResult read_residuals_in_parallel(int fd, std::uint64_t file_size, ChunkShape shape = {},
+                                              bool gather_statistics = false, bool* read_on_sequentially = nullptr,
+                                              bool keep_point_names = false);
 
 // Reads a residual stream (a pipe, a FIFO) on `workers` threads in the same way, with the same
 // result: its chunks are read from the stream one after another while the ones before are
 // read as blocks. Where the sequential reader takes over, it reads the bytes kept from the
 // chunks first, then the stream on.
-ResidualReadResult read_residual_stream_in_parallel(StreamChunks& stream, unsigned workers,
-                                                    bool gather_statistics = false,
-                                                    bool* read_on_sequentially = nullptr,
-                                                    bool keep_point_names = false);
+ResidualReadResult read_residuals_from_stream(StreamChunks& stream, unsigned workers, bool gather_statistics = false,
+                                              bool* read_on_sequentially = nullptr, bool keep_point_names = false);
 
 }  // namespace plots

@@ -114,7 +114,7 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
     for (const bool statistics : {true, false}) {
       TokenReader memory(c.text);
       memory.skip_byte_order_mark();
-      const std::string expected = describe(read_residual_file(memory, 0, statistics, true));
+      const std::string expected = describe(read_residuals(memory, 0, statistics, true));
       // Chunks of fewer bytes than the records a guess is made from are read alike either way.
       const std::initializer_list<std::size_t> chunk_sizes = {2, 16, 61, 1000, 1 << 20};
       const std::initializer_list<std::size_t> guessing_chunk_sizes = {61, 700, 1000, 1 << 20};
@@ -123,8 +123,8 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
           SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk_size) + ", " +
                        std::to_string(workers) + " workers" + (statistics ? ", statistics" : ""));
           bool read_on_sequentially = false;
-          EXPECT_EQ(describe(read_residual_file_in_parallel(fd, c.text.size(), {chunk_size, workers}, statistics,
-                                                            &read_on_sequentially, true)),
+          EXPECT_EQ(describe(read_residuals_in_parallel(fd, c.text.size(), {chunk_size, workers}, statistics,
+                                                        &read_on_sequentially, true)),
                     expected);
           // Well-formed files are read in chunks to their end, never by the sequential reader.
           if (c.well_formed) {
@@ -136,9 +136,8 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
           StreamChunks stream(pipe.read_end, chunk_size);
           if (workers == 3) stream.ends_within(37);
           read_on_sequentially = false;
-          EXPECT_EQ(
-              describe(read_residual_stream_in_parallel(stream, workers, statistics, &read_on_sequentially, true)),
-              expected);
+          EXPECT_EQ(describe(read_residuals_from_stream(stream, workers, statistics, &read_on_sequentially, true)),
+                    expected);
           if (c.well_formed) {
             EXPECT_FALSE(read_on_sequentially);
           }
@@ -158,15 +157,15 @@ TEST(ResidualParallelReaderTest, AFileThatShrankIsReadToWhereItNowEnds) {
        std::initializer_list<std::size_t>{whole.size() / 3, whole.size() / 2 + 5, whole.size() - 9, whole.size() - 1}) {
     const std::string now = whole.substr(0, cut);
     TokenReader memory(now);
-    const std::string expected = describe(read_residual_file(memory, 0, true, true));
+    const std::string expected = describe(read_residuals(memory, 0, true, true));
     const int fd = file_holding(now);
     for (const std::size_t chunk_size : std::initializer_list<std::size_t>{16, 200, 1000}) {
       for (const unsigned workers : {1U, 3U}) {
         SCOPED_TRACE("cut at " + std::to_string(cut) + ", chunks of " + std::to_string(chunk_size) + ", " +
                      std::to_string(workers) + " workers");
         bool read_on_sequentially = false;
-        EXPECT_EQ(describe(read_residual_file_in_parallel(fd, whole.size(), {chunk_size, workers}, true,
-                                                          &read_on_sequentially, true)),
+        EXPECT_EQ(describe(read_residuals_in_parallel(fd, whole.size(), {chunk_size, workers}, true,
+                                                      &read_on_sequentially, true)),
                   expected);
         EXPECT_TRUE(read_on_sequentially);
       }
@@ -187,20 +186,20 @@ TEST(ResidualParallelReaderTest, LongRunsOfWhiteSpaceAreReadOnSequentially) {
   };
   for (const auto& [text, inside_a_unit] : cases) {
     TokenReader memory(text);
-    const std::string expected = describe(read_residual_file(memory, 0, true, true));
+    const std::string expected = describe(read_residuals(memory, 0, true, true));
     const int fd = file_holding(text);
     for (const std::size_t chunk_size : {std::size_t{4096}, std::size_t{1} << 18}) {
       SCOPED_TRACE("chunks of " + std::to_string(chunk_size));
       bool read_on_sequentially = false;
       EXPECT_EQ(
-          describe(read_residual_file_in_parallel(fd, text.size(), {chunk_size, 3}, true, &read_on_sequentially, true)),
+          describe(read_residuals_in_parallel(fd, text.size(), {chunk_size, 3}, true, &read_on_sequentially, true)),
           expected);
       EXPECT_EQ(read_on_sequentially, inside_a_unit);
       if (chunk_size != 4096) continue;  // through a pipe, once
       PipeInput pipe(text, 1 << 16);
       StreamChunks stream(pipe.read_end, chunk_size);
       read_on_sequentially = false;
-      EXPECT_EQ(describe(read_residual_stream_in_parallel(stream, 3, true, &read_on_sequentially, true)), expected);
+      EXPECT_EQ(describe(read_residuals_from_stream(stream, 3, true, &read_on_sequentially, true)), expected);
       EXPECT_EQ(read_on_sequentially, inside_a_unit);
     }
     ::close(fd);
@@ -216,11 +215,11 @@ TEST(ResidualParallelReaderTest, AStreamOfOneLongBlockIsReadInChunks) {
     SCOPED_TRACE("fault at " + std::to_string(fault));
     const std::string text = blocks(3, 4) + long_block("", ".5", 80000, fault) + blocks(2, 3);
     TokenReader memory(text);
-    const std::string expected = describe(read_residual_file(memory, 0, false, true));
+    const std::string expected = describe(read_residuals(memory, 0, false, true));
     PipeInput pipe(text, 1 << 16);
     StreamChunks stream(pipe.read_end, std::size_t{1} << 16);
     bool read_on_sequentially = false;
-    EXPECT_EQ(describe(read_residual_stream_in_parallel(stream, 3, false, &read_on_sequentially, true)), expected);
+    EXPECT_EQ(describe(read_residuals_from_stream(stream, 3, false, &read_on_sequentially, true)), expected);
     EXPECT_EQ(read_on_sequentially, fault >= 0);
   }
 }

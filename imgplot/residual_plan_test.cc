@@ -14,7 +14,7 @@ ResidualFile two_images(bool named = false) {
   TokenReader input(
       "a 200 100 p1 10 10 1 1 p2 -10 -10 2 0 stop-dep "
       "b 400 300 q1 0 0 0 3 stop-dep");
-  ResidualReadResult read = read_residual_file(input, 0, false, named);
+  ResidualReadResult read = read_residuals(input, 0, false, named);
   return std::move(read.file);
 }
 
@@ -59,7 +59,7 @@ TEST(ResidualPlanTest, OnePictureOrOneOfEachImageWithTheirFramesAndNames) {
 
 TEST(ResidualPlanTest, FrameAllGivesEveryPictureTheLargestImageArea) {
   TokenReader input("a 200 100 p1 10 10 1 1 stop-dep b -400 50 q1 0 0 0 3 stop-dep c 300 -250 r1 1 1 1 1 stop-dep");
-  const ResidualFile file = std::move(read_residual_file(input).file);
+  const ResidualFile file = std::move(read_residuals(input).file);
   PlotOptions options;
   options.frame = FrameMode::all;
   for (const bool per_image : {false, true}) {
@@ -127,7 +127,7 @@ TEST(ResidualPlanTest, ManyFlaggedResidualsAreEachNamedWithTheirOwnPointAndImage
     text += "stop-dep ";
   }
   TokenReader input(text);
-  const ResidualFile file = std::move(read_residual_file(input, 0, false, true).file);
+  const ResidualFile file = std::move(read_residuals(input, 0, false, true).file);
   for (const bool per_image : {false, true}) {
     SCOPED_TRACE(per_image ? "per image" : "one picture");
     PlotOptions options;
@@ -168,7 +168,7 @@ TEST(ResidualPlanTest, ManyPicturesPlaceTheirFlaggedNamesAsEachAlone) {
   std::string text;
   for (int image = 0; image < kImages; ++image) text += image_text(image);
   TokenReader input(text);
-  const ResidualFile file = std::move(read_residual_file(input, 0, false, true).file);
+  const ResidualFile file = std::move(read_residuals(input, 0, false, true).file);
   PlotOptions options;
   options.worst = 3;
   options.per_image = true;
@@ -179,7 +179,7 @@ TEST(ResidualPlanTest, ManyPicturesPlaceTheirFlaggedNamesAsEachAlone) {
     SCOPED_TRACE(image);
     const std::string one_text = image_text(image);  // the reader views it
     TokenReader one_input(one_text);
-    const ResidualFile one_file = std::move(read_residual_file(one_input, 0, false, true).file);
+    const ResidualFile one_file = std::move(read_residuals(one_input, 0, false, true).file);
     const ResidualScriptPlan one = plan_residual_script(one_file, {kImgplotProfile, options, "r_res"});
     const auto at = static_cast<std::size_t>(image);
     ASSERT_EQ(all.flagged[at].size(), one.flagged[0].size());
@@ -256,7 +256,7 @@ TEST(ResidualPlanTest, ColoursByImageGiveEachImageAKeyEntryOrTheirNumbersAColour
   for (int image = 1; image <= 11; ++image)
     text.append("i").append(std::to_string(image)).append(" 100 100 p 1 2 3 4 stop-dep ");
   TokenReader input(text);
-  const ResidualReadResult many = read_residual_file(input);
+  const ResidualReadResult many = read_residuals(input);
   const ResidualScriptPlan numbered = plan_residual_script(many.file, {kImgplotProfile, options, "r_res"});
   EXPECT_EQ(numbered.color_column, ResidualScriptPlan::ColorColumn::image_number);
   EXPECT_FALSE(numbered.pictures[0].key.has_value());
@@ -267,7 +267,7 @@ TEST(ResidualPlanTest, ColoursByImageGiveEachImageAKeyEntryOrTheirNumbersAColour
 
   // Without images there is nothing to colour.
   TokenReader empty("");
-  EXPECT_EQ(plan_residual_script(read_residual_file(empty).file, {kImgplotProfile, options, "e_res"}).color_column,
+  EXPECT_EQ(plan_residual_script(read_residuals(empty).file, {kImgplotProfile, options, "e_res"}).color_column,
             ResidualScriptPlan::ColorColumn::none);
 }
 
@@ -288,7 +288,7 @@ TEST(ResidualPlanTest, ASheetDrawsEveryImageInOneFrameWithOneKey) {
   // An image without points has no RMS.
   TokenReader with_empty("a 200 100 p1 10 10 1 1 stop-dep b 400 300 stop-dep");
   const ResidualScriptPlan empty_panel =
-      plan_residual_script(read_residual_file(with_empty).file, {kImgplotProfile, options, "r_res"});
+      plan_residual_script(read_residuals(with_empty).file, {kImgplotProfile, options, "r_res"});
   ASSERT_TRUE(empty_panel.sheet.has_value());
   EXPECT_EQ(empty_panel.sheet->panel_figures[1], "0 pts\nRMS -");
   for (const PicturePlan& picture : plan.pictures) {
@@ -306,7 +306,7 @@ TEST(ResidualPlanTest, ASheetDrawsEveryImageInOneFrameWithOneKey) {
   std::string text;
   for (std::size_t image = 0; image < kMostSheetPanels + 1; ++image) text.append("i 10 10 p 1 2 3 4 stop-dep ");
   TokenReader input(text);
-  const ResidualReadResult many = read_residual_file(input);
+  const ResidualReadResult many = read_residuals(input);
   const ResidualScriptPlan sheets = plan_residual_script(many.file, {kImgplotProfile, options, "r_res"});
   EXPECT_EQ(sheets.sheet->names, (std::vector<std::string>{"r_res_sheet_001.png", "r_res_sheet_002.png"}));
   EXPECT_EQ(sheets.sheet->starts, (std::vector<std::size_t>{0, kMostSheetPanels}));
@@ -317,7 +317,7 @@ TEST(ResidualPlanTest, ASheetDrawsEveryImageInOneFrameWithOneKey) {
 
 TEST(ResidualPlanTest, AFileOfNoBlockHasOnePictureEvenWithPerImage) {
   TokenReader input("");
-  const ResidualReadResult read = read_residual_file(input);
+  const ResidualReadResult read = read_residuals(input);
   PlotOptions options;
   options.per_image = true;
   const ResidualScriptPlan plan = plan_residual_script(read.file, {kImgplotProfile, options, "e_res"});

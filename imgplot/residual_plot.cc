@@ -8,7 +8,7 @@
 
 namespace plots {
 
-void write_residual_script(ScriptWriter& script, const ResidualScriptPlan& plan, const ResidualFile& file) {
+void write_residual_script(ScriptOutput& script, const ResidualScriptPlan& plan, const ResidualFile& file) {
   // The parts, the threads and their blocks are obtained before the first byte.
   const ResidualScriptBody body(script, plan, file);
   BatchWriter writer(script.out, body.items());

@@ -61,8 +61,8 @@ std::string_view block_name(const ResidualFile& file, std::size_t index) {
   return PackedNames(file.block_names).name_at(file.blocks[index].name_offset);
 }
 
-ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint, bool gather_statistics,
-                                      bool keep_point_names) {
+ResidualReadResult read_residuals(TokenReader& input, std::uint64_t size_hint, bool gather_statistics,
+                                  bool keep_point_names) {
   ResidualReadResult result;
   if (gather_statistics) result.file.statistics.emplace();
   if (keep_point_names) result.file.point_names.emplace();

@@ -81,8 +81,8 @@ struct ResidualReadResult {
 // the extent stays that of the last header read whole.
 // size_hint, the input's size in bytes where it is known, sizes the list up front; with
 // gather_statistics each block's statistics are gathered too, with keep_point_names the names.
-ResidualReadResult read_residual_file(TokenReader& input, std::uint64_t size_hint = 0, bool gather_statistics = false,
-                                      bool keep_point_names = false);
+ResidualReadResult read_residuals(TokenReader& input, std::uint64_t size_hint = 0, bool gather_statistics = false,
+                                  bool keep_point_names = false);
 
 // The same from between two blocks of a file, with what was read before them in result: its
 // points are kept and its extent holds until the next header. With in_block, from between two

@@ -57,7 +57,7 @@ TEST(ResidualReaderTest, ReadsBlocks) {
   for (const ResidualCase& c : cases) {
     SCOPED_TRACE(c.name);
     TokenReader input(c.input);
-    const ResidualReadResult result = read_residual_file(input, c.input.size());
+    const ResidualReadResult result = read_residuals(input, c.input.size());
     EXPECT_EQ(describe(result.file), c.expected);
     EXPECT_FALSE(result.outcome.stopped_early);
     EXPECT_EQ(result.outcome.read_error, 0);
@@ -81,7 +81,7 @@ TEST(ResidualReaderTest, StopsAtAMalformedOrTruncatedRecord) {
   for (const ResidualCase& c : cases) {
     SCOPED_TRACE(c.name);
     TokenReader input(c.input);
-    const ResidualReadResult result = read_residual_file(input);
+    const ResidualReadResult result = read_residuals(input);
     EXPECT_EQ(describe(result.file), c.expected);
     EXPECT_TRUE(result.outcome.stopped_early);
     EXPECT_EQ(result.outcome.stopped_at, c.stopped_at);
@@ -108,7 +108,7 @@ TEST(ResidualReaderTest, NotesTheFirstRecordWhoseNumberLeavesPartOfItsToken) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TokenReader input(c.input);
-    const ResidualReadResult result = read_residual_file(input);
+    const ResidualReadResult result = read_residuals(input);
     EXPECT_EQ(describe(result.file), c.expected);
     EXPECT_EQ(result.outcome.partial_number, c.partial_at != nullptr);
     EXPECT_EQ(result.outcome.partial_number_at, c.partial_at == nullptr ? "" : c.partial_at);
@@ -154,11 +154,11 @@ TEST(ResidualReaderTest, KeepsTheBlocksAndWhenAskedGathersTheirStatistics) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TokenReader input(c.input);
-    const ResidualReadResult result = read_residual_file(input, 0, true);
+    const ResidualReadResult result = read_residuals(input, 0, true);
     EXPECT_EQ(describe_blocks(result.file), c.blocks);
     EXPECT_EQ(describe_longest(result.file), c.longest);
     TokenReader without_statistics(c.input);
-    const ResidualReadResult plain = read_residual_file(without_statistics);
+    const ResidualReadResult plain = read_residuals(without_statistics);
     EXPECT_FALSE(plain.file.statistics.has_value());
   }
 }

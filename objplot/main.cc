@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   check_picture_or_fail(profile, fd, plan.picture.name);
   if (plan.summary) check_picture_or_fail(profile, fd, plan.summary->name);
   OutputBuffer out(STDOUT_FILENO);
-  ScriptWriter script{out, profile, options};
+  ScriptOutput script{out, profile, options};
   write_object_script(script, plan, list);
   finish_output_or_fail(profile, out);
   write_to_standard_error(table);

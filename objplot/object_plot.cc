@@ -205,7 +205,7 @@ constexpr std::size_t kFlaggedAhead = 8;
 
 }  // namespace
 
-void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, const ObjectPointList& list) {
+void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, const ObjectPointList& list) {
   // Everything writing needs is obtained before the first byte: the batch writer's threads and
   // blocks, and an index to start a batch anywhere.
   BatchWriter writer(script.out, list.points.size());

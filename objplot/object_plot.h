@@ -11,6 +11,6 @@ namespace plots {
 // command and the data blocks: all points, and when there are class-3 points their correction
 // vectors times the planned scale in two more. It decides nothing; all it needs it obtains
 // before its first byte.
-void write_object_script(ScriptWriter& script, const ObjectScriptPlan& plan, const ObjectPointList& list);
+void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, const ObjectPointList& list);
 
 }  // namespace plots

@@ -21,7 +21,7 @@ std::string body(std::string_view opa, PlotOptions options = {}) {
   const ObjectScriptPlan plan = plan_object_script(read.list, {kObjplotProfile, options, "t_opa"});
   std::string script;
   OutputBuffer out(script);
-  ScriptWriter writer{out, kObjplotProfile, options};
+  ScriptOutput writer{out, kObjplotProfile, options};
   write_object_script(writer, plan, read.list);
   out.flush();
   return script.substr(script.find('\n', script.find("set yr [")) + 1);

@@ -61,7 +61,7 @@ class OpaChunkReading {
   }
 
   // Loads the chunk and counts its tokens.
-  void prepare(std::size_t index, Held& held) const {
+  void in_parallel(std::size_t index, Held& held) const {
     if (stream_ != nullptr)
       stream_->load(index, held.chunk);
     else
@@ -78,7 +78,7 @@ class OpaChunkReading {
 
   // Reads the whole records of the chunk from its first record boundary on. The list keeps its
   // memory from the chunk before.
-  void work(std::size_t, Held& held) const {
+  void then_in_parallel(std::size_t, Held& held) const {
     const std::string& bytes = held.chunk.bytes;
     held.list.points.clear();
     held.list.corrections.clear();
@@ -111,7 +111,7 @@ class OpaChunkReading {
 
   // Takes the chunk's records after those of the chunks before; false when the sequential
   // reader must take over, or the stream ended.
-  bool finish(std::size_t, Held& held) {
+  bool then_in_order(std::size_t, Held& held) {
     const bool taken = take_chunk(held);
     note_list_blocks();
     return taken && !held.chunk.stream_ended;

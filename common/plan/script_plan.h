@@ -205,7 +205,7 @@ void plan_reference_vector(PictureKey& key, const PictureFrame& frame, const Vec
                            const SidePanel& panel, double key_top, std::string_view unit, double to_unit);
 
 // What a writer writes through.
-struct ScriptWriter {
+struct ScriptOutput {
   OutputBuffer& out;
   const ToolProfile& profile;
   const PlotOptions& options;

@@ -123,7 +123,7 @@ std::size_t seek_to_read_on(int fd, std::uint64_t offset, std::uint64_t file_siz
 void run_chunk_steps(std::size_t count, unsigned workers, const ChunkSteps& steps) {
   std::atomic<std::size_t> next_chunk{0};
   TurnOrder in_order_turns;  // whose in_order step may run
-  TurnOrder finish_turns;    // whose finish step may run
+  TurnOrder finish_turns;    // whose then_in_order step may run
   std::atomic<unsigned> next_worker{0};
   const auto work = [&] {
     const unsigned worker = next_worker++;
@@ -131,13 +131,13 @@ void run_chunk_steps(std::size_t count, unsigned workers, const ChunkSteps& step
       if (finish_turns.stopped()) return;
       const std::size_t chunk = next_chunk.fetch_add(1);
       if (chunk >= count) return;
-      steps.prepare(chunk, worker);
+      steps.in_parallel(chunk, worker);
       if (!in_order_turns.wait_for(chunk)) return;
       steps.in_order(chunk, worker);
       in_order_turns.pass_on();
-      steps.work(chunk, worker);
+      steps.then_in_parallel(chunk, worker);
       if (!finish_turns.wait_for(chunk)) return;
-      if (!steps.finish(chunk, worker)) {
+      if (!steps.then_in_order(chunk, worker)) {
         // No chunk after this one goes on: those waiting for either turn give up.
         finish_turns.stop();
         in_order_turns.stop();

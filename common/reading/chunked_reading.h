@@ -90,15 +90,16 @@ ChunkPlan plan_chunks(std::uint64_t file_size, std::size_t chunk_size, unsigned 
 // with error set when the file cannot be positioned.
 std::size_t seek_to_read_on(int fd, std::uint64_t offset, std::uint64_t file_size, int& error);
 
-// The steps each chunk goes through, given the chunk's index and the worker that holds it.
-// `prepare` and `work` run on several chunks at once; `in_order` and `finish` run for one
-// chunk at a time, in chunk order, so that they may build on what the chunk before did. When
-// `finish` returns false, no further step runs for any chunk after it.
+// The steps each chunk goes through, in this order, given the chunk's index and the worker that
+// holds it, named by how they run: `in_parallel` and `then_in_parallel` on several chunks at
+// once; `in_order` and `then_in_order` for one chunk at a time, in chunk order, so that they may
+// build on what the chunk before did. When `then_in_order` returns false, no further step runs
+// for any chunk after it.
 struct ChunkSteps {
-  FunctionRef<void(std::size_t chunk, unsigned worker)> prepare;
+  FunctionRef<void(std::size_t chunk, unsigned worker)> in_parallel;
   FunctionRef<void(std::size_t chunk, unsigned worker)> in_order;
-  FunctionRef<void(std::size_t chunk, unsigned worker)> work;
-  FunctionRef<bool(std::size_t chunk, unsigned worker)> finish;
+  FunctionRef<void(std::size_t chunk, unsigned worker)> then_in_parallel;
+  FunctionRef<bool(std::size_t chunk, unsigned worker)> then_in_order;
 };
 
 // Runs the steps for chunks 0 to count - 1 on up to `workers` threads, the calling one among
@@ -111,11 +112,15 @@ void run_chunk_steps(std::size_t count, unsigned workers, const ChunkSteps& step
 // Reading::Held, kept from chunk to chunk so that its memory is reused).
 template <typename Reading>
 void run_reading_steps(std::size_t count, std::vector<typename Reading::Held>& held, Reading& reading) {
-  const auto prepare = [&](std::size_t chunk, unsigned worker) { reading.prepare(chunk, held[worker]); };
+  const auto in_parallel = [&](std::size_t chunk, unsigned worker) { reading.in_parallel(chunk, held[worker]); };
   const auto in_order = [&](std::size_t chunk, unsigned worker) { reading.in_order(chunk, held[worker]); };
-  const auto work = [&](std::size_t chunk, unsigned worker) { reading.work(chunk, held[worker]); };
-  const auto finish = [&](std::size_t chunk, unsigned worker) { return reading.finish(chunk, held[worker]); };
-  run_chunk_steps(count, static_cast<unsigned>(held.size()), {prepare, in_order, work, finish});
+  const auto then_in_parallel = [&](std::size_t chunk, unsigned worker) {
+    reading.then_in_parallel(chunk, held[worker]);
+  };
+  const auto then_in_order = [&](std::size_t chunk, unsigned worker) {
+    return reading.then_in_order(chunk, held[worker]);
+  };
+  run_chunk_steps(count, static_cast<unsigned>(held.size()), {in_parallel, in_order, then_in_parallel, then_in_order});
 }
 
 // Reads a file in chunks with such a reading, one Reading::Held for each worker.

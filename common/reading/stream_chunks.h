@@ -108,4 +108,20 @@ std::optional<Result> read_if_stream(int fd, InChunks in_chunks, AtOnce at_once)
   return at_once(input);
 }
 
+// How the programs read their input file, open on fd, of size bytes when it is a regular file
+// (0 otherwise): a file worth it in chunks on several cores, in_parallel(workers); a stream as
+// read_if_stream reads it, from_stream(stream, workers); else in one stream from where fd
+// stands, sequential(reader, size_hint). A byte order mark at the file's start is skipped. The
+// results are the same whichever reads.
+template <typename Result, typename InParallel, typename FromStream, typename Sequential>
+Result read_input(int fd, std::uint64_t size, InParallel in_parallel, FromStream from_stream, Sequential sequential) {
+  if (const unsigned workers = chunk_reading_workers(size); workers >= 2) return in_parallel(workers);
+  if (std::optional<Result> read =
+          read_if_stream<Result>(fd, from_stream, [&](TokenReader& input) { return sequential(input, 0); }))
+    return std::move(*read);
+  TokenReader input(fd);
+  input.skip_byte_order_mark();
+  return sequential(input, size);
+}
+
 }  // namespace plots

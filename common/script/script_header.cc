@@ -40,7 +40,7 @@ void write_title_line(OutputBuffer& out, const ToolProfile& profile, const PlotO
 
 }  // namespace
 
-void write_script_header(ScriptWriter& script, const PicturePlan& picture) {
+void write_script_header(ScriptOutput& script, const PicturePlan& picture) {
   OutputBuffer& out = script.out;
   const ToolProfile& profile = script.profile;
   const PlotOptions& options = script.options;
@@ -65,7 +65,7 @@ void write_script_header(ScriptWriter& script, const PicturePlan& picture) {
   write_tic_lines(out, picture.tic_steps);
 }
 
-void write_next_picture(ScriptWriter& script, const PicturePlan& picture) {
+void write_next_picture(ScriptOutput& script, const PicturePlan& picture) {
   OutputBuffer& out = script.out;
   write_output_line(out, picture.name);
   write_title_line(out, script.profile, script.options, picture.image_name);

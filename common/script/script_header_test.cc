@@ -18,7 +18,7 @@ using test_support::kTestProfile;
 std::string header(const PlotOptions& options, std::string_view base, PlotRange x, PlotRange y) {
   std::string script;
   OutputBuffer out(script);
-  ScriptWriter writer{out, kTestProfile, options};
+  ScriptOutput writer{out, kTestProfile, options};
   PicturePlan picture;
   picture.name = picture_name(options, base);
   picture.x_range = x;

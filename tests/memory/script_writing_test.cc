@@ -120,7 +120,7 @@ TEST(ScriptWritingTest, ObjplotAllocatesNothingOnceTheScriptHasBegun) {
       EXPECT_EQ(allocations_once_the_script_has_begun([&](OutputBuffer& out) {
                   const ObjectScriptPlan plan =
                       plan_object_script(read.list, {kObjplotProfile, options, "net_opa"}, &statistics);
-                  ScriptWriter writer{out, kObjplotProfile, options};
+                  ScriptOutput writer{out, kObjplotProfile, options};
                   write_object_script(writer, plan, read.list);
                 }),
                 0);
@@ -134,7 +134,7 @@ TEST(ScriptWritingTest, ImgplotAllocatesNothingOnceTheScriptHasBegun) {
     for (int i = 0; i < count; ++i) text.append("p ").append(std::to_string(i % 300)).append(".5 -20.25 1.5 -2\n");
     text += "stop-dep\nimg2 100 100\nq 1 2 3 4\nstop-dep\n";
     TokenReader input(text);
-    const ResidualReadResult read = read_residual_file(input, 0, true);
+    const ResidualReadResult read = read_residuals(input, 0, true);
     const ResidualStatistics statistics = compute_residual_statistics(read.file);
     for (const bool every_option : {false, true}) {
       SCOPED_TRACE(std::to_string(count) + (every_option ? " points, one picture for each image" : " points"));
@@ -144,7 +144,7 @@ TEST(ScriptWritingTest, ImgplotAllocatesNothingOnceTheScriptHasBegun) {
       EXPECT_EQ(allocations_once_the_script_has_begun([&](OutputBuffer& out) {
                   const ResidualScriptPlan plan =
                       plan_residual_script(read.file, {kImgplotProfile, options, "img_res"}, &statistics);
-                  ScriptWriter writer{out, kImgplotProfile, options};
+                  ScriptOutput writer{out, kImgplotProfile, options};
                   write_residual_script(writer, plan, read.file);
                 }),
                 0);
