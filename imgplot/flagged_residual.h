@@ -4,19 +4,17 @@
 #include <string_view>
 #include <vector>
 
+#include "common/plan/flagged_names.h"
 #include "common/system/unset_allocator.h"
 
 namespace plots {
 
 // A residual flagged by -worst or -threshold: its point and the name drawn beside it. The names
 // are views: of the file's point names, and of the plan's text of drawn names.
-struct FlaggedResidual {
-  std::size_t point = 0;
+struct FlaggedResidual : FlaggedMark {
   std::size_t block = 0;        // its image's
   std::string_view point_name;  // as the file gives it
   std::string_view name;        // as drawn: "573 (img00002)", or "573" on a picture of its image alone
-  bool named = true;            // its name is drawn (not at a coordinate beyond a text box)
-  bool to_left = false;         // its name stands left of it, clear of the graph's right edge
 };
 
 // A picture's flagged residuals, the longest first: made at their count unset, then filled on

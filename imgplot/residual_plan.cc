@@ -53,10 +53,8 @@ bool frame_points(PicturePlan& picture, std::span<const ResidualPoint> points) {
     y_high = std::max(y_high, point.y);
   }
   if (!(x_low <= x_high)) return false;
-  const double dx = (x_high - x_low) * 0.1;
-  const double dy = (y_high - y_low) * 0.1;
-  picture.x_range = {x_low - dx, x_high + dx};
-  picture.y_range = {y_low - dy, y_high + dy};
+  picture.x_range = widened_by_a_tenth(x_low, x_high);
+  picture.y_range = widened_by_a_tenth(y_low, y_high);
   return true;
 }
 
@@ -139,19 +137,13 @@ constexpr std::size_t kNeighbourPictures = 25;
 // Pictures a part of a pass over the pictures holds (each one a few hundred points, say).
 constexpr std::size_t kPicturesPerPart = 64;
 
-// Flagged residuals a part of their naming holds: their names lie far apart in memory, each a
-// wait for it, which many cores wait out together.
-constexpr std::size_t kNamingPartSize = 4096;
-
-// The flagged residuals whose names are drawn, at their points, in order: on every core, each
-// part putting its own after those of the parts before (their points lie far apart in memory).
-std::vector<NamedPoint> named_points(const ResidualFile& file, std::span<const FlaggedResidual> flagged, double scale) {
-  return kept_in_order<NamedPoint>(
-      flagged.size(), kNamingPartSize, [&](std::size_t at) { return flagged[at].named; },
-      [&](std::size_t at) {
-        const ResidualPoint& point = file.points[flagged[at].point];
-        return NamedPoint{{point.x, point.y}, flagged[at].name, {point.vx * scale, point.vy * scale}};
-      });
+// The flagged residuals whose names are drawn, at their points, with their vectors as drawn.
+std::vector<NamedPoint> named_residuals(const ResidualFile& file, std::span<const FlaggedResidual> flagged,
+                                        double scale) {
+  return named_points(flagged, [&](const FlaggedResidual& residual) {
+    const ResidualPoint& point = file.points[residual.point];
+    return NamedPoint{{point.x, point.y}, residual.name, {point.vx * scale, point.vy * scale}};
+  });
 }
 
 }  // namespace
@@ -528,8 +520,7 @@ VectorScalePlan plan_scale(const ResidualFile& file, const PlotOptions& options,
   return plan_vector_scale(options, lengths, largest_side, neighbour_distance);
 }
 
-// The colour box: of the images' numbers, or of the lengths up to the 99th percentile of the
-// vectors not flagged, so that blunders do not take the palette.
+// The colour box: of the images' numbers, or of the lengths (length_color_box).
 std::optional<ColorBox> plan_color_box(const ResidualFile& file, const PlotOptions& options,
                                        const ResidualScriptPlan& plan, std::span<const double> lengths) {
   if (!colors_on_palette(plan.color_column)) return std::nullopt;
@@ -543,10 +534,8 @@ std::optional<ColorBox> plan_color_box(const ResidualFile& file, const PlotOptio
   std::vector<double> flagged_lengths;
   for (const FlaggedResidualList& flagged : plan.flagged)
     for (const FlaggedResidual& residual : flagged) flagged_lengths.push_back(lengths[residual.point]);
-  box.high = length_percentile_without(lengths, std::move(flagged_lengths), 99);
-  if (!(box.high > 0) || !std::isfinite(box.high)) box.high = 1.0;
-  box.label = "residual length (" + std::string(unit_text(options.unit)) + ")";
-  return box;
+  return length_color_box(lengths, std::move(flagged_lengths), 1.0,
+                          "residual length (" + std::string(unit_text(options.unit)) + ")");
 }
 
 // The grid's means, pooled over the images a picture shows, drawn at a scale of their own
@@ -646,18 +635,10 @@ void place_flagged_names(ResidualScriptPlan& plan, const ResidualFile& file, con
   const auto place = [&](std::size_t index) {
     FlaggedResidualList& flagged = plan.flagged[index];
     ResidualScriptPlan::FlaggedBlocks& blocks = plan.flagged_blocks[index];
-    const std::vector<NamedPoint> named = named_points(file, flagged, plan.scale.scale);
-    const std::vector<bool> to_left = flagged_name_sides(frames[index], options, named);
-    std::size_t side = 0;
-    for (FlaggedResidual& residual : flagged) {
-      if (!residual.named) continue;
-      if (draws_own_name_boxes(options.terminal)) {
-        const NameBox box = flagged_name_box(frames[index], options, named[side], to_left[side]);
-        if (box.finite()) plan.name_boxes[index].push_back(box);
-      }
-      residual.to_left = to_left[side++];
-      (residual.to_left ? blocks.names_to_left : blocks.names) = true;
-    }
+    const std::vector<NamedPoint> named = named_residuals(file, flagged, plan.scale.scale);
+    plan.name_boxes[index] = place_flagged_names(std::span(flagged), named, frames[index], options);
+    for (const FlaggedResidual& residual : flagged)
+      if (residual.named) (residual.to_left ? blocks.names_to_left : blocks.names) = true;
   };
   const auto placed_with_others = [&](std::size_t index) {
     return plan.pictures.size() > 1 && plan.flagged[index].size() <= kMostFlaggedNamesApart;

@@ -4,18 +4,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/plan/flagged_names.h"
 #include "common/system/unset_allocator.h"
 
 namespace plots {
 
 // A point flagged by -worst, -threshold or -around.
-struct FlaggedPoint {
+struct FlaggedPoint : FlaggedMark {
   static constexpr std::size_t kNoCorrection = SIZE_MAX;
-  std::size_t point = 0;
   std::size_t correction = kNoCorrection;  // its correction vector, when it has one
   std::size_t name_offset = 0;             // in the list's names
-  bool named = true;                       // its name is drawn (not at a coordinate beyond a text box)
-  bool to_left = false;                    // its name stands left of it, clear of the graph's right edge
 };
 
 // The flagged points, the longest correction first: made at their count unset, then filled on

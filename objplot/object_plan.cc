@@ -42,10 +42,6 @@ std::vector<LabelBlockPlan> label_blocks(LabelMode mode, bool points_without_sym
   return {};
 }
 
-// Flagged points a part of their naming holds: their names lie far apart in memory, each a wait
-// for it, which many cores wait out together.
-constexpr std::size_t kNamingPartSize = 4096;
-
 // Where the corrections of each part of kPlanPartSize points start, and their count last: the
 // class-3 points before it, counted on every core (their corrections come in list order).
 std::vector<std::size_t> first_corrections(const ObjectPointList& list) {
@@ -87,7 +83,7 @@ FlaggedPointList flag_points(const ObjectPointList& list, const PlotOptions& opt
       for (std::size_t point = part * kPlanPartSize; point < centre; ++point)
         correction += list.points[point].point_class == kVectorClass;
     }
-    flagged.push_back({centre, correction});
+    flagged.push_back({{.point = centre}, correction});
   }
   // A threshold in millimetres; the lengths are in metres. Without the lengths of all (a few of
   // the longest flagged alone), from the corrections themselves.
@@ -122,7 +118,7 @@ FlaggedPointList flag_points(const ObjectPointList& list, const PlotOptions& opt
       if (list.points[point].point_class != kVectorClass) continue;
       if (vectors.by_index[next].index == correction) {
         const std::size_t place = first_vector + vectors.by_index[next].place;
-        flagged[place] = {point, correction};
+        flagged[place] = {{.point = point}, correction};
         by_point[next++] = {point, place};
       }
       ++correction;
@@ -215,21 +211,19 @@ SummaryPlan plan_object_summary(const ObjectPointList& list, const ScriptInputs&
   return summary;
 }
 
-// The flagged points whose names are drawn, at their points, in order: on every core, each
-// part putting its own after those of the parts before (their points lie far apart in memory).
-std::vector<NamedPoint> named_points(const ObjectPointList& list, std::span<const FlaggedPoint> flagged, double scale) {
+// The flagged points whose names are drawn, at their points, with their vectors as drawn.
+std::vector<NamedPoint> named_flagged_points(const ObjectPointList& list, std::span<const FlaggedPoint> flagged,
+                                             double scale) {
   const PackedNames names(list.names);
-  return kept_in_order<NamedPoint>(
-      flagged.size(), kNamingPartSize, [&](std::size_t at) { return flagged[at].named; },
-      [&](std::size_t at) {
-        const ObjectPoint& point = list.points[flagged[at].point];
-        PlanePoint vector{0, 0};
-        if (flagged[at].correction != FlaggedPoint::kNoCorrection) {
-          const CorrectionVector& correction = list.corrections[flagged[at].correction];
-          vector = {correction.u * scale, correction.v * scale};
-        }
-        return NamedPoint{{point.x, point.y}, names.name_at(flagged[at].name_offset), vector};
-      });
+  return named_points(flagged, [&](const FlaggedPoint& flagged_point) {
+    const ObjectPoint& point = list.points[flagged_point.point];
+    PlanePoint vector{0, 0};
+    if (flagged_point.correction != FlaggedPoint::kNoCorrection) {
+      const CorrectionVector& correction = list.corrections[flagged_point.correction];
+      vector = {correction.u * scale, correction.v * scale};
+    }
+    return NamedPoint{{point.x, point.y}, names.name_at(flagged_point.name_offset), vector};
+  });
 }
 
 // The most characters kept clear of names: a name longer runs into the panel.
@@ -342,16 +336,13 @@ void plan_labels(ObjectScriptPlan& plan, const ObjectPointList& list, const Plot
   plan.label_offset = label_offset_text(options);
 }
 
-// The sides of the flagged names, and with -labels auto which other names are drawn: those
-// take the room the flagged leave, where these are drawn. Returns the flagged names as drawn.
-std::vector<NamedPoint> place_names(ObjectScriptPlan& plan, const ObjectPointList& list, const PictureFrame& frame,
-                                    const PlotOptions& options, std::span<const double> lengths) {
-  std::vector<NamedPoint> named = named_points(list, plan.flagged, plan.scale.scale);
-  const std::vector<bool> to_left = flagged_name_sides(frame, options, named);
-  std::size_t side = 0;
-  for (FlaggedPoint& flagged : plan.flagged)
-    if (flagged.named) flagged.to_left = to_left[side++];
-  if (options.labels != LabelMode::automatic) return named;
+// The sides of the flagged names (and their boxes on svg), and with -labels auto which other
+// names are drawn: those take the room the flagged leave, where these are drawn.
+void place_names(ObjectScriptPlan& plan, const ObjectPointList& list, const PictureFrame& frame,
+                 const PlotOptions& options, std::span<const double> lengths) {
+  const std::vector<NamedPoint> named = named_flagged_points(list, plan.flagged, plan.scale.scale);
+  plan.name_boxes = place_flagged_names(std::span(plan.flagged), named, frame, options);
+  if (options.labels != LabelMode::automatic) return;
   std::vector<std::size_t> flagged_points;
   std::vector<bool> flagged_to_left;
   for (const FlaggedPoint& flagged : plan.flagged) {
@@ -361,20 +352,14 @@ std::vector<NamedPoint> place_names(ObjectScriptPlan& plan, const ObjectPointLis
   }
   plan.placed = place_labels(list, frame, options, label_order(list, lengths, flagged_points), flagged_points.size(),
                              flagged_to_left);
-  return named;
 }
 
-// The colour box of the corrections' lengths, in millimetres: up to the 99th percentile of the
-// vectors not flagged, so that blunders do not take the palette.
+// The colour box of the corrections' lengths, in millimetres.
 ColorBox plan_length_color_box(const ObjectScriptPlan& plan, std::span<const double> lengths) {
   std::vector<double> flagged_lengths;
   for (const FlaggedPoint& flagged : plan.flagged)
     if (flagged.correction != FlaggedPoint::kNoCorrection) flagged_lengths.push_back(lengths[flagged.correction]);
-  ColorBox box;
-  box.high = length_percentile_without(lengths, std::move(flagged_lengths), 99) * 1000.0;
-  if (!(box.high > 0) || !std::isfinite(box.high)) box.high = 1.0;
-  box.label = "correction length (mm)";
-  return box;
+  return length_color_box(lengths, std::move(flagged_lengths), 1000.0, "correction length (mm)");
 }
 
 // The key with its reference vector, the colour box below it, and the styles of the marks.
@@ -396,9 +381,8 @@ void plan_object_key(ObjectScriptPlan& plan, const ScriptInputs& inputs, std::ve
                                          .reference_vector = picture.key && picture.key->reference.drawn_length != 0});
 }
 
-// The blocks of flagged vectors and names there are, and the boxes of the names on svg.
-void plan_flagged_blocks(ObjectScriptPlan& plan, const ObjectPointList& list, const PictureFrame& frame,
-                         const PlotOptions& options, std::span<const NamedPoint> named) {
+// The blocks of flagged vectors and names there are.
+void plan_flagged_blocks(ObjectScriptPlan& plan, const ObjectPointList& list, const PlotOptions& options) {
   plan.flagged_vectors = std::any_of(plan.flagged.begin(), plan.flagged.end(),
                                      [](const FlaggedPoint& f) { return f.correction != FlaggedPoint::kNoCorrection; });
   plan.flagged_names = std::any_of(plan.flagged.begin(), plan.flagged.end(),
@@ -409,13 +393,6 @@ void plan_flagged_blocks(ObjectScriptPlan& plan, const ObjectPointList& list, co
     plan.name_drawn_boxed.assign(list.points.size(), false);
     for (const FlaggedPoint& flagged : plan.flagged) plan.name_drawn_boxed[flagged.point] = flagged.named;
   }
-  if (!draws_own_name_boxes(options.terminal)) return;
-  std::size_t at = 0;
-  for (const FlaggedPoint& flagged : plan.flagged)
-    if (flagged.named) {
-      const NameBox box = flagged_name_box(frame, options, named[at++], flagged.to_left);
-      if (box.finite()) plan.name_boxes.push_back(box);
-    }
 }
 
 // The plot command's sources, in the order the blocks are written. Where no name could be
@@ -463,11 +440,11 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   plan.scale =
       plan_vector_scale(options, lengths, larger_side(frame),
                         options.automatic_scale ? frame_neighbour_distance(list.points.size(), position, frame) : 0.0);
-  const std::vector<NamedPoint> named = place_names(plan, list, frame, options, lengths);
+  place_names(plan, list, frame, options, lengths);
   plan.class_colors = options.color != ColorMode::none;
   plan.length_colors = plan.class_colors && !list.corrections.empty();
   plan_object_key(plan, inputs, std::move(entries), frame, lengths);
-  plan_flagged_blocks(plan, list, frame, options, named);
+  plan_flagged_blocks(plan, list, options);
   plan_object_sources(plan, list, options);
   finish_picture(plan.picture, inputs);
   return plan;

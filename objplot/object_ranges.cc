@@ -39,9 +39,7 @@ ObjectRanges compute_object_ranges(const RecordList<ObjectPoint>& points) {
     if (part.y_min < extent.y_min) extent.y_min = part.y_min;
     if (part.y_max > extent.y_max) extent.y_max = part.y_max;
   }
-  const double dx = (extent.x_max - extent.x_min) * 0.1;
-  const double dy = (extent.y_max - extent.y_min) * 0.1;
-  return {{extent.x_min - dx, extent.x_max + dx}, {extent.y_min - dy, extent.y_max + dy}};
+  return {widened_by_a_tenth(extent.x_min, extent.x_max), widened_by_a_tenth(extent.y_min, extent.y_max)};
 }
 
 }  // namespace plots

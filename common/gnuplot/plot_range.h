@@ -8,6 +8,13 @@ struct PlotRange {
   double high;
 };
 
+// low to high widened by a tenth of its spread on each side: the margin a frame of the points
+// leaves around them.
+inline PlotRange widened_by_a_tenth(double low, double high) {
+  const double margin = (high - low) * 0.1;
+  return {low - margin, high + margin};
+}
+
 // Significant digits of the range ends: enough for survey coordinates in the millions of metres
 // to keep their millimetres.
 inline constexpr int kRangeDigits = 12;

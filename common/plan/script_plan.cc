@@ -255,6 +255,15 @@ void write_name_box_lines(OutputBuffer& out, std::span<const NameBox> boxes) {
   out << "e\n";
 }
 
+ColorBox length_color_box(std::span<const double> lengths, std::vector<double> flagged_lengths, double to_unit,
+                          std::string label) {
+  ColorBox box;
+  box.high = length_percentile_without(lengths, std::move(flagged_lengths), 99) * to_unit;
+  if (!(box.high > 0) || !std::isfinite(box.high)) box.high = 1.0;
+  box.label = std::move(label);
+  return box;
+}
+
 std::string colored_vector_sample(const ToolProfile& profile) {
   return "with vectors " + std::string(profile.arrow_head) + " lc rgb '#21918C'";
 }

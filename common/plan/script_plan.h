@@ -132,6 +132,12 @@ std::string flagged_name_boxes_source();
 // Writes the block of boxes, and its end.
 void write_name_box_lines(OutputBuffer& out, std::span<const NameBox> boxes);
 
+// The colour box of vectors coloured by their length: from 0 to the 99th percentile of the
+// lengths but those of the flagged vectors, so that blunders do not take the palette, times
+// to_unit (1 where that is no positive number).
+ColorBox length_color_box(std::span<const double> lengths, std::vector<double> flagged_lengths, double to_unit,
+                          std::string label);
+
 // How the key shows a vector coloured by its length: in the palette's middle colour.
 std::string colored_vector_sample(const ToolProfile& profile);
 
