@@ -22,4 +22,8 @@ with tempfile.TemporaryDirectory(prefix="plots-install-") as prefix:
         if not os.path.isfile(page):
             print(f"no manual page {page}")
             ok = False
+        completion = os.path.join(prefix, "share", "bash-completion", "completions", program)
+        if not os.path.isfile(completion) or f"complete -o filenames -F _{program} {program}" not in open(completion).read():
+            print(f"no bash completion {completion}")
+            ok = False
 sys.exit(0 if ok else 1)

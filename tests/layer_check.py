@@ -62,7 +62,7 @@ def rule_breaks(path, included):
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     sources = []
-    for top in ["common"] + PROGRAMS + ["tests", "fuzz", "bench"]:
+    for top in ["common"] + PROGRAMS + ["completion", "tests", "fuzz", "bench"]:
         for folder, _, names in os.walk(os.path.join(root, top)):
             for name in names:
                 if name.endswith((".cc", ".h")):

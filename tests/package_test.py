@@ -28,7 +28,8 @@ with tempfile.TemporaryDirectory(prefix="plots-package-") as out:
     paths = {line.split()[-1] for line in contents.splitlines() if line.strip()}
     ok = True
     for wanted in ("./usr/bin/objplot", "./usr/bin/imgplot", "./usr/share/man/man1/objplot.1",
-                   "./usr/share/man/man1/imgplot.1"):
+                   "./usr/share/man/man1/imgplot.1", "./usr/share/bash-completion/completions/objplot",
+                   "./usr/share/bash-completion/completions/imgplot"):
         if wanted not in paths:
             print(f"--- {packages[0]} lacks {wanted}")
             ok = False

@@ -104,37 +104,54 @@ struct ParseState {
 
 using OptionValues = std::span<const std::string_view>;
 
-// One option: its name, the values it takes, the programs that take it, and how it stores and
-// checks them (applied with the values that follow it, each taken whatever it looks like).
+// What a value of an option that takes a word may be, and the programs that take it.
+enum class ValueKind {
+  number,
+  word,  // one of the option's words
+  file,  // a file's name
+  name,  // a point's name
+};
+
+// One option: its name, the values it takes (their count and what they are), the programs that
+// take it, and how it stores and checks them (applied with the values that follow it, each
+// taken whatever it looks like). An option of words lists them, for those who list options.
 struct OptionRow {
   std::string_view name;
   int values;
   unsigned programs;  // ProgramOptions bits
   void (*apply)(ArgumentWalk& walk, ParseState& state, OptionValues values);
+  ValueKind first_value = ValueKind::number;
+  std::vector<std::string_view> (*words)(unsigned programs) = nullptr;
 };
 
 // The most vectors -worst flags: more than any list holds.
 constexpr double kMostFlagged = 1e15;
 
-std::optional<LabelMode> label_mode_named(std::string_view name) {
-  if (name == "all") return LabelMode::all;
-  if (name == "none") return LabelMode::none;
-  if (name == "auto") return LabelMode::automatic;
+template <typename Value>
+struct NamedValue {
+  std::string_view word;
+  Value value;
+};
+
+constexpr NamedValue<LabelMode> kLabelModes[] = {
+    {"all", LabelMode::all}, {"none", LabelMode::none}, {"auto", LabelMode::automatic}};
+constexpr NamedValue<FrameMode> kFrameModes[] = {
+    {"last", FrameMode::last}, {"all", FrameMode::all}, {"data", FrameMode::data}};
+constexpr NamedValue<CoordinateUnit> kUnits[] = {
+    {"um", CoordinateUnit::um}, {"px", CoordinateUnit::px}, {"mm", CoordinateUnit::mm}};
+
+template <typename Value, std::size_t count>
+std::optional<Value> value_named(const NamedValue<Value> (&table)[count], std::string_view word) {
+  for (const NamedValue<Value>& named : table)
+    if (named.word == word) return named.value;
   return std::nullopt;
 }
 
-std::optional<FrameMode> frame_mode_named(std::string_view name) {
-  if (name == "last") return FrameMode::last;
-  if (name == "all") return FrameMode::all;
-  if (name == "data") return FrameMode::data;
-  return std::nullopt;
-}
-
-std::optional<CoordinateUnit> unit_named(std::string_view name) {
-  if (name == "um") return CoordinateUnit::um;
-  if (name == "px") return CoordinateUnit::px;
-  if (name == "mm") return CoordinateUnit::mm;
-  return std::nullopt;
+template <typename Value, std::size_t count>
+std::vector<std::string_view> words_of(const NamedValue<Value> (&table)[count]) {
+  std::vector<std::string_view> words;
+  for (const NamedValue<Value>& named : table) words.push_back(named.word);
+  return words;
 }
 
 // The most columns -grid takes: finer cells hold too few points to mean anything.
@@ -169,7 +186,8 @@ constexpr OptionRow kOptions[] = {
        const std::optional<TerminalKind> kind = terminal_named(values[0]);
        if (!kind) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
        state.options.terminal = *kind;
-     }},
+     },
+     ValueKind::word, [](unsigned) { return terminal_names(); }},
     {"-size", 2, kBoth,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
        state.options.size = PictureSize{walk.size_value(values[0]), walk.size_value(values[1])};
@@ -180,15 +198,17 @@ constexpr OptionRow kOptions[] = {
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
        if (values[0].empty()) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
        state.options.output_name = values[0];
-     }},
+     },
+     ValueKind::file},
     {"-perimage", 0, kImgplotOptions,
      [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.per_image = true; }},
     {"-labels", 1, kObjplotOptions,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
-       const std::optional<LabelMode> mode = label_mode_named(values[0]);
+       const std::optional<LabelMode> mode = value_named(kLabelModes, values[0]);
        if (!mode) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
        state.options.labels = *mode;
-     }},
+     },
+     ValueKind::word, [](unsigned) { return words_of(kLabelModes); }},
     {"-worst", 1, kBoth,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
        const double count = walk.positive_value(values[0]);
@@ -211,6 +231,11 @@ constexpr OptionRow kOptions[] = {
        } else {
          fail_with(walk.profile, messages::kIllegalArgument, values[0]);
        }
+     },
+     ValueKind::word,
+     [](unsigned programs) {
+       return (programs & kImgplotOptions) != 0 ? std::vector<std::string_view>{"length", "image"}
+                                                : std::vector<std::string_view>{"length"};
      }},
     {"-grid", 1, kImgplotOptions,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
@@ -221,19 +246,21 @@ constexpr OptionRow kOptions[] = {
      }},
     {"-frame", 1, kImgplotOptions,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
-       const std::optional<FrameMode> mode = frame_mode_named(values[0]);
+       const std::optional<FrameMode> mode = value_named(kFrameModes, values[0]);
        if (!mode) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
        state.options.frame = *mode;
        state.options.frame_given = true;
-     }},
+     },
+     ValueKind::word, [](unsigned) { return words_of(kFrameModes); }},
     {"-sheet", 0, kImgplotOptions, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.sheet = true; }},
     {"-summary", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.summary = true; }},
     {"-unit", 1, kImgplotOptions,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
-       const std::optional<CoordinateUnit> unit = unit_named(values[0]);
+       const std::optional<CoordinateUnit> unit = value_named(kUnits, values[0]);
        if (!unit) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
        state.options.unit = *unit;
-     }},
+     },
+     ValueKind::word, [](unsigned) { return words_of(kUnits); }},
     {"-window", 4, kBoth,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
        double corner[4];
@@ -258,7 +285,8 @@ constexpr OptionRow kOptions[] = {
        if (!std::isfinite(2 * state.options.around_radius))
          fail_with(walk.profile, messages::kIllegalArgument, values[1]);
        state.options.window.reset();
-     }},
+     },
+     ValueKind::name},
     {"-strict", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.strict = true; }},
     {"-version", 0, kBoth, [](ArgumentWalk& walk, ParseState&, OptionValues) { print_version(walk.profile); }},
 };
@@ -266,6 +294,17 @@ constexpr OptionRow kOptions[] = {
 constexpr int kMostValues = 4;
 
 }  // namespace
+
+std::vector<OptionDescription> describe_options(const ToolProfile& profile) {
+  std::vector<OptionDescription> options;
+  for (const OptionRow& row : kOptions) {
+    if ((row.programs & profile.option_set) == 0) continue;
+    OptionDescription option{row.name, row.values, {}, row.first_value == ValueKind::file};
+    if (row.words != nullptr) option.words = row.words(profile.option_set);
+    options.push_back(std::move(option));
+  }
+  return options;
+}
 
 PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProfile& profile) {
   if (argc == 1) fail_usage(profile, 1);

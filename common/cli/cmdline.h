@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "common/cli/tool_profile.h"
 #include "common/gnuplot/terminals.h"
@@ -91,6 +92,17 @@ inline constexpr double kLargestInches = 200;
 // missing and holds no line break; a picture name given holds none either and does not begin
 // with "|"; a size lies within the bounds above, in pixels a whole number of them.
 PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProfile& profile);
+
+// An option as the table holds it, for what lists a program's options (its shell completion):
+// its name, how many values follow it, the words its first value is one of (none where it is
+// a number or a name) and whether that value names a file.
+struct OptionDescription {
+  std::string_view name;
+  int values = 0;
+  std::vector<std::string_view> words;
+  bool names_file = false;
+};
+std::vector<OptionDescription> describe_options(const ToolProfile& profile);
 
 // The lenient conversion of option values: leading white space skipped, the longest decimal
 // prefix taken, 0 when there is none. May give an infinity (1e999); the caller rejects it.

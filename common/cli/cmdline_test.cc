@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -139,6 +140,64 @@ TEST(CmdlineTest, TakesTheValuesOfTheOptionsThatShowSystematicErrors) {
   EXPECT_FALSE(plain.frame_given);
   EXPECT_EQ(unit_text(plain.unit), "um");
   EXPECT_EQ(parse({"-frame", "all", "a"}).frame, FrameMode::all);
+}
+
+// What the shell completion offers is what the parser takes: every word listed is accepted,
+// and an option of words takes no word but those.
+TEST(CmdlineTest, TheListedWordsAreTheWordsTaken) {
+  std::size_t listed = 0;
+  for (const OptionDescription& option : describe_options(kTestProfile)) {
+    for (const std::string_view word : option.words) {
+      SCOPED_TRACE(std::string(option.name) + " " + std::string(word));
+      const std::string name(option.name);
+      const std::string value(word);
+      std::vector<const char*> arguments{name.c_str(), value.c_str()};
+      for (int more = 1; more < option.values; ++more) arguments.push_back("1");
+      arguments.push_back("in");
+      EXPECT_EQ(parse(arguments).input_name, "in");
+      ++listed;
+    }
+  }
+  // -term's five, -labels' three, -color's two, -frame's three, -unit's three.
+  EXPECT_EQ(listed, 16U);
+}
+
+TEST(CmdlineDeathTest, AnOptionOfWordsTakesNoOtherWord) {
+  for (const OptionDescription& option : describe_options(kTestProfile)) {
+    if (option.words.empty()) continue;
+    SCOPED_TRACE(option.name);
+    const std::string name(option.name);
+    EXPECT_EXIT(parse({name.c_str(), "nonsense", "in"}), testing::ExitedWithCode(1), "Illegal argument");
+  }
+}
+
+TEST(CmdlineTest, ListsEachProgramsOwnOptions) {
+  const auto names = [](const ToolProfile& profile) {
+    std::vector<std::string_view> listed;
+    for (const OptionDescription& option : describe_options(profile)) listed.push_back(option.name);
+    return listed;
+  };
+  ToolProfile objplot = kTestProfile;
+  objplot.option_set = kObjplotOptions;
+  ToolProfile imgplot = kTestProfile;
+  imgplot.option_set = kImgplotOptions;
+  const std::vector<std::string_view> objplot_options = names(objplot);
+  const std::vector<std::string_view> imgplot_options = names(imgplot);
+  const auto has = [](const std::vector<std::string_view>& options, std::string_view name) {
+    return std::find(options.begin(), options.end(), name) != options.end();
+  };
+  EXPECT_TRUE(has(objplot_options, "-labels"));
+  EXPECT_FALSE(has(objplot_options, "-perimage"));
+  EXPECT_TRUE(has(imgplot_options, "-perimage"));
+  EXPECT_FALSE(has(imgplot_options, "-labels"));
+  for (const std::string_view shared : {"-term", "-output", "-window", "-help"}) {
+    EXPECT_TRUE(has(objplot_options, shared)) << shared;
+    EXPECT_TRUE(has(imgplot_options, shared)) << shared;
+  }
+  for (const OptionDescription& option : describe_options(objplot))
+    if (option.name == "-color") {
+      EXPECT_EQ(option.words, std::vector<std::string_view>{"length"});
+    }
 }
 
 TEST(CmdlineTest, StrictMakesAStoppedReadingAFault) {

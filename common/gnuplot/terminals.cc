@@ -25,6 +25,12 @@ constexpr TerminalInfo kTerminals[] = {
 
 }  // namespace
 
+std::vector<std::string_view> terminal_names() {
+  std::vector<std::string_view> names;
+  for (const TerminalInfo& terminal : kTerminals) names.push_back(terminal.name);
+  return names;
+}
+
 const TerminalInfo& terminal_info(TerminalKind kind) {
   return kTerminals[static_cast<int>(kind)];
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace plots {
 
@@ -36,6 +37,9 @@ const TerminalInfo& terminal_info(TerminalKind kind);
 
 // The terminal -term names; none for any other word.
 std::optional<TerminalKind> terminal_named(std::string_view name);
+
+// The names -term takes, in the order of TerminalKind.
+std::vector<std::string_view> terminal_names();
 
 // The size a terminal draws at when none is asked for: postscript eps at gnuplot's own 5 by
 // 3.5 inches, pdf at the program's inches, the others at the program's pixels.
