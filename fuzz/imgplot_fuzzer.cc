@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   input.options.labels = LabelMode::label_lines;  // objplot's
   TokenReader reader(input.file);
   reader.skip_byte_order_mark();
-  const ResidualReadResult whole = read_residuals(reader, input.file.size(), input.options.statistics,
-                                                  input.options.flags_vectors() || input.options.window);
+  const ResidualReadResult whole = read_residuals(
+      reader, input.file.size(), {.point_names = input.options.flags_vectors() || input.options.statistics});
   std::optional<ResidualFile> inside;
   if (input.options.window) {
     inside.emplace(residuals_in_window(whole.file, *input.options.window));

@@ -19,12 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   TokenReader memory(text);
   memory.skip_byte_order_mark();
-  const bool gather_statistics = data[0] % 3 == 0;
-  const ResidualReadResult from_memory = read_residuals(memory, 0, gather_statistics);
+  const ResidualFields fields{.point_names = data[0] % 3 == 0};
+  const ResidualReadResult from_memory = read_residuals(memory, 0, fields);
 
   const int fd = fuzzing::descriptor_holding(text);
-  const ResidualReadResult in_parallel =
-      read_residuals_in_parallel(fd, text.size(), {chunk_size, 1}, gather_statistics);
+  const ResidualReadResult in_parallel = read_residuals_in_parallel(fd, text.size(), {chunk_size, 1}, fields);
   ::close(fd);
   if (!fuzzing::same_residual_files(from_memory.file, in_parallel.file))
     fuzzing::report_finding("parallel and sequential read differently");
@@ -34,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const int stream = fuzzing::stream_holding(text); stream >= 0) {
     StreamChunks chunks(stream, chunk_size);
     if (data[0] % 2 == 0) chunks.ends_within(chunk_size);  // read ahead first, as the program does
-    const auto from_stream = read_residuals_from_stream(chunks, 1, gather_statistics);
+    const auto from_stream = read_residuals_from_stream(chunks, 1, fields);
     ::close(stream);
     if (!fuzzing::same_residual_files(from_memory.file, from_stream.file))
       fuzzing::report_finding("a stream read in chunks and sequentially read differently");

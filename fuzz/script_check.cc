@@ -503,12 +503,6 @@ bool same_object_lists(const ObjectPointList& a, const ObjectPointList& b) {
   return true;
 }
 
-bool same_vector_statistics(const VectorStatistics& a, const VectorStatistics& b) {
-  return same_bits(a.x.value(), b.x.value()) && same_bits(a.y.value(), b.y.value()) && a.x.count() == b.x.count() &&
-         a.y.count() == b.y.count() && a.longest.any() == b.longest.any() &&
-         same_length(a.longest.length(), b.longest.length()) && a.longest.index() == b.longest.index();
-}
-
 bool same_residual_files(const ResidualFile& a, const ResidualFile& b) {
   if (a.points.size() != b.points.size() || !same_bits(a.width, b.width) || !same_bits(a.height, b.height))
     return false;
@@ -517,18 +511,9 @@ bool same_residual_files(const ResidualFile& a, const ResidualFile& b) {
         !same_bits(a.points[i].vx, b.points[i].vx) || !same_bits(a.points[i].vy, b.points[i].vy))
       return false;
   if (a.blocks.size() != b.blocks.size() || as_text(a.block_names) != as_text(b.block_names) ||
-      a.statistics.has_value() != b.statistics.has_value())
+      a.point_names.has_value() != b.point_names.has_value())
     return false;
-  if (a.statistics) {
-    const BlockStatisticsSink& sa = *a.statistics;
-    const BlockStatisticsSink& sb = *b.statistics;
-    if (sa.blocks().size() != sb.blocks().size() || as_text(sa.longest_names()) != as_text(sb.longest_names()))
-      return false;
-    for (std::size_t i = 0; i < sa.blocks().size(); ++i)
-      if (!same_vector_statistics(sa.blocks()[i].residuals, sb.blocks()[i].residuals) ||
-          sa.blocks()[i].longest_name_offset != sb.blocks()[i].longest_name_offset)
-        return false;
-  }
+  if (a.point_names && as_text(*a.point_names) != as_text(*b.point_names)) return false;
   for (std::size_t i = 0; i < a.blocks.size(); ++i)
     if (a.blocks[i].first_point != b.blocks[i].first_point || a.blocks[i].name_offset != b.blocks[i].name_offset ||
         !same_bits(a.blocks[i].width, b.blocks[i].width) || !same_bits(a.blocks[i].height, b.blocks[i].height))
@@ -547,21 +532,12 @@ std::string check_residual_file(const ResidualFile& file) {
   if (!file.blocks.empty() && (!same_bits(file.width, file.blocks[file.blocks.size() - 1].width) ||
                                !same_bits(file.height, file.blocks[file.blocks.size() - 1].height)))
     return "the extent is not that of the last block";
-  // The statistics gathered while reading are those of the points kept, each block's longest
-  // named.
-  if (!file.statistics) return {};
-  const BlockStatisticsSink& sink = *file.statistics;
-  if (sink.blocks().size() != file.blocks.size()) return "not one block's statistics for each block";
-  for (std::size_t i = 0; i < file.blocks.size(); ++i) {
-    VectorStatistics expected;
-    for (std::size_t point = file.blocks[i].first_point; point < block_end(file, i); ++point)
-      expected.add(file.points[point].vx, file.points[point].vy, point - file.blocks[i].first_point);
-    const BlockStatistics& gathered = sink.blocks()[i];
-    if (!same_vector_statistics(expected, gathered.residuals)) return "a block's statistics are not its points'";
-    if (gathered.residuals.longest.any() &&
-        (gathered.longest_name_offset >= sink.longest_names().size() || sink.longest_name(gathered).empty()))
-      return "a block's longest has no name";
-  }
+  // Where names are kept, one for each point kept, none of them empty.
+  if (!file.point_names) return {};
+  const std::string_view names = as_text(*file.point_names);
+  if (static_cast<std::size_t>(std::count(names.begin(), names.end(), '\n')) != file.points.size())
+    return "not one name for each point";
+  if (names.starts_with('\n') || names.find("\n\n") != std::string_view::npos) return "a point without a name";
   return {};
 }
 

@@ -29,9 +29,9 @@ int main(int argc, char** argv) {
   const std::string base_name = derive_image_name(options.input_name);
   if (!options.output_name.empty()) check_picture_folder_or_fail(profile, options.output_name);
 
-  // Points are named only where they are flagged, or where a window takes their statistics anew.
+  // Points are named only where they are flagged or their statistics name the longest.
   const ResidualReadResult read =
-      read_residual_file(fd, input_size(fd), options.statistics, options.flags_vectors() || options.window.has_value());
+      read_residual_file(fd, input_size(fd), {.point_names = options.flags_vectors() || options.statistics});
   note_reading_done();
   keep_freed_memory_for_reuse();
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);
@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
   }
   const ResidualFile& file = inside ? *inside : read.file;
 
-  // Gathered while reading, so the key can show them. The table follows the script but is
-  // rendered before it: running out of memory for it must come before the first script byte.
+  // Before the plan, so the key can show them. The table follows the script but is rendered
+  // before it: running out of memory for it must come before the first script byte.
   std::optional<ResidualStatistics> statistics;
   std::string table;
   if (options.statistics) {

@@ -33,7 +33,7 @@ ResidualFile many_small_images() {
     text.append("stop-dep ");
   }
   TokenReader input(text);
-  ResidualReadResult read = read_residuals(input, 0, false, true);
+  ResidualReadResult read = read_residuals(input, 0, {.point_names = true});
   return std::move(read.file);
 }
 

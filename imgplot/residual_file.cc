@@ -5,19 +5,14 @@
 
 namespace plots {
 
-ResidualReadResult read_residual_file(int fd, std::uint64_t size, bool gather_statistics, bool keep_point_names) {
+ResidualReadResult read_residual_file(int fd, std::uint64_t size, ResidualFields fields) {
   return read_input<ResidualReadResult>(
       fd, size,
       [&](unsigned workers) {
-        return read_residuals_in_parallel(fd, size, {std::size_t{1} << 18, workers}, gather_statistics, nullptr,
-                                          keep_point_names);
+        return read_residuals_in_parallel(fd, size, {std::size_t{1} << 18, workers}, fields);
       },
-      [&](StreamChunks& stream, unsigned workers) {
-        return read_residuals_from_stream(stream, workers, gather_statistics, nullptr, keep_point_names);
-      },
-      [&](TokenReader& input, std::uint64_t size_hint) {
-        return read_residuals(input, size_hint, gather_statistics, keep_point_names);
-      });
+      [&](StreamChunks& stream, unsigned workers) { return read_residuals_from_stream(stream, workers, fields); },
+      [&](TokenReader& input, std::uint64_t size_hint) { return read_residuals(input, size_hint, fields); });
 }
 
 }  // namespace plots

@@ -61,7 +61,6 @@ SegmentRead read_segment(std::string_view text, Place& place, ResidualFile& file
       }
       file.blocks.push_back({file.points.size(), file.block_names.size(), header.width, header.height});
       append_name(file.block_names, header_word);
-      if (file.statistics) file.statistics->start_block();
       place = header;
     } else if (word == kStopDep) {
       place.in_block = false;
@@ -74,7 +73,6 @@ SegmentRead read_segment(std::string_view text, Place& place, ResidualFile& file
         return read;
       }
       file.points.push_back(point);
-      if (file.statistics) file.statistics->add(point.vx, point.vy, name);
       if (file.point_names) append_name(*file.point_names, name);
     }
   }
@@ -180,12 +178,6 @@ class ResidualChunkReading {
       load_file_chunk(fd_, file_size_, chunk_size_, index, held.chunk);
     const std::string_view bytes = held.chunk.bytes;
     truncate_file(held.read_file, {});
-    if (file_.statistics.has_value() != held.read_file.statistics.has_value()) {
-      if (file_.statistics)
-        held.read_file.statistics.emplace();
-      else
-        held.read_file.statistics.reset();
-    }
     if (file_.point_names.has_value() != held.read_file.point_names.has_value()) {
       if (file_.point_names)
         held.read_file.point_names.emplace();
@@ -193,9 +185,8 @@ class ResidualChunkReading {
         held.read_file.point_names.reset();
     }
     held.anchor = index == 0 ? 0 : end_of_first_stop_dep(bytes);
-    // Within one long block: read from a record start guessed from the bytes, unless the
-    // statistics are gathered, which sum up a block's points in their order, in one place.
-    held.in_block = held.anchor == std::string_view::npos && !file_.statistics;
+    // Within one long block: read from a record start guessed from the bytes.
+    held.in_block = held.anchor == std::string_view::npos;
     if (held.in_block) held.anchor = guessed_record_start(bytes);
     if (held.anchor == std::string_view::npos) return;
     held.place = index == 0 ? Place{} : Place{held.in_block, false, 0.0, 0.0};
@@ -329,21 +320,20 @@ class ResidualChunkReading {
   std::string read_on_bytes_;           // of a stream
 };
 
-ResidualReadResult prepared_result(std::uint64_t size, bool gather_statistics, bool keep_point_names) {
+ResidualReadResult prepared_result(std::uint64_t size, ResidualFields fields) {
   ResidualReadResult result;
-  if (gather_statistics) result.file.statistics.emplace();
   const auto points = static_cast<std::size_t>(std::min<std::uint64_t>(size / kTypicalPointBytes, SIZE_MAX));
   result.file.points.reserve(points);
-  if (keep_point_names) reserve_typical_names(result.file.point_names.emplace(), points);
+  if (fields.point_names) reserve_typical_names(result.file.point_names.emplace(), points);
   return result;
 }
 
 }  // namespace
 
-ResidualReadResult read_residuals_in_parallel(int fd, std::uint64_t file_size, ChunkShape shape, bool gather_statistics,
-                                              bool* read_on_sequentially, bool keep_point_names) {
+ResidualReadResult read_residuals_in_parallel(int fd, std::uint64_t file_size, ChunkShape shape, ResidualFields fields,
+                                              bool* read_on_sequentially) {
   const ChunkPlan plan = plan_chunks(file_size, shape.chunk_size, shape.workers);
-  ResidualReadResult result = prepared_result(file_size, gather_statistics, keep_point_names);
+  ResidualReadResult result = prepared_result(file_size, fields);
   ResidualChunkReading reading(fd, file_size, plan.chunk_size, result);
   read_in_chunks(plan, reading);
   const bool complete = result.outcome.read_error != 0 || reading.complete();
@@ -362,9 +352,9 @@ ResidualReadResult read_residuals_in_parallel(int fd, std::uint64_t file_size, C
   return result;
 }
 
-ResidualReadResult read_residuals_from_stream(StreamChunks& stream, unsigned workers, bool gather_statistics,
-                                              bool* read_on_sequentially, bool keep_point_names) {
-  ResidualReadResult result = prepared_result(0, gather_statistics, keep_point_names);
+ResidualReadResult read_residuals_from_stream(StreamChunks& stream, unsigned workers, ResidualFields fields,
+                                              bool* read_on_sequentially) {
+  ResidualReadResult result = prepared_result(0, fields);
   ResidualChunkReading reading(stream, result);
   std::vector<HeldChunk> held = read_stream_in_chunks(std::max(workers, 1U), reading);
   const bool complete = result.outcome.read_error != 0 || reading.complete();

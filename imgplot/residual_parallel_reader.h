@@ -10,7 +10,7 @@
 namespace plots {
 
 // Reads a residual file that is a regular file of file_size bytes on several threads, with
-// exactly the result of read_residual_file; gather_statistics gathers each block's statistics.
+// exactly the result of read_residuals; fields says what is kept besides the points and blocks.
 //
 // The file is cut into chunks at white space. Each chunk is read from its first "stop-dep" on,
 // on the guess that it closes a block; the chunk before must then end exactly there, which
@@ -20,16 +20,15 @@ namespace plots {
 // ends the data), which gives it its usual meaning. It also takes over where the chunks
 // cannot be trusted (the file shrank while it was read) or where white space or a long token
 // would keep too much of the file waiting. read_on_sequentially, when given, tells whether it
-// took over. With keep_point_names the points' names are kept.
+// took over.
 ResidualReadResult read_residuals_in_parallel(int fd, std::uint64_t file_size, ChunkShape shape = {},
-                                              bool gather_statistics = false, bool* read_on_sequentially = nullptr,
-                                              bool keep_point_names = false);
+                                              ResidualFields fields = {}, bool* read_on_sequentially = nullptr);
 
 // Reads a residual stream (a pipe, a FIFO) on `workers` threads in the same way, with the same
 // result: its chunks are read from the stream one after another while the ones before are
 // read as blocks. Where the sequential reader takes over, it reads the bytes kept from the
 // chunks first, then the stream on.
-ResidualReadResult read_residuals_from_stream(StreamChunks& stream, unsigned workers, bool gather_statistics = false,
-                                              bool* read_on_sequentially = nullptr, bool keep_point_names = false);
+ResidualReadResult read_residuals_from_stream(StreamChunks& stream, unsigned workers, ResidualFields fields = {},
+                                              bool* read_on_sequentially = nullptr);
 
 }  // namespace plots

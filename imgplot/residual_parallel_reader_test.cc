@@ -27,16 +27,6 @@ std::string describe(const ResidualReadResult& result) {
             bits(file.blocks[block].height) + "\n";
   for (const ResidualPoint& p : file.points)
     text += bits(p.x) + " " + bits(p.y) + " " + bits(p.vx) + " " + bits(p.vy) + "\n";
-  const BlockStatisticsSink no_statistics;
-  const BlockStatisticsSink& sink = file.statistics ? *file.statistics : no_statistics;
-  for (const BlockStatistics& gathered : sink.blocks()) {
-    const VectorStatistics& residuals = gathered.residuals;
-    text += "statistics " + bits(residuals.x.value()) + " " + bits(residuals.y.value()) + " " +
-            std::to_string(residuals.x.count()) + " longest " + bits(static_cast<double>(residuals.longest.length())) +
-            " at " + std::to_string(residuals.longest.index()) + " named at " +
-            std::to_string(gathered.longest_name_offset) + "\n";
-  }
-  text += "longest names " + std::string(as_text(sink.longest_names())) + "\n";
   if (file.point_names) text += "point names " + std::string(as_text(*file.point_names)) + "\n";
   text += result.outcome.stopped_early
               ? "stopped at " + result.outcome.stopped_at + " on line " + std::to_string(result.outcome.stopped_line)
@@ -109,22 +99,20 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
   };
   for (const auto& c : cases) {
     const int fd = file_holding(c.text);
-    // With statistics a block's points are summed up in order, so a long block is not read
-    // from a guessed record; without them it is.
-    for (const bool statistics : {true, false}) {
+    // With the points' names kept and without: chunks of fewer bytes than the records a
+    // record start is guessed from, and chunks within long blocks, read from a guessed record.
+    for (const bool names : {true, false}) {
       TokenReader memory(c.text);
       memory.skip_byte_order_mark();
-      const std::string expected = describe(read_residuals(memory, 0, statistics, true));
-      // Chunks of fewer bytes than the records a guess is made from are read alike either way.
-      const std::initializer_list<std::size_t> chunk_sizes = {2, 16, 61, 1000, 1 << 20};
-      const std::initializer_list<std::size_t> guessing_chunk_sizes = {61, 700, 1000, 1 << 20};
-      for (const std::size_t chunk_size : statistics ? chunk_sizes : guessing_chunk_sizes) {
+      const std::string expected = describe(read_residuals(memory, 0, {.point_names = names}));
+      for (const std::size_t chunk_size : {std::size_t{2}, std::size_t{16}, std::size_t{61}, std::size_t{700},
+                                           std::size_t{1000}, std::size_t{1} << 20}) {
         for (const unsigned workers : {1U, 3U}) {
           SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk_size) + ", " +
-                       std::to_string(workers) + " workers" + (statistics ? ", statistics" : ""));
+                       std::to_string(workers) + " workers" + (names ? ", names" : ""));
           bool read_on_sequentially = false;
-          EXPECT_EQ(describe(read_residuals_in_parallel(fd, c.text.size(), {chunk_size, workers}, statistics,
-                                                        &read_on_sequentially, true)),
+          EXPECT_EQ(describe(read_residuals_in_parallel(fd, c.text.size(), {chunk_size, workers},
+                                                        {.point_names = names}, &read_on_sequentially)),
                     expected);
           // Well-formed files are read in chunks to their end, never by the sequential reader.
           if (c.well_formed) {
@@ -136,8 +124,9 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
           StreamChunks stream(pipe.read_end, chunk_size);
           if (workers == 3) stream.ends_within(37);
           read_on_sequentially = false;
-          EXPECT_EQ(describe(read_residuals_from_stream(stream, workers, statistics, &read_on_sequentially, true)),
-                    expected);
+          EXPECT_EQ(
+              describe(read_residuals_from_stream(stream, workers, {.point_names = names}, &read_on_sequentially)),
+              expected);
           if (c.well_formed) {
             EXPECT_FALSE(read_on_sequentially);
           }
@@ -157,15 +146,15 @@ TEST(ResidualParallelReaderTest, AFileThatShrankIsReadToWhereItNowEnds) {
        std::initializer_list<std::size_t>{whole.size() / 3, whole.size() / 2 + 5, whole.size() - 9, whole.size() - 1}) {
     const std::string now = whole.substr(0, cut);
     TokenReader memory(now);
-    const std::string expected = describe(read_residuals(memory, 0, true, true));
+    const std::string expected = describe(read_residuals(memory, 0, {.point_names = true}));
     const int fd = file_holding(now);
     for (const std::size_t chunk_size : std::initializer_list<std::size_t>{16, 200, 1000}) {
       for (const unsigned workers : {1U, 3U}) {
         SCOPED_TRACE("cut at " + std::to_string(cut) + ", chunks of " + std::to_string(chunk_size) + ", " +
                      std::to_string(workers) + " workers");
         bool read_on_sequentially = false;
-        EXPECT_EQ(describe(read_residuals_in_parallel(fd, whole.size(), {chunk_size, workers}, true,
-                                                      &read_on_sequentially, true)),
+        EXPECT_EQ(describe(read_residuals_in_parallel(fd, whole.size(), {chunk_size, workers}, {.point_names = true},
+                                                      &read_on_sequentially)),
                   expected);
         EXPECT_TRUE(read_on_sequentially);
       }
@@ -186,20 +175,21 @@ TEST(ResidualParallelReaderTest, LongRunsOfWhiteSpaceAreReadOnSequentially) {
   };
   for (const auto& [text, inside_a_unit] : cases) {
     TokenReader memory(text);
-    const std::string expected = describe(read_residuals(memory, 0, true, true));
+    const std::string expected = describe(read_residuals(memory, 0, {.point_names = true}));
     const int fd = file_holding(text);
     for (const std::size_t chunk_size : {std::size_t{4096}, std::size_t{1} << 18}) {
       SCOPED_TRACE("chunks of " + std::to_string(chunk_size));
       bool read_on_sequentially = false;
-      EXPECT_EQ(
-          describe(read_residuals_in_parallel(fd, text.size(), {chunk_size, 3}, true, &read_on_sequentially, true)),
-          expected);
+      EXPECT_EQ(describe(read_residuals_in_parallel(fd, text.size(), {chunk_size, 3}, {.point_names = true},
+                                                    &read_on_sequentially)),
+                expected);
       EXPECT_EQ(read_on_sequentially, inside_a_unit);
       if (chunk_size != 4096) continue;  // through a pipe, once
       PipeInput pipe(text, 1 << 16);
       StreamChunks stream(pipe.read_end, chunk_size);
       read_on_sequentially = false;
-      EXPECT_EQ(describe(read_residuals_from_stream(stream, 3, true, &read_on_sequentially, true)), expected);
+      EXPECT_EQ(describe(read_residuals_from_stream(stream, 3, {.point_names = true}, &read_on_sequentially)),
+                expected);
       EXPECT_EQ(read_on_sequentially, inside_a_unit);
     }
     ::close(fd);
@@ -215,11 +205,11 @@ TEST(ResidualParallelReaderTest, AStreamOfOneLongBlockIsReadInChunks) {
     SCOPED_TRACE("fault at " + std::to_string(fault));
     const std::string text = blocks(3, 4) + long_block("", ".5", 80000, fault) + blocks(2, 3);
     TokenReader memory(text);
-    const std::string expected = describe(read_residuals(memory, 0, false, true));
+    const std::string expected = describe(read_residuals(memory, 0, {.point_names = true}));
     PipeInput pipe(text, 1 << 16);
     StreamChunks stream(pipe.read_end, std::size_t{1} << 16);
     bool read_on_sequentially = false;
-    EXPECT_EQ(describe(read_residuals_from_stream(stream, 3, false, &read_on_sequentially, true)), expected);
+    EXPECT_EQ(describe(read_residuals_from_stream(stream, 3, {.point_names = true}, &read_on_sequentially)), expected);
     EXPECT_EQ(read_on_sequentially, fault >= 0);
   }
 }

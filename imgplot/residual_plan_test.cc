@@ -14,7 +14,7 @@ ResidualFile two_images(bool named = false) {
   TokenReader input(
       "a 200 100 p1 10 10 1 1 p2 -10 -10 2 0 stop-dep "
       "b 400 300 q1 0 0 0 3 stop-dep");
-  ResidualReadResult read = read_residuals(input, 0, false, named);
+  ResidualReadResult read = read_residuals(input, 0, {.point_names = named});
   return std::move(read.file);
 }
 
@@ -127,7 +127,7 @@ TEST(ResidualPlanTest, ManyFlaggedResidualsAreEachNamedWithTheirOwnPointAndImage
     text += "stop-dep ";
   }
   TokenReader input(text);
-  const ResidualFile file = std::move(read_residuals(input, 0, false, true).file);
+  const ResidualFile file = std::move(read_residuals(input, 0, {.point_names = true}).file);
   for (const bool per_image : {false, true}) {
     SCOPED_TRACE(per_image ? "per image" : "one picture");
     PlotOptions options;
@@ -168,7 +168,7 @@ TEST(ResidualPlanTest, ManyPicturesPlaceTheirFlaggedNamesAsEachAlone) {
   std::string text;
   for (int image = 0; image < kImages; ++image) text += image_text(image);
   TokenReader input(text);
-  const ResidualFile file = std::move(read_residuals(input, 0, false, true).file);
+  const ResidualFile file = std::move(read_residuals(input, 0, {.point_names = true}).file);
   PlotOptions options;
   options.worst = 3;
   options.per_image = true;
@@ -179,7 +179,7 @@ TEST(ResidualPlanTest, ManyPicturesPlaceTheirFlaggedNamesAsEachAlone) {
     SCOPED_TRACE(image);
     const std::string one_text = image_text(image);  // the reader views it
     TokenReader one_input(one_text);
-    const ResidualFile one_file = std::move(read_residuals(one_input, 0, false, true).file);
+    const ResidualFile one_file = std::move(read_residuals(one_input, 0, {.point_names = true}).file);
     const ResidualScriptPlan one = plan_residual_script(one_file, {kImgplotProfile, options, "r_res"});
     const auto at = static_cast<std::size_t>(image);
     ASSERT_EQ(all.flagged[at].size(), one.flagged[0].size());

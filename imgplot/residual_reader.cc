@@ -21,7 +21,6 @@ void stop_at(ResidualReadResult& result, const TokenReader& input, std::string_v
 
 ResidualFileSizes file_sizes(const ResidualFile& file) {
   return {file.points.size(), file.blocks.size(), file.block_names.size(),
-          file.statistics ? file.statistics->sizes() : BlockStatisticsSink::Sizes{},
           file.point_names ? file.point_names->size() : 0};
 }
 
@@ -29,7 +28,6 @@ void truncate_file(ResidualFile& file, const ResidualFileSizes& sizes) {
   file.points.truncate(sizes.points);
   file.blocks.truncate(sizes.blocks);
   file.block_names.truncate(sizes.block_names);
-  if (file.statistics) file.statistics->truncate(sizes.statistics);
   if (file.point_names) file.point_names->truncate(sizes.point_names);
 }
 
@@ -40,7 +38,6 @@ void append_file(ResidualFile& file, const ResidualFile& more) {
     block.name_offset += before.block_names;
     file.blocks.push_back(block);
   }
-  if (file.statistics && more.statistics) file.statistics->append(*more.statistics);
   file.points.append(more.points.data(), more.points.size());
   file.block_names.append(more.block_names.data(), more.block_names.size());
   if (file.point_names && more.point_names)
@@ -61,11 +58,9 @@ std::string_view block_name(const ResidualFile& file, std::size_t index) {
   return PackedNames(file.block_names).name_at(file.blocks[index].name_offset);
 }
 
-ResidualReadResult read_residuals(TokenReader& input, std::uint64_t size_hint, bool gather_statistics,
-                                  bool keep_point_names) {
+ResidualReadResult read_residuals(TokenReader& input, std::uint64_t size_hint, ResidualFields fields) {
   ResidualReadResult result;
-  if (gather_statistics) result.file.statistics.emplace();
-  if (keep_point_names) result.file.point_names.emplace();
+  if (fields.point_names) result.file.point_names.emplace();
   result.file.points.reserve(
       static_cast<std::size_t>(std::min<std::uint64_t>(size_hint / kTypicalPointBytes, SIZE_MAX)));
   read_residual_blocks(input, result);
@@ -89,7 +84,6 @@ void read_blocks(TokenReader& input, ResidualReadResult& result, bool in_block) 
       block.first_point = file.points.size();
       block.name_offset = file.block_names.size();
       append_name(file.block_names, word);
-      if (file.statistics) file.statistics->start_block();
       if (!(input.read_real(block.width) && input.read_real(block.height))) {
         // A header cut short gives no extent: the frame stays that of the last one read whole.
         stop_at(result, input, block_name(file, file.blocks.size() - 1));
@@ -114,7 +108,6 @@ void read_blocks(TokenReader& input, ResidualReadResult& result, bool in_block) 
       const std::string_view point_name = input.record_word();
       if (position_read) {
         file.points.push_back(point);
-        if (file.statistics) file.statistics->add(point.vx, point.vy, point_name);
         if (file.point_names) append_name(*file.point_names, point_name);
       }
       if (!whole) {

@@ -8,7 +8,6 @@
 #include "common/reading/record_list.h"
 #include "common/text/read_outcome.h"
 #include "common/text/token_reader.h"
-#include "imgplot/block_statistics.h"
 
 namespace plots {
 
@@ -39,10 +38,14 @@ struct ResidualFile {
   RecordList<ImageBlock> blocks;  // one for each header read, in file order
   // Header words, each followed by a line feed (words hold no white space).
   RecordList<char> block_names;
-  // With -stats, where the readers hand each block's residuals.
-  std::optional<BlockStatisticsSink> statistics;
   // When points are named: their names in point order, each followed by a line feed.
   std::optional<RecordList<char>> point_names;
+};
+
+// What a reading keeps besides the points and the blocks: the points' names only where an
+// option shows or lists them, since they are most of a file's bytes.
+struct ResidualFields {
+  bool point_names = false;
 };
 
 // The lengths of a file's lists, to go back to.
@@ -50,7 +53,6 @@ struct ResidualFileSizes {
   std::size_t points = 0;
   std::size_t blocks = 0;
   std::size_t block_names = 0;
-  BlockStatisticsSink::Sizes statistics;
   std::size_t point_names = 0;
 };
 ResidualFileSizes file_sizes(const ResidualFile& file);
@@ -79,10 +81,9 @@ struct ResidualReadResult {
 // failed read ends the reading. A point cut short after its x and y is kept, the rest 0; one
 // cut short before is left out, and so is a header cut short, whose block then does not count:
 // the extent stays that of the last header read whole.
-// size_hint, the input's size in bytes where it is known, sizes the list up front; with
-// gather_statistics each block's statistics are gathered too, with keep_point_names the names.
-ResidualReadResult read_residuals(TokenReader& input, std::uint64_t size_hint = 0, bool gather_statistics = false,
-                                  bool keep_point_names = false);
+// size_hint, the input's size in bytes where it is known, sizes the list up front; fields says
+// what is kept besides the points and blocks.
+ResidualReadResult read_residuals(TokenReader& input, std::uint64_t size_hint = 0, ResidualFields fields = {});
 
 // The same from between two blocks of a file, with what was read before them in result: its
 // points are kept and its extent holds until the next header. With in_block, from between two

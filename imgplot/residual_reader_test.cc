@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "imgplot/residual_statistics.h"
+
 namespace plots {
 namespace {
 
@@ -116,24 +118,24 @@ TEST(ResidualReaderTest, NotesTheFirstRecordWhoseNumberLeavesPartOfItsToken) {
   }
 }
 
-// " NAME@PLACE" for every block's longest residual (its place counted from the block's first
-// point), " -" for a block without points.
+// " NAME@PLACE" for every block's longest residual in the statistics of the points read (its
+// place counted from the block's first point), " -" for a block without points.
 std::string describe_longest(const ResidualFile& file) {
   std::string description;
-  if (!file.statistics) return description;
-  for (std::size_t block = 0; block < file.statistics->blocks().size(); ++block) {
-    const BlockStatistics& gathered = file.statistics->blocks()[block];
-    if (!gathered.residuals.longest.any()) {
+  const ResidualStatistics statistics = compute_residual_statistics(file);
+  for (std::size_t block = 0; block < file.blocks.size(); ++block) {
+    const ImageStatistics& image = statistics.images[block];
+    if (!image.longest.any()) {
       description += " -";
       continue;
     }
-    description.append(" ").append(file.statistics->longest_name(gathered)).append("@");
-    description.append(std::to_string(gathered.residuals.longest.index()));
+    description.append(" ").append(image.longest_point).append("@");
+    description.append(std::to_string(image.longest.index() - file.blocks[block].first_point));
   }
   return description;
 }
 
-TEST(ResidualReaderTest, KeepsTheBlocksAndWhenAskedGathersTheirStatistics) {
+TEST(ResidualReaderTest, KeepsTheBlocksAndWhenAskedThePointsNames) {
   const struct {
     const char* name;
     std::string input;
@@ -154,12 +156,13 @@ TEST(ResidualReaderTest, KeepsTheBlocksAndWhenAskedGathersTheirStatistics) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TokenReader input(c.input);
-    const ResidualReadResult result = read_residuals(input, 0, true);
+    const ResidualReadResult result = read_residuals(input, 0, {.point_names = true});
     EXPECT_EQ(describe_blocks(result.file), c.blocks);
     EXPECT_EQ(describe_longest(result.file), c.longest);
-    TokenReader without_statistics(c.input);
-    const ResidualReadResult plain = read_residuals(without_statistics);
-    EXPECT_FALSE(plain.file.statistics.has_value());
+    TokenReader without_names(c.input);
+    const ResidualReadResult plain = read_residuals(without_names);
+    EXPECT_FALSE(plain.file.point_names.has_value());
+    EXPECT_EQ(describe_blocks(plain.file), c.blocks);
   }
 }
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/cli/diagnostics.h"
+#include "common/parallel/worker_threads.h"
+#include "common/reading/name_index.h"
 #include "common/reading/packed_names.h"
 
 namespace plots {
@@ -15,16 +18,30 @@ std::string micrometres_text(long double micrometres) {
 ResidualStatistics compute_residual_statistics(const ResidualFile& file) {
   ResidualStatistics statistics;
   statistics.images.resize(file.blocks.size());
-  if (!file.statistics || file.statistics->blocks().size() != file.blocks.size()) return statistics;  // none gathered
-  const BlockStatisticsSink& sink = *file.statistics;
+  // Each image's residuals summed in file order, the images on every core in parts of about
+  // kPlanPartSize points.
+  std::vector<VectorStatistics> summed(file.blocks.size());
+  const std::size_t blocks_per_part =
+      std::max<std::size_t>(1, file.blocks.size() * kPlanPartSize / std::max<std::size_t>(1, file.points.size()));
+  run_in_parts(file.blocks.size(), blocks_per_part, [&](std::size_t, std::size_t begin, std::size_t end) {
+    for (std::size_t block = begin; block < end; ++block) {
+      const std::size_t first = file.blocks[block].first_point;
+      const std::size_t stop = block_end(file, block);
+      for (std::size_t point = first; point < stop; ++point)
+        summed[block].add(file.points[point].vx, file.points[point].vy, point - first);
+    }
+  });
+  std::optional<PackedNames> names;
+  std::optional<NameIndex> name_index;
+  if (file.point_names) name_index.emplace(names.emplace(*file.point_names));
   for (std::size_t block = 0; block < file.blocks.size(); ++block) {
-    const BlockStatistics& gathered = sink.blocks()[block];
     ImageStatistics& image = statistics.images[block];
     const std::size_t first = file.blocks[block].first_point;
     image.points = block_end(file, block) - first;
-    image.vx = gathered.residuals.x;
-    image.vy = gathered.residuals.y;
-    if (image.longest.merge(gathered.residuals.longest, first)) image.longest_point = sink.longest_name(gathered);
+    image.vx = summed[block].x;
+    image.vy = summed[block].y;
+    if (image.longest.merge(summed[block].longest, first) && name_index)
+      image.longest_point = names->name_at(name_index->offset_of(image.longest.index()));
     statistics.all.points += image.points;
     statistics.all.vx.merge(image.vx);
     statistics.all.vy.merge(image.vy);

@@ -19,7 +19,7 @@ struct ImageStatistics {
   std::size_t points = 0;
   RootMeanSquare vx, vy;
   LongestVector longest;           // index: the point's place in the file's list
-  std::string_view longest_point;  // its name, among those the file's statistics sink keeps
+  std::string_view longest_point;  // its name, among the file's point names
 };
 
 struct ResidualStatistics {
@@ -27,8 +27,8 @@ struct ResidualStatistics {
   ImageStatistics all;
 };
 
-// From the statistics gathered while the file was read (read with gather_statistics): the
-// points were summed up while they were at hand, so this takes no pass over them.
+// From the file's points, each image's summed in file order; the longest points' names from
+// the file's point names (none where it kept none).
 ResidualStatistics compute_residual_statistics(const ResidualFile& file);
 
 // The table, ready for standard error; unit names the file's unit in the headings.

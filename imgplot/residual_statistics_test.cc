@@ -12,10 +12,10 @@ namespace {
 
 // Two images worked out by hand: a (3, 4) and (0, 0); b (-6, 8). RMS vx of a is sqrt(9 / 2),
 // of all sqrt(45 / 3); RMS |v| of all sqrt((25 + 0 + 100) / 3).
-TEST(ResidualStatisticsTest, TablesWhatWasGatheredWhileReading) {
+TEST(ResidualStatisticsTest, TablesTheImagesOfTheFile) {
   const std::string input = "a 100 100 p1 1 1 3 4 p2 2 2 0 0 stop-dep b 100 100 q 5 5 -6 8 stop-dep c 10 10 stop-dep";
   TokenReader reader(input);
-  const ResidualReadResult read = read_residuals(reader, 0, true);
+  const ResidualReadResult read = read_residuals(reader, 0, {.point_names = true});
   const ResidualStatistics statistics = compute_residual_statistics(read.file);
   ASSERT_EQ(statistics.images.size(), 3U);
   EXPECT_EQ(statistics.images[0].longest_point, "p1");
@@ -37,7 +37,7 @@ TEST(ResidualStatisticsTest, TablesWhatWasGatheredWhileReading) {
 TEST(ResidualStatisticsTest, TheLargestOfAllIsTheFirstOfEqualLengths) {
   const std::string input = "a 1 1 p 0 0 0 -5 stop-dep b 1 1 p 0 0 5 0 stop-dep";
   TokenReader reader(input);
-  const ResidualReadResult read = read_residuals(reader, 0, true);
+  const ResidualReadResult read = read_residuals(reader, 0, {.point_names = true});
   const ResidualStatistics statistics = compute_residual_statistics(read.file);
   EXPECT_EQ(statistics.all.longest.index(), 0U);
   const std::string table = residual_statistics_table(statistics, read.file, "x.res");

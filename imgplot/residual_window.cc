@@ -13,7 +13,6 @@ ResidualFile residuals_in_window(const ResidualFile& file, const PlotWindow& win
   inside.width = file.width;
   inside.height = file.height;
   inside.block_names.append(file.block_names.data(), file.block_names.size());
-  if (file.statistics) inside.statistics.emplace();
   if (file.point_names) inside.point_names.emplace();
   PackedNames::Cursor names = PackedNames(file.point_names ? *file.point_names : file.block_names).cursor();
   std::size_t block = 0;
@@ -23,20 +22,17 @@ ResidualFile residuals_in_window(const ResidualFile& file, const PlotWindow& win
       ImageBlock kept = file.blocks[block++];
       kept.first_point = inside.points.size();
       inside.blocks.push_back(kept);
-      if (inside.statistics) inside.statistics->start_block();
     }
     const ResidualPoint& residual = file.points[point];
     const std::string_view name = file.point_names ? names.take() : std::string_view{};
     if (!window.holds(residual.x, residual.y)) continue;
     inside.points.push_back(residual);
     if (inside.point_names) append_name(*inside.point_names, name);
-    if (inside.statistics) inside.statistics->add(residual.vx, residual.vy, name);
   }
   for (; block < file.blocks.size(); ++block) {  // blocks without points at the end
     ImageBlock kept = file.blocks[block];
     kept.first_point = inside.points.size();
     inside.blocks.push_back(kept);
-    if (inside.statistics) inside.statistics->start_block();
   }
   return inside;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/parallel/worker_threads.h"
 
 namespace plots {

@@ -134,7 +134,7 @@ TEST(ScriptWritingTest, ImgplotAllocatesNothingOnceTheScriptHasBegun) {
     for (int i = 0; i < count; ++i) text.append("p ").append(std::to_string(i % 300)).append(".5 -20.25 1.5 -2\n");
     text += "stop-dep\nimg2 100 100\nq 1 2 3 4\nstop-dep\n";
     TokenReader input(text);
-    const ResidualReadResult read = read_residuals(input, 0, true);
+    const ResidualReadResult read = read_residuals(input, 0, {.point_names = true});
     const ResidualStatistics statistics = compute_residual_statistics(read.file);
     for (const bool every_option : {false, true}) {
       SCOPED_TRACE(std::to_string(count) + (every_option ? " points, one picture for each image" : " points"));
