@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 #include "common/system/unset_allocator.h"
 
 namespace plots {
@@ -55,9 +55,9 @@ std::vector<GridCell> GridMeans::cells(std::span<const ResidualPoint> points, co
   };
   // Many points: their cells found on every core, then added up in their order, as one pass
   // does (each cell's sums in the same order, to the bit).
-  if (points.size() > kPlanPartSize && shape.columns * shape.rows < kNoCell) {
+  if (points.size() > kPartSize && shape.columns * shape.rows < kNoCell) {
     std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>> cell_at(points.size());
-    run_in_parts(points.size(), kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+    for_each_part(points.size(), kPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
       for (std::size_t at = begin; at < end; ++at) cell_at[at] = cell_of(points[at]);
     });
     for (std::size_t at = 0; at < points.size(); ++at) add(points[at], cell_at[at]);

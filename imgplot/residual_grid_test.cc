@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 
 namespace plots {
 namespace {
@@ -95,7 +95,7 @@ TEST(ResidualGridTest, ManyPointsAreMeanedInTheirOrderToTheBit) {
   // points outside and those that are no number left out as before.
   const GridShape shape = grid_shape({0, 100}, {0, 60}, 20);
   std::vector<ResidualPoint> points;
-  for (std::size_t i = 0; i < 3 * kPlanPartSize + 11; ++i) {
+  for (std::size_t i = 0; i < 3 * kPartSize + 11; ++i) {
     const double t = static_cast<double>(i);
     const double x = std::fmod(t * 0.61803398875, 104) - 2;  // some outside the frame
     const double y = std::fmod(t * 0.41421356237, 62) - 1;

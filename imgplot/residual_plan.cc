@@ -10,10 +10,11 @@
 #include <utility>
 
 #include "common/analysis/flagged_vectors.h"
+#include "common/analysis/vector_lengths.h"
 #include "common/gnuplot/arrow_style.h"
 #include "common/gnuplot/gnuplot_text.h"
 #include "common/parallel/kept_in_order.h"
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 #include "common/plan/picture_names.h"
 #include "common/reading/name_index.h"
 #include "common/reading/packed_names.h"
@@ -87,13 +88,13 @@ double image_rms(const ResidualFile& file, std::size_t block) {
   return count > 0 ? static_cast<double>(std::sqrt(sum / static_cast<long double>(count))) : 0.0;
 }
 
-// The RMS of each block, worked out on every core, in parts of blocks of about kPlanPartSize
+// The RMS of each block, worked out on every core, in parts of blocks of about kPartSize
 // points each on average.
 std::vector<double> image_rms_values(const ResidualFile& file) {
   std::vector<double> values(file.blocks.size());
   const std::size_t blocks_per_part =
-      std::max<std::size_t>(1, file.blocks.size() * kPlanPartSize / std::max<std::size_t>(1, file.points.size()));
-  run_in_parts(values.size(), blocks_per_part, [&](std::size_t, std::size_t begin, std::size_t end) {
+      std::max<std::size_t>(1, file.blocks.size() * kPartSize / std::max<std::size_t>(1, file.points.size()));
+  for_each_part(values.size(), blocks_per_part, [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t block = begin; block < end; ++block) values[block] = image_rms(file, block);
   });
   return values;
@@ -113,7 +114,7 @@ SummaryPlan plan_residual_summary(const ResidualFile& file, const PlotOptions& o
     bars.x_label = "image (in file order)";
     bars.y_label = "RMS |v| (" + unit + ")";
     bars.heights = image_rms_values(file);
-    for (const std::size_t bar : flagged_vectors(bars.heights, 3, 0))
+    for (const std::size_t bar : flagged_vectors_both_ways(bars.heights, 3, 0).longest_first)
       if (bars.heights[bar] > 0) bars.named.push_back({bar, std::string(block_name(file, bar))});
     summary.bars.push_back(std::move(bars));
   }
@@ -186,10 +187,10 @@ std::vector<FlaggedResidualList> flag_residuals(const ResidualFile& file, const 
       longest_first = std::span(runs->vectors.longest_first).subspan(first, count);
       by_index = std::span(runs->vectors.by_index).subspan(first, count);
     } else {
-      own = from_components ? few_longest_vectors(picture.end - picture.first, options.worst,
-                                                  [&](std::size_t at) { return components_at(picture.first + at); })
-                            : flagged_vectors_both_ways(lengths.subspan(picture.first, picture.end - picture.first),
-                                                        options.worst, options.threshold);
+      const std::size_t count = picture.end - picture.first;
+      own = longest_vectors(count, options.worst, options.threshold,
+                            lengths.empty() ? lengths : lengths.subspan(picture.first, count),
+                            [&](std::size_t at) { return components_at(picture.first + at); });
       longest_first = own.longest_first;
       by_index = own.by_index;
     }
@@ -197,51 +198,50 @@ std::vector<FlaggedResidualList> flag_residuals(const ResidualFile& file, const 
     residuals.resize(longest_first.size());
     const std::size_t first = by_point.size();
     if (file.point_names) by_point.resize(first + by_index.size());
-    run_in_parts(residuals.size(), balanced_part_size(residuals.size()),
-                 [&](std::size_t, std::size_t begin, std::size_t end) {
-                   for (std::size_t at = begin; at < end; ++at) {
-                     FlaggedResidual mark;
-                     mark.point = picture.first + longest_first[at];
-                     residuals[at] = mark;
-                     if (file.point_names) {
-                       const auto [point, rank] = by_index[at];
-                       by_point[first + at] = {picture.first + point, &residuals[rank]};
-                     }
-                   }
-                 });
+    for_each_part(residuals.size(), balanced_part_size(residuals.size()),
+                  [&](std::size_t, std::size_t begin, std::size_t end) {
+                    for (std::size_t at = begin; at < end; ++at) {
+                      FlaggedResidual mark;
+                      mark.point = picture.first + longest_first[at];
+                      residuals[at] = mark;
+                      if (file.point_names) {
+                        const auto [point, rank] = by_index[at];
+                        by_point[first + at] = {picture.first + point, &residuals[rank]};
+                      }
+                    }
+                  });
   }
   if (!file.point_names) return flagged;
   // The walk in parts on every core, each part starting at its first point's name, found from
   // an index of the names, and its image.
   const PackedNames names(*file.point_names);
   const NameIndex name_index(names);
-  const std::size_t parts = parts_of(by_point.size(), kNamingPartSize);
-  std::vector<std::size_t> made_bytes(parts + 1, 0);  // of the names made of a point's and its image's
-  run_in_parts(by_point.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    std::size_t offset = name_index.offset_of(by_point[begin].point);
-    std::size_t point = by_point[begin].point;
-    std::size_t block = file.blocks.empty() ? 0 : block_of(file, point);
-    std::size_t bytes = 0;
-    for (std::size_t at = begin; at < end; ++at) {
-      FlaggedResidual& residual = *by_point[at].mark;
-      offset = name_index.offset_from(offset, point, residual.point);
-      point = residual.point;
-      residual.point_name = names.name_at(offset);
-      residual.name = residual.point_name;
-      if (!file.blocks.empty()) {
-        while (block + 1 < file.blocks.size() && file.blocks[block + 1].first_point <= point) ++block;
-        residual.block = block;
-        if (image_names) bytes += residual.point_name.size() + block_name(file, block).size() + 3;
-      }
-      residual.named = can_draw_boxed_text_at(file.points[point].x, file.points[point].y);
-    }
-    made_bytes[part + 1] = bytes;
-  });
-  std::partial_sum(made_bytes.begin(), made_bytes.end(), made_bytes.begin());
+  // Where each part's names made of a point's and its image's start in name_text.
+  const std::vector<std::size_t> made_bytes =
+      part_offsets(by_point.size(), kNamingPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+        std::size_t offset = name_index.offset_of(by_point[begin].point);
+        std::size_t point = by_point[begin].point;
+        std::size_t block = file.blocks.empty() ? 0 : block_of(file, point);
+        std::size_t bytes = 0;
+        for (std::size_t at = begin; at < end; ++at) {
+          FlaggedResidual& residual = *by_point[at].mark;
+          offset = name_index.offset_from(offset, point, residual.point);
+          point = residual.point;
+          residual.point_name = names.name_at(offset);
+          residual.name = residual.point_name;
+          if (!file.blocks.empty()) {
+            while (block + 1 < file.blocks.size() && file.blocks[block + 1].first_point <= point) ++block;
+            residual.block = block;
+            if (image_names) bytes += residual.point_name.size() + block_name(file, block).size() + 3;
+          }
+          residual.named = can_draw_boxed_text_at(file.points[point].x, file.points[point].y);
+        }
+        return bytes;
+      });
   if (made_bytes.back() == 0) return flagged;
   // "573 (img00002)": made in a text that is not moved while the views are taken.
   name_text.resize(made_bytes.back());
-  run_in_parts(by_point.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  for_each_part(by_point.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     char* next = name_text.data() + made_bytes[part];
     const auto put = [&](std::string_view piece) { next = std::copy(piece.begin(), piece.end(), next); };
     for (std::size_t at = begin; at < end; ++at) {
@@ -643,7 +643,7 @@ void place_flagged_names(ResidualScriptPlan& plan, const ResidualFile& file, con
   const auto placed_with_others = [&](std::size_t index) {
     return plan.pictures.size() > 1 && plan.flagged[index].size() <= kMostFlaggedNamesApart;
   };
-  run_in_parts(plan.pictures.size(), kPicturesPerPart, [&](std::size_t, std::size_t begin, std::size_t end) {
+  for_each_part(plan.pictures.size(), kPicturesPerPart, [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t index = begin; index < end; ++index)
       if (!plan.flagged[index].empty() && placed_with_others(index)) place(index);
   });
@@ -702,7 +702,7 @@ void plan_sources(ResidualScriptPlan& plan, const PlotOptions& options) {
   plan.source_texts = source_texts(plan.color_column, options);
   plan.frames_alone_where_empty = !options.first_options_only();
   plan.sources.resize(plan.pictures.size());
-  run_in_parts(plan.pictures.size(), kPicturesPerPart, [&](std::size_t, std::size_t begin, std::size_t end) {
+  for_each_part(plan.pictures.size(), kPicturesPerPart, [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t index = begin; index < end; ++index) {
       ResidualScriptPlan::SourceList& sources = plan.sources[index];
       const auto add = [&](std::uint8_t text) { sources.texts[sources.count++] = text; };

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "common/cli/diagnostics.h"
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 #include "common/reading/name_index.h"
 #include "common/reading/packed_names.h"
 
@@ -19,11 +19,11 @@ ResidualStatistics compute_residual_statistics(const ResidualFile& file) {
   ResidualStatistics statistics;
   statistics.images.resize(file.blocks.size());
   // Each image's residuals summed in file order, the images on every core in parts of about
-  // kPlanPartSize points.
+  // kPartSize points.
   std::vector<VectorStatistics> summed(file.blocks.size());
   const std::size_t blocks_per_part =
-      std::max<std::size_t>(1, file.blocks.size() * kPlanPartSize / std::max<std::size_t>(1, file.points.size()));
-  run_in_parts(file.blocks.size(), blocks_per_part, [&](std::size_t, std::size_t begin, std::size_t end) {
+      std::max<std::size_t>(1, file.blocks.size() * kPartSize / std::max<std::size_t>(1, file.points.size()));
+  for_each_part(file.blocks.size(), blocks_per_part, [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t block = begin; block < end; ++block) {
       const std::size_t first = file.blocks[block].first_point;
       const std::size_t stop = block_end(file, block);

@@ -3,7 +3,7 @@
 #include <numeric>
 #include <vector>
 
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 #include "common/reading/packed_names.h"
 
 namespace plots {
@@ -39,8 +39,8 @@ ResidualFile residuals_in_window(const ResidualFile& file, const PlotWindow& win
 
 std::size_t points_outside(const ResidualFile& file, std::size_t first, std::size_t end, PlotRange x, PlotRange y) {
   // Counted part by part on every core.
-  std::vector<std::size_t> outside(parts_of(end - first, kPlanPartSize), 0);
-  run_in_parts(end - first, kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t stop) {
+  std::vector<std::size_t> outside(parts_of(end - first, kPartSize), 0);
+  for_each_part(end - first, kPartSize, [&](std::size_t part, std::size_t begin, std::size_t stop) {
     std::size_t count = 0;
     for (std::size_t point = first + begin; point < first + stop; ++point) {
       const ResidualPoint& p = file.points[point];

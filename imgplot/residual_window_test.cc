@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 
 namespace plots {
 
@@ -15,14 +15,14 @@ TEST(ResidualWindowTest, PointsOutsideAreCountedInEveryPart) {
   // right, below, above, no number) at the ends of the parts and between; a range starting and
   // ending inside parts counts those within it alone.
   ResidualFile file;
-  const std::size_t count = 3 * kPlanPartSize + 17;
+  const std::size_t count = 3 * kPartSize + 17;
   std::size_t outside_all = 0;
   std::size_t outside_range = 0;
-  const std::size_t first = kPlanPartSize / 2;
+  const std::size_t first = kPartSize / 2;
   const std::size_t end = count - 5;
   for (std::size_t i = 0; i < count; ++i) {
     ResidualPoint point{10, 20, 0, 0};
-    const std::size_t way = i % kPlanPartSize == 0 || i % kPlanPartSize == kPlanPartSize - 1 ? i % 5 : i % 97;
+    const std::size_t way = i % kPartSize == 0 || i % kPartSize == kPartSize - 1 ? i % 5 : i % 97;
     if (way < 5) {
       const double out[][2] = {{-1, 20}, {101, 20}, {10, -1}, {10, 51}, {NAN, 20}};
       point.x = out[way][0];

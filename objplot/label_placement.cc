@@ -12,7 +12,7 @@
 #include "common/gnuplot/gnuplot_text.h"
 #include "common/gnuplot/label_width.h"
 #include "common/parallel/parallel_sort.h"
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 #include "common/reading/name_index.h"
 #include "common/reading/packed_names.h"
 #include "common/system/unset_allocator.h"
@@ -125,13 +125,13 @@ LabelOrder label_order(const ObjectPointList& list, std::span<const double> corr
   // The counts of each part: of its points of each rank not taken, and of all its class-3
   // points (taken or not), which number their corrections.
   enum Rank : std::size_t { kCorrected, kClassOne, kOthers, kClassThree, kCounts };
-  const std::size_t parts = parts_of(count, kPlanPartSize);
+  const std::size_t parts = parts_of(count, kPartSize);
   std::vector<std::array<std::size_t, kCounts>> firsts(parts + 1, std::array<std::size_t, kCounts>{});
   const auto rank_of = [&](std::size_t point) {
     const std::int32_t point_class = list.points[point].point_class;
     return point_class == kVectorClass ? kCorrected : point_class == 1 ? kClassOne : kOthers;
   };
-  run_in_parts(count, kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  for_each_part(count, kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     std::array<std::size_t, kCounts>& counts = firsts[part + 1];
     for (std::size_t point = begin; point < end; ++point) {
       const Rank rank = rank_of(point);
@@ -152,7 +152,7 @@ LabelOrder label_order(const ObjectPointList& list, std::span<const double> corr
   const std::size_t first_class_one = order.size() + totals[kCorrected];
   const std::size_t first_other = first_class_one + totals[kClassOne];
   order.resize(first_other + totals[kOthers]);
-  run_in_parts(count, kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  for_each_part(count, kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     std::array<std::size_t, kCounts> next = firsts[part];
     for (std::size_t point = begin; point < end; ++point) {
       const Rank rank = rank_of(point);
@@ -169,7 +169,7 @@ LabelOrder label_order(const ObjectPointList& list, std::span<const double> corr
     }
   });
   parallel_stable_sort(corrected, [](const CorrectedPoint& a, const CorrectedPoint& b) { return a.length > b.length; });
-  run_in_parts(corrected.size(), kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+  for_each_part(corrected.size(), kPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t at = begin; at < end; ++at) order[flagged_points.size() + at] = corrected[at].point;
   });
   return order;
@@ -204,7 +204,7 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
   const std::unique_ptr<std::uint32_t[]> rank_of =
       ranked ? std::make_unique_for_overwrite<std::uint32_t[]>(count) : nullptr;
   if (ranked) {
-    run_in_parts(count, kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+    for_each_part(count, kPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
       for (std::size_t rank = begin; rank < end; ++rank) rank_of[order[rank]] = static_cast<std::uint32_t>(rank);
     });
   }
@@ -218,7 +218,7 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
   const std::unique_ptr<LabelBox[]> boxes = std::make_unique_for_overwrite<LabelBox[]>(count);
   const PackedNames names(list.names);
   const NameIndex name_index(names);
-  run_in_parts(count, kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+  for_each_part(count, kPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
     PackedNames::Cursor cursor = names.cursor(name_index.offset_of(begin));
     for (std::size_t index = begin; index < end; ++index) {
       const std::string_view name = cursor.take();
@@ -275,7 +275,7 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
   }
   const std::size_t rest = order.size() - first_ranks;
   const std::unique_ptr<std::uint8_t[]> rest_blocked = std::make_unique_for_overwrite<std::uint8_t[]>(rest);
-  run_in_parts(rest, kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+  for_each_part(rest, kPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t at = begin; at < end; ++at) rest_blocked[at] = blocked(box_at(first_ranks + at), false) ? 1 : 0;
   });
   const std::uint8_t* free = rest_blocked.get();

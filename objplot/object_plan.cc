@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "common/analysis/flagged_vectors.h"
+#include "common/analysis/vector_lengths.h"
 #include "common/gnuplot/arrow_style.h"
 #include "common/gnuplot/gnuplot_text.h"
 #include "common/parallel/kept_in_order.h"
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 #include "common/plan/picture_names.h"
 #include "common/reading/name_index.h"
 #include "common/reading/packed_names.h"
@@ -42,17 +43,14 @@ std::vector<LabelBlockPlan> label_blocks(LabelMode mode, bool points_without_sym
   return {};
 }
 
-// Where the corrections of each part of kPlanPartSize points start, and their count last: the
+// Where the corrections of each part of kPartSize points start, and their count last: the
 // class-3 points before it, counted on every core (their corrections come in list order).
 std::vector<std::size_t> first_corrections(const ObjectPointList& list) {
-  std::vector<std::size_t> first(parts_of(list.points.size(), kPlanPartSize) + 1, 0);
-  run_in_parts(list.points.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  return part_offsets(list.points.size(), kPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
     std::size_t count = 0;
     for (std::size_t point = begin; point < end; ++point) count += list.points[point].point_class == kVectorClass;
-    first[part + 1] = count;
+    return count;
   });
-  std::partial_sum(first.begin(), first.end(), first.begin());
-  return first;
 }
 
 }  // namespace
@@ -78,22 +76,19 @@ FlaggedPointList flag_points(const ObjectPointList& list, const PlotOptions& opt
   if (centre != std::string_view::npos) {
     std::size_t correction = FlaggedPoint::kNoCorrection;
     if (list.points[centre].point_class == kVectorClass) {
-      const std::size_t part = centre / kPlanPartSize;
+      const std::size_t part = centre / kPartSize;
       correction = first_correction[part];
-      for (std::size_t point = part * kPlanPartSize; point < centre; ++point)
+      for (std::size_t point = part * kPartSize; point < centre; ++point)
         correction += list.points[point].point_class == kVectorClass;
     }
     flagged.push_back({{.point = centre}, correction});
   }
   // A threshold in millimetres; the lengths are in metres. Without the lengths of all (a few of
   // the longest flagged alone), from the corrections themselves.
-  const FlaggedVectors vectors =
-      lengths.empty() && flags_few_longest(options)
-          ? few_longest_vectors(list.corrections.size(), options.worst,
-                                [&](std::size_t index) {
-                                  return VectorComponents{list.corrections[index].u, list.corrections[index].v};
-                                })
-          : flagged_vectors_both_ways(lengths, options.worst, options.threshold / 1000.0);
+  const FlaggedVectors vectors = longest_vectors(
+      list.corrections.size(), options.worst, options.threshold / 1000.0, lengths, [&](std::size_t index) {
+        return VectorComponents{list.corrections[index].u, list.corrections[index].v};
+      });
   const std::size_t first_vector = flagged.size();
   flagged.resize(first_vector + vectors.longest_first.size());
   // Each flagged correction's point, with its place by point for the names, which lie in point
@@ -110,7 +105,7 @@ FlaggedPointList flag_points(const ObjectPointList& list, const PlotOptions& opt
                          [](const FlaggedVectors::ByIndex& a, std::size_t index) { return a.index < index; }) -
         vectors.by_index.begin());
   };
-  run_in_parts(list.points.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  for_each_part(list.points.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     std::size_t next = by_index_from(first_correction[part]);
     const std::size_t last = by_index_from(first_correction[part + 1]);
     std::size_t correction = first_correction[part];
@@ -143,7 +138,7 @@ FlaggedPointList flag_points(const ObjectPointList& list, const PlotOptions& opt
   // core: each part starts at its first point's name, found from an index of the names.
   const PackedNames names(list.names);
   const NameIndex name_index(names);
-  run_in_parts(by_point.size(), kNamingPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+  for_each_part(by_point.size(), kNamingPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
     std::size_t offset = name_index.offset_of(by_point[begin].point);
     std::size_t point = by_point[begin].point;
     for (std::size_t at = begin; at < end; ++at) {

@@ -9,7 +9,7 @@
 
 #include "common/analysis/flagged_vectors.h"
 #include "common/gnuplot/label_width.h"
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 #include "common/plan/picture_names.h"
 #include "common/reading/packed_names.h"
 #include "objplot/profile.h"
@@ -141,7 +141,7 @@ TEST(ObjectPlanTest, FlaggedCorrectionsFindTheirPointsInEveryPart) {
   ObjectPointList list;
   std::vector<std::size_t> corrected;  // the point of each correction
   std::vector<double> lengths;
-  for (std::size_t i = 0; i < 3 * kPlanPartSize + 100; ++i) {
+  for (std::size_t i = 0; i < 3 * kPartSize + 100; ++i) {
     const std::int32_t point_class = i % 5 == 0 ? 1 : i % 5 == 2 ? 2 : 3;
     const double u = static_cast<double>((i * 7919) % 10007) * 1e-6;
     append_record(list, name_of(i), ObjectPoint{static_cast<double>(i), 0, point_class}, CorrectionVector{u, 0, 0});
@@ -152,8 +152,8 @@ TEST(ObjectPlanTest, FlaggedCorrectionsFindTheirPointsInEveryPart) {
   }
   PlotOptions options;
   options.worst = 2000;
-  const std::vector<std::size_t> longest = flagged_vectors(lengths, options.worst, 0);
-  for (const std::size_t centre : {corrected[longest[10]], std::size_t{2 * kPlanPartSize + 5}}) {
+  const auto longest = flagged_vectors_both_ways(lengths, options.worst, 0).longest_first;
+  for (const std::size_t centre : {corrected[longest[10]], std::size_t{2 * kPartSize + 5}}) {
     SCOPED_TRACE(centre);
     const std::string centre_name = name_of(centre);  // the option holds a view of it
     options.around_name = centre_name;

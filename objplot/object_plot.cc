@@ -13,7 +13,7 @@
 #include "common/analysis/vector_scale.h"
 #include "common/gnuplot/gnuplot_text.h"
 #include "common/output/batch_writer.h"
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 #include "common/plan/summary_plot.h"
 #include "common/reading/name_index.h"
 #include "common/reading/packed_names.h"
@@ -50,7 +50,7 @@ ListIndex index_list(const ObjectPointList& list) {
   index.places.resize(parts_of(list.points.size(), ListIndex::kStride));
   const NameIndex names{PackedNames(list.names)};
   std::vector<std::size_t> corrections(index.places.size(), 0);  // of each stride
-  run_in_parts(list.points.size(), ListIndex::kStride, [&](std::size_t stride, std::size_t begin, std::size_t end) {
+  for_each_part(list.points.size(), ListIndex::kStride, [&](std::size_t stride, std::size_t begin, std::size_t end) {
     index.places[stride].name_offset = names.offset_of(begin);
     for (std::size_t at = begin; at < end; ++at)
       corrections[stride] += list.points[at].point_class == kVectorClass ? 1U : 0U;

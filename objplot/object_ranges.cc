@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 
 namespace plots {
 namespace {
@@ -26,8 +26,8 @@ ObjectRanges compute_object_ranges(const RecordList<ObjectPoint>& points) {
   // Every part starts from the first point, as one walk over all does, so that a part whose
   // first value is no number still takes in the rest: the same bounds as that walk.
   const Extent first{points.front().x, points.front().x, points.front().y, points.front().y};
-  std::vector<Extent> parts(parts_of(points.size(), kPlanPartSize), first);
-  run_in_parts(points.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  std::vector<Extent> parts(parts_of(points.size(), kPartSize), first);
+  for_each_part(points.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     Extent extent = first;
     for (std::size_t at = begin; at < end; ++at) take_in(extent, points[at].x, points[at].y);
     parts[part] = extent;

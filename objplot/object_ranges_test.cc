@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 
 namespace plots {
 namespace {
@@ -41,13 +41,13 @@ TEST(ObjectRangesTest, TheBoundsOfPartsAreThoseOfOneWalk) {
   } cases[] = {
       {"plain", 5, 0},
       {"no number in several parts", 5, 7919},
-      {"a part starting with no number", 5, static_cast<double>(kPlanPartSize)},
+      {"a part starting with no number", 5, static_cast<double>(kPartSize)},
       {"the first point no number", NAN, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     RecordList<ObjectPoint> points;
-    const std::size_t count = 3 * kPlanPartSize + 123;
+    const std::size_t count = 3 * kPartSize + 123;
     for (std::size_t i = 0; i < count; ++i) {
       double x = i == 0 ? c.first_x : static_cast<double>((i * 7919) % 100'003) / 7;
       const double y = -static_cast<double>((i * 104'729) % 99'991);

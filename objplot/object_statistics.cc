@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/cli/diagnostics.h"
+#include "common/parallel/parts.h"
 #include "common/parallel/worker_threads.h"
 #include "common/reading/packed_names.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/analysis/order_statistic.h"
 #include "common/parallel/parallel_sort.h"
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 #include "common/system/unset_allocator.h"
 #include "common/text/number_formatting.h"
 
@@ -44,14 +44,14 @@ std::vector<std::size_t> flagged_on_one_core(std::span<const double> lengths, st
 // (unless the threshold decides); the vectors longer than it, and as many as long as it as are
 // flagged (the first ones), are taken out part by part in the order given, then sorted.
 FlaggedVectors flagged_on_every_core(std::span<const double> lengths, std::size_t worst, double threshold) {
-  const std::size_t parts = parts_of(lengths.size(), kPlanPartSize);
+  const std::size_t parts = parts_of(lengths.size(), kPartSize);
   struct PartCounts {
     std::size_t numbers = 0;
     std::size_t longer = 0;  // than the threshold, then than the shortest flagged
     std::size_t as_long = 0;
   };
   std::vector<PartCounts> counts(parts);
-  run_in_parts(lengths.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  for_each_part(lengths.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     PartCounts& part_counts = counts[part];
     for (std::size_t index = begin; index < end; ++index) {
       part_counts.numbers += std::isnan(lengths[index]) ? 0U : 1U;
@@ -72,7 +72,7 @@ FlaggedVectors flagged_on_every_core(std::span<const double> lengths, std::size_
   double shortest = threshold;
   if (count != longer) {
     shortest = ranked_value(lengths, RankedValues::number, numbers - count);
-    run_in_parts(lengths.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    for_each_part(lengths.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
       PartCounts& part_counts = counts[part];
       part_counts.longer = part_counts.as_long = 0;
       for (std::size_t index = begin; index < end; ++index) {
@@ -93,7 +93,7 @@ FlaggedVectors flagged_on_every_core(std::span<const double> lengths, std::size_
     first_flagged[part + 1] = first_flagged[part] + counts[part].longer + as_long_taken[part];
   }
   std::vector<std::size_t, UnsetAllocator<std::size_t>> in_order(count);
-  run_in_parts(lengths.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  for_each_part(lengths.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     std::size_t next = first_flagged[part];
     std::size_t as_long = 0;
     for (std::size_t index = begin; index < end; ++index) {
@@ -112,7 +112,7 @@ FlaggedVectors flagged_on_every_core(std::span<const double> lengths, std::size_
     std::size_t place;
   };
   std::vector<Ranked, UnsetAllocator<Ranked>> ranked(count);
-  run_in_parts(count, balanced_part_size(count), [&](std::size_t, std::size_t begin, std::size_t end) {
+  for_each_part(count, balanced_part_size(count), [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t place = begin; place < end; ++place) ranked[place] = {lengths[in_order[place]], place};
   });
   parallel_stable_sort(ranked, [](const Ranked& a, const Ranked& b) {
@@ -121,7 +121,7 @@ FlaggedVectors flagged_on_every_core(std::span<const double> lengths, std::size_
   FlaggedVectors flagged;
   flagged.longest_first.resize(count);
   flagged.by_index.resize(count);
-  run_in_parts(count, balanced_part_size(count), [&](std::size_t, std::size_t begin, std::size_t end) {
+  for_each_part(count, balanced_part_size(count), [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t rank = begin; rank < end; ++rank) {
       const std::size_t place = ranked[rank].place;
       flagged.longest_first[rank] = in_order[place];
@@ -170,7 +170,7 @@ std::vector<std::size_t> few_longest_in_parts(std::size_t count, std::size_t wor
   const std::size_t parts = parts_of(count, part_size);
   std::vector<KeptVector> kept(parts * worst);
   std::vector<std::size_t> kept_counts(parts, 0);
-  run_in_parts(count, part_size, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  for_each_part(count, part_size, [&](std::size_t part, std::size_t begin, std::size_t end) {
     kept_counts[part] = keep_longest(begin, end, worst, length_at, kept.data() + part * worst);
   });
   std::vector<KeptVector> all;
@@ -186,7 +186,7 @@ std::vector<std::size_t> few_longest_in_parts(std::size_t count, std::size_t wor
 }
 
 std::vector<std::size_t> few_longest_on_every_core(std::span<const double> lengths, std::size_t worst) {
-  return few_longest_in_parts(lengths.size(), worst, kPlanPartSize,
+  return few_longest_in_parts(lengths.size(), worst, kPartSize,
                               [&](std::size_t index, double) { return lengths[index]; });
 }
 
@@ -243,7 +243,7 @@ bool flags_few_longest(const PlotOptions& options) {
 FlaggedVectors few_longest_vectors(std::size_t count, std::size_t worst, ComponentsAt components_at) {
   if (worst == 0) return {};
   const std::vector<std::size_t> longest_first =
-      few_longest_in_parts(count, worst, count <= kFlaggedOnOneCore ? std::max<std::size_t>(count, 1) : kPlanPartSize,
+      few_longest_in_parts(count, worst, count <= kFlaggedOnOneCore ? std::max<std::size_t>(count, 1) : kPartSize,
                            LengthFromComponents{components_at});
   FlaggedVectors flagged;
   flagged.longest_first.assign(longest_first.begin(), longest_first.end());
@@ -258,20 +258,20 @@ FlaggedRuns few_longest_vectors_of_runs(std::span<const std::size_t> starts, std
   flagged.starts.assign(runs + 1, 0);
   if (worst == 0 || runs == 0) return flagged;
   // Each run's longest kept in `worst` places of its own, on every core in parts of runs of
-  // about kPlanPartSize vectors together (each run on one thread), then put one after another.
+  // about kPartSize vectors together (each run on one thread), then put one after another.
   std::vector<KeptVector> kept(runs * worst);
   std::vector<std::size_t> counts(runs, 0);
   const std::size_t runs_per_part =
-      std::max<std::size_t>(1, runs * kPlanPartSize / std::max<std::size_t>(1, starts.back() - starts.front()));
+      std::max<std::size_t>(1, runs * kPartSize / std::max<std::size_t>(1, starts.back() - starts.front()));
   const LengthFromComponents length_at{components_at};
-  run_in_parts(runs, runs_per_part, [&](std::size_t, std::size_t begin, std::size_t end) {
+  for_each_part(runs, runs_per_part, [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t run = begin; run < end; ++run)
       counts[run] = keep_longest(starts[run], starts[run + 1], worst, length_at, kept.data() + run * worst);
   });
   for (std::size_t run = 0; run < runs; ++run) flagged.starts[run + 1] = flagged.starts[run] + counts[run];
   flagged.vectors.longest_first.resize(flagged.starts[runs]);
   flagged.vectors.by_index.resize(flagged.starts[runs]);
-  run_in_parts(runs, runs_per_part, [&](std::size_t, std::size_t begin, std::size_t end) {
+  for_each_part(runs, runs_per_part, [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t run = begin; run < end; ++run) {
       const std::size_t first = flagged.starts[run];
       for (std::size_t place = 0; place < counts[run]; ++place) {
@@ -287,12 +287,11 @@ FlaggedRuns few_longest_vectors_of_runs(std::span<const std::size_t> starts, std
   return flagged;
 }
 
-std::vector<std::size_t> flagged_vectors(std::span<const double> lengths, std::size_t worst, double threshold) {
-  if (worst == 0 && !(threshold > 0)) return {};
-  if (lengths.size() <= kFlaggedOnOneCore) return flagged_on_one_core(lengths, worst, threshold);
-  if (!(threshold > 0) && worst <= kFewLongest) return few_longest_on_every_core(lengths, worst);
-  const FlaggedVectors flagged = flagged_on_every_core(lengths, worst, threshold);
-  return {flagged.longest_first.begin(), flagged.longest_first.end()};
+FlaggedVectors longest_vectors(std::size_t count, std::size_t worst, double threshold, std::span<const double> lengths,
+                               ComponentsAt components_at) {
+  if (lengths.empty() && !(threshold > 0) && worst <= kFewLongest)
+    return few_longest_vectors(count, worst, components_at);
+  return flagged_vectors_both_ways(lengths, worst, threshold);
 }
 
 std::string flagged_title(const PlotOptions& options, std::string_view unit) {

@@ -14,13 +14,11 @@ namespace plots {
 
 // The vectors a picture points the reader to: with -worst the `worst` longest, with -threshold
 // every one longer than `threshold`, with both either. Lengths that are no number are never
-// flagged. Returns their indices longest first, equal lengths in the order given. Up to
-// kFlaggedOnOneCore lengths it runs on the calling thread alone, beyond on every core.
+// flagged. They come in both orders: longest first, equal lengths in the order given; and by
+// index, each with its place in the first (for finding their names, which lie in the order
+// given). Up to kFlaggedOnOneCore lengths the search runs on the calling thread alone, beyond
+// on every core.
 inline constexpr std::size_t kFlaggedOnOneCore = std::size_t{1} << 16;
-std::vector<std::size_t> flagged_vectors(std::span<const double> lengths, std::size_t worst, double threshold);
-
-// The same vectors in both orders: longest first, and by index, each with its place in the
-// first (for finding their names, which lie in the order given).
 struct FlaggedVectors {
   struct ByIndex {
     std::size_t index;
@@ -60,6 +58,12 @@ struct FlaggedRuns {
 };
 FlaggedRuns few_longest_vectors_of_runs(std::span<const std::size_t> starts, std::size_t worst,
                                         ComponentsAt components_at);
+
+// The vectors flagged among count vectors, as flagged_vectors_both_ways finds them: from their
+// lengths where given (lengths[i] the length of vector i), or where only a few of the longest
+// are flagged (no threshold, worst of at most kFewLongest) from components_at without them.
+FlaggedVectors longest_vectors(std::size_t count, std::size_t worst, double threshold, std::span<const double> lengths,
+                               ComponentsAt components_at);
 
 // What the key says the flagged marks are: "flagged: the 5 longest or longer than 10 mm".
 std::string flagged_title(const PlotOptions& options, std::string_view unit);

@@ -11,6 +11,12 @@
 namespace plots {
 namespace {
 
+// The flagged, longest first.
+std::vector<std::size_t> flagged_vectors(std::span<const double> lengths, std::size_t worst, double threshold) {
+  const FlaggedVectors flagged = flagged_vectors_both_ways(lengths, worst, threshold);
+  return {flagged.longest_first.begin(), flagged.longest_first.end()};
+}
+
 // Both ways: the same longest first, and by index each one with its place among those.
 void expect_both_ways(const std::vector<double>& lengths, std::size_t worst, double threshold,
                       const std::vector<std::size_t>& longest_first) {
@@ -137,6 +143,37 @@ TEST(FlaggedVectorsTest, AFewOfTheLongestFromComponentsAreThoseOfTheirLengths) {
     }
   }
   EXPECT_TRUE(few_longest_vectors(10, 0, [](std::size_t) { return VectorComponents{1, 1}; }).longest_first.empty());
+}
+
+// The one entry the programs flag through: from the lengths where they are given, from the
+// components where only a few of the longest are flagged; the same either way.
+TEST(FlaggedVectorsTest, LongestVectorsTakeTheLengthsOrTheComponents) {
+  const std::size_t count = 2 * kFlaggedOnOneCore + 3;
+  std::vector<VectorComponents> components;
+  std::vector<double> lengths;
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> component(-3, 3);
+  for (std::size_t index = 0; index < count; ++index) {
+    components.push_back({component(random), component(random)});
+    lengths.push_back(std::hypot(components.back().u, components.back().v));
+  }
+  const auto at = [&](std::size_t index) { return components[index]; };
+  const auto longest_first = [](const FlaggedVectors& flagged) {
+    return std::vector<std::size_t>(flagged.longest_first.begin(), flagged.longest_first.end());
+  };
+  const struct {
+    std::size_t worst;
+    double threshold;
+  } cases[] = {{3, 0}, {kFewLongest, 0}, {kFewLongest + 1, 0}, {0, 4.2}, {5, 4.2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "worst " << c.worst << ", threshold " << c.threshold);
+    const std::vector<std::size_t> expected = longest_first(flagged_vectors_both_ways(lengths, c.worst, c.threshold));
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(longest_first(longest_vectors(count, c.worst, c.threshold, lengths, at)), expected);
+    if (c.threshold == 0 && c.worst <= kFewLongest) {
+      EXPECT_EQ(longest_first(longest_vectors(count, c.worst, c.threshold, {}, at)), expected);
+    }
+  }
 }
 
 TEST(FlaggedVectorsTest, ManyRunsAtOnceAreFlaggedAsEachAlone) {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 
 namespace plots {
 namespace {
@@ -46,9 +46,9 @@ bool shares_known_bits(std::uint64_t key, unsigned known, std::uint64_t prefix) 
 }  // namespace
 
 std::size_t ranked_count(std::span<const double> values, RankedValues ranked) {
-  const std::size_t parts = parts_of(values.size(), kPlanPartSize);
+  const std::size_t parts = parts_of(values.size(), kPartSize);
   std::vector<std::size_t> part_counts(parts, 0);
-  run_in_parts(values.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  for_each_part(values.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     std::size_t count = 0;
     for (std::size_t at = begin; at < end; ++at) count += counts(values[at], ranked) ? 1U : 0U;
     part_counts[part] = count;
@@ -60,7 +60,7 @@ std::size_t ranked_count(std::span<const double> values, RankedValues ranked) {
 
 std::vector<double> ranked_values(std::span<const double> values, RankedValues ranked,
                                   std::span<const std::size_t> ranks) {
-  const std::size_t parts = parts_of(values.size(), kPlanPartSize);
+  const std::size_t parts = parts_of(values.size(), kPartSize);
   // Each rank's search: the key's top `known` bits found so far, and the rank left among the
   // values that share them.
   struct Search {
@@ -104,7 +104,7 @@ std::vector<double> ranked_values(std::span<const double> values, RankedValues r
     }
     if (tables.empty()) break;
     for (Table& table : tables) table.counts.assign(parts * kBuckets, 0U);
-    run_in_parts(values.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    for_each_part(values.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
       for (std::size_t at = begin; at < end; ++at) {
         if (!counts(values[at], ranked)) continue;
         const std::uint64_t key = key_of(values[at]);
@@ -147,7 +147,7 @@ std::vector<double> ranked_values(std::span<const double> values, RankedValues r
       first_of_part[at][part + 1] = first_of_part[at][part] + searches[at].part_counts[part];
     candidates[at].resize(first_of_part[at][parts]);
   }
-  run_in_parts(values.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  for_each_part(values.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     for (std::size_t at = 0; at < searches.size(); ++at) {
       if (searches[at].known >= 64) continue;
       // Each value is written where the next candidate goes and kept by moving on, without a

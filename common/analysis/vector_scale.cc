@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/analysis/order_statistic.h"
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 #include "common/text/number_parsing.h"
 
 namespace plots {
@@ -123,10 +123,10 @@ class CellGrid {
     // Each part of the points counts its members of each cell, then puts them in place after
     // those of the parts before it, so that the members keep the points' order as one pass
     // would. A part is at least as large as the grid: no more counts than points.
-    const std::size_t part_size = std::max(kPlanPartSize, cells);
+    const std::size_t part_size = std::max(kPartSize, cells);
     const std::size_t parts = parts_of(count, part_size);
     std::vector<std::size_t> places(parts * cells, 0);
-    run_in_parts(count, part_size, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    for_each_part(count, part_size, [&](std::size_t part, std::size_t begin, std::size_t end) {
       std::size_t* members_of = places.data() + part * cells;
       for (std::size_t index = begin; index < end; ++index)
         if (const PlanePoint p = point_at(index); inside(p)) ++members_of[cell_of(p)];
@@ -139,7 +139,7 @@ class CellGrid {
     }
     starts_[cells] = size_ = placed;
     members_ = std::make_unique_for_overwrite<Index[]>(size_);
-    run_in_parts(count, part_size, [&](std::size_t part, std::size_t begin, std::size_t end) {
+    for_each_part(count, part_size, [&](std::size_t part, std::size_t begin, std::size_t end) {
       std::size_t* next_place = places.data() + part * cells;
       for (std::size_t index = begin; index < end; ++index)
         if (const PlanePoint p = point_at(index); inside(p))

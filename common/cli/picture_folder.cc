@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/cli/diagnostics.h"
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 
 namespace plots {
 namespace {
@@ -49,7 +49,7 @@ void check_pictures_or_fail(const ToolProfile& profile, int input_fd, std::span<
   // The first picture, in order, that cannot be written, and why: each part looks at its own.
   std::atomic<std::size_t> first{pictures.size()};
   std::vector<std::string_view> reasons(pictures.size());
-  run_in_parts(pictures.size(), kPicturesAtOnce, [&](std::size_t, std::size_t begin, std::size_t end) {
+  for_each_part(pictures.size(), kPicturesAtOnce, [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t at = begin; at < end; ++at) {
       struct stat existing {};
       if (::stat(pictures[at], &existing) != 0) continue;  // none there yet

@@ -4,7 +4,7 @@
 #include <numeric>
 #include <vector>
 
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 
 namespace plots {
 
@@ -14,15 +14,14 @@ namespace plots {
 // and must not allocate.
 template <typename Out, typename Keep, typename Make>
 std::vector<Out> kept_in_order(std::size_t count, std::size_t part_size, Keep keep, Make make) {
-  std::vector<std::size_t> first(parts_of(count, part_size) + 1, 0);
-  run_in_parts(count, part_size, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    std::size_t kept = 0;
-    for (std::size_t at = begin; at < end; ++at) kept += keep(at) ? 1U : 0U;
-    first[part + 1] = kept;
-  });
-  std::partial_sum(first.begin(), first.end(), first.begin());
+  const std::vector<std::size_t> first =
+      part_offsets(count, part_size, [&](std::size_t, std::size_t begin, std::size_t end) {
+        std::size_t kept = 0;
+        for (std::size_t at = begin; at < end; ++at) kept += keep(at) ? 1U : 0U;
+        return kept;
+      });
   std::vector<Out> out(first.back());
-  run_in_parts(count, part_size, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  for_each_part(count, part_size, [&](std::size_t part, std::size_t begin, std::size_t end) {
     std::size_t next = first[part];
     for (std::size_t at = begin; at < end; ++at)
       if (keep(at)) out[next++] = make(at);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/parallel/parts.h"
 #include "common/parallel/usable_cores.h"
 #include "common/parallel/worker_threads.h"
 
@@ -48,7 +49,7 @@ void parallel_stable_sort(std::vector<T, Allocator>& values, Less less) {
     std::stable_sort(values.begin(), values.end(), less);
     return;
   }
-  run_in_parts(count, part_size, [&](std::size_t, std::size_t begin, std::size_t end) {
+  for_each_part(count, part_size, [&](std::size_t, std::size_t begin, std::size_t end) {
     std::stable_sort(values.begin() + static_cast<std::ptrdiff_t>(begin),
                      values.begin() + static_cast<std::ptrdiff_t>(end), less);
   });

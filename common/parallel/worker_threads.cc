@@ -203,17 +203,6 @@ void run_tasks(std::size_t count, unsigned workers, FunctionRef<void(std::size_t
   take_tasks();
 }  // the helpers are joined here
 
-std::size_t balanced_part_size(std::size_t count) {
-  constexpr std::size_t kSmallestPart = 4096;
-  return std::clamp<std::size_t>(parts_of(count, 2 * std::size_t{worker_count()}), kSmallestPart, kPlanPartSize);
-}
-
-void run_in_parts(std::size_t count, std::size_t part_size,
-                  FunctionRef<void(std::size_t index, std::size_t begin, std::size_t end)> part) {
-  run_tasks(parts_of(count, part_size), worker_count(),
-            [&](std::size_t index) { part(index, index * part_size, std::min(count, (index + 1) * part_size)); });
-}
-
 WorkerThreads::~WorkerThreads() {
   for (unsigned i = 0; i < started_; ++i) pthread_join(threads_[i], nullptr);
   if (stacks_ != nullptr) ::munmap(stacks_, stacks_bytes_);

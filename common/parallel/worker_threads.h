@@ -38,23 +38,4 @@ class WorkerThreads {
 // nothing is allocated for a call after the first.
 void run_tasks(std::size_t count, unsigned workers, FunctionRef<void(std::size_t)> task);
 
-// How many items a part of a pass on every core holds (records, points, values): enough to be
-// worth a thread's time, few enough that the parts balance.
-inline constexpr std::size_t kPlanPartSize = std::size_t{1} << 16;
-
-// The part size for a pass over fewer items than a file holds (the flagged, say): two parts for
-// every core where there are enough, of a few thousand items at least and kPlanPartSize at
-// most; a hundred thousand items in parts of kPlanPartSize would be taken by two threads.
-std::size_t balanced_part_size(std::size_t count);
-
-// How many parts of part_size (at least 1) [0, count) is cut into.
-inline std::size_t parts_of(std::size_t count, std::size_t part_size) {
-  return (count + part_size - 1) / part_size;
-}
-
-// Cuts [0, count) into parts of part_size and runs part(index, begin, end) for each, as
-// run_tasks does, on up to worker_count() threads.
-void run_in_parts(std::size_t count, std::size_t part_size,
-                  FunctionRef<void(std::size_t index, std::size_t begin, std::size_t end)> part);
-
 }  // namespace plots

@@ -8,7 +8,7 @@
 #include "common/analysis/vector_scale.h"
 #include "common/gnuplot/arrow_style.h"
 #include "common/gnuplot/label_width.h"
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 #include "common/text/number_formatting.h"
 
 namespace plots {
@@ -211,7 +211,7 @@ std::vector<bool> flagged_name_sides(const PictureFrame& frame, const PlotOption
   };
   if (names.size() > apart) {
     std::vector<unsigned char> left_rest(names.size() - apart);
-    run_in_parts(left_rest.size(), kPlanPartSize / 4, [&](std::size_t, std::size_t begin, std::size_t end) {
+    for_each_part(left_rest.size(), kPartSize / 4, [&](std::size_t, std::size_t begin, std::size_t end) {
       for (std::size_t at = begin; at < end; ++at) left_rest[at] = left_alone(names[apart + at]) ? 1 : 0;
     });
     for (std::size_t at = 0; at < left_rest.size(); ++at) to_left[apart + at] = left_rest[at] != 0;

@@ -14,7 +14,7 @@
 #include "common/gnuplot/picture_geometry.h"
 #include "common/gnuplot/plot_range.h"
 #include "common/output/output_buffer.h"
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 #include "common/plan/picture_key.h"
 #include "common/plan/picture_names.h"
 #include "common/plan/tic_spacing.h"
@@ -177,16 +177,6 @@ double larger_side(const PictureFrame& frame);
 // The typical distance between neighbouring points of a frame (count of them, point_at(i) each),
 // as -autoscale takes it.
 double frame_neighbour_distance(std::size_t count, PointAt point_at, const PictureFrame& frame);
-
-// The lengths of count vectors, length_of(i) each, worked out on every core in parts.
-template <typename LengthOf>
-LengthList vector_lengths(std::size_t count, LengthOf length_of) {
-  LengthList lengths(count);
-  run_in_parts(count, kPlanPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
-    for (std::size_t index = begin; index < end; ++index) lengths[index] = length_of(index);
-  });
-  return lengths;
-}
 
 // The pictures' names: one, or with `numbered` pictures (one of each image) that many, numbered.
 std::vector<std::string> plan_picture_names(const PlotOptions& options, std::string_view base_name,

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "common/analysis/order_statistic.h"
+#include "common/analysis/vector_lengths.h"
 #include "common/gnuplot/gnuplot_text.h"
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 #include "common/plan/picture_names.h"
 #include "common/plan/tic_spacing.h"
 #include "common/text/number_formatting.h"
@@ -26,8 +27,8 @@ struct FiniteValues {
 };
 
 FiniteValues finite_values(std::span<const double> values) {
-  std::vector<FiniteValues> parts(parts_of(values.size(), kPlanPartSize));
-  run_in_parts(values.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  std::vector<FiniteValues> parts(parts_of(values.size(), kPartSize));
+  for_each_part(values.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     FiniteValues found;
     for (std::size_t at = begin; at < end; ++at) {
       if (!std::isfinite(values[at])) continue;
@@ -76,9 +77,9 @@ Histogram histogram_of(std::span<const double> values) {
   }
   bins = std::clamp<std::size_t>(bins, 1, kMostBins);
   histogram.width = spread / static_cast<double>(bins);
-  const std::size_t parts = parts_of(values.size(), kPlanPartSize);
+  const std::size_t parts = parts_of(values.size(), kPartSize);
   std::vector<std::size_t> part_counts(parts * bins, 0);
-  run_in_parts(values.size(), kPlanPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
+  for_each_part(values.size(), kPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
     std::size_t* counts = part_counts.data() + part * bins;
     for (std::size_t at = begin; at < end; ++at) {
       if (!std::isfinite(values[at])) continue;

@@ -4,18 +4,16 @@
 #include <numeric>
 #include <string_view>
 
-#include "common/parallel/worker_threads.h"
+#include "common/parallel/parts.h"
 
 namespace plots {
 
 NameIndex::NameIndex(const PackedNames& names) : names_(names) {
   const std::string_view text = names.text();
-  line_feeds_before_.assign(parts_of(text.size(), kPartBytes) + 1, 0);
-  run_in_parts(text.size(), kPartBytes, [&](std::size_t part, std::size_t begin, std::size_t end) {
-    line_feeds_before_[part + 1] = static_cast<std::size_t>(std::count(
-        text.begin() + static_cast<std::ptrdiff_t>(begin), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+  line_feeds_before_ = part_offsets(text.size(), kPartBytes, [&](std::size_t, std::size_t begin, std::size_t end) {
+    return static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(begin),
+                                               text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
   });
-  std::partial_sum(line_feeds_before_.begin(), line_feeds_before_.end(), line_feeds_before_.begin());
 }
 
 std::size_t NameIndex::offset_of(std::size_t point) const {

@@ -5,7 +5,6 @@
 #include <cerrno>
 
 #include "common/parallel/usable_cores.h"
-#include "common/parallel/worker_threads.h"
 #include "common/system/address_space.h"
 #include "common/text/white_space.h"
 

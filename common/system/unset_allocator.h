@@ -48,7 +48,4 @@ struct FilledLaterAllocator : std::allocator<T> {
   }
 };
 
-// The lengths of a run's vectors, one for each, in their order.
-using LengthList = std::vector<double, UnsetAllocator<double>>;
-
 }  // namespace plots
