@@ -13,6 +13,7 @@
 #include "fuzz/fuzz_input.h"
 #include "fuzz/script_check.h"
 #include "imgplot/profile.h"
+#include "imgplot/residual_file.h"
 #include "imgplot/residual_grid.h"
 #include "imgplot/residual_plot.h"
 #include "imgplot/residual_reader.h"
@@ -27,8 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   input.options.labels = LabelMode::label_lines;  // objplot's
   TokenReader reader(input.file);
   reader.skip_byte_order_mark();
-  const ResidualReadResult whole = read_residuals(
-      reader, input.file.size(), {.point_names = input.options.flags_vectors() || input.options.statistics});
+  const ResidualReadResult whole = read_residuals(reader, input.file.size(), fields_to_read(input.options));
   std::optional<ResidualFile> inside;
   if (input.options.window) {
     inside.emplace(residuals_in_window(whole.file, *input.options.window));

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   TokenReader memory(text);
   memory.skip_byte_order_mark();
-  const ResidualFields fields{.point_names = data[0] % 3 == 0};
+  const ResidualFields fields{.point_names = data[0] % 3 == 0, .longest_names = data[0] % 3 == 1};
   const ResidualReadResult from_memory = read_residuals(memory, 0, fields);
 
   const int fd = fuzzing::descriptor_holding(text);

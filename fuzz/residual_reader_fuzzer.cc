@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   TokenReader memory(text);
   memory.skip_byte_order_mark();
-  const ResidualFields fields{.point_names = size % 2 == 0};
+  const ResidualFields fields{.point_names = size % 3 == 0, .longest_names = size % 3 == 1};
   const ResidualReadResult from_memory = read_residuals(memory, size, fields);
   if (from_memory.outcome.stopped_early && from_memory.outcome.stopped_at.empty())
     fuzzing::report_finding("stopped at a record without a name");

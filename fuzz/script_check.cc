@@ -514,6 +514,18 @@ bool same_residual_files(const ResidualFile& a, const ResidualFile& b) {
       a.point_names.has_value() != b.point_names.has_value())
     return false;
   if (a.point_names && as_text(*a.point_names) != as_text(*b.point_names)) return false;
+  if (a.longest_names.has_value() != b.longest_names.has_value()) return false;
+  if (a.longest_names) {
+    const LongestNames& la = *a.longest_names;
+    const LongestNames& lb = *b.longest_names;
+    if (la.blocks().size() != lb.blocks().size()) return false;
+    for (std::size_t i = 0; i < la.blocks().size(); ++i) {
+      const LongestVector& x = la.blocks()[i].longest;
+      const LongestVector& y = lb.blocks()[i].longest;
+      if (x.any() != y.any() || x.index() != y.index() || la.name(la.blocks()[i]) != lb.name(lb.blocks()[i]))
+        return false;
+    }
+  }
   for (std::size_t i = 0; i < a.blocks.size(); ++i)
     if (a.blocks[i].first_point != b.blocks[i].first_point || a.blocks[i].name_offset != b.blocks[i].name_offset ||
         !same_bits(a.blocks[i].width, b.blocks[i].width) || !same_bits(a.blocks[i].height, b.blocks[i].height))
@@ -532,6 +544,20 @@ std::string check_residual_file(const ResidualFile& file) {
   if (!file.blocks.empty() && (!same_bits(file.width, file.blocks[file.blocks.size() - 1].width) ||
                                !same_bits(file.height, file.blocks[file.blocks.size() - 1].height)))
     return "the extent is not that of the last block";
+  // Where each block's longest is named, it is the longest of the block's points kept, named.
+  if (file.longest_names) {
+    const LongestNames& longest = *file.longest_names;
+    if (longest.blocks().size() != file.blocks.size()) return "not one longest for each block";
+    for (std::size_t i = 0; i < file.blocks.size(); ++i) {
+      LongestVector expected;
+      for (std::size_t point = file.blocks[i].first_point; point < block_end(file, i); ++point)
+        expected.consider(file.points[point].vx, file.points[point].vy, point);
+      const LongestNames::Block& kept = longest.blocks()[i];
+      if (expected.any() != kept.longest.any() || (expected.any() && expected.index() != kept.longest.index()))
+        return "a block's longest is not that of its points";
+      if (kept.longest.any() && longest.name(kept).empty()) return "a block's longest has no name";
+    }
+  }
   // Where names are kept, one for each point kept, none of them empty.
   if (!file.point_names) return {};
   const std::string_view names = as_text(*file.point_names);

@@ -29,9 +29,7 @@ int main(int argc, char** argv) {
   const std::string base_name = derive_image_name(options.input_name);
   if (!options.output_name.empty()) check_picture_folder_or_fail(profile, options.output_name);
 
-  // Points are named only where they are flagged or their statistics name the longest.
-  const ResidualReadResult read =
-      read_residual_file(fd, input_size(fd), {.point_names = options.flags_vectors() || options.statistics});
+  const ResidualReadResult read = read_residual_file(fd, input_size(fd), fields_to_read(options));
   note_reading_done();
   keep_freed_memory_for_reuse();
   report_read_outcome(profile, read.outcome, options.input_name, options.strict);

@@ -15,4 +15,9 @@ ResidualReadResult read_residual_file(int fd, std::uint64_t size, ResidualFields
       [&](TokenReader& input, std::uint64_t size_hint) { return read_residuals(input, size_hint, fields); });
 }
 
+ResidualFields fields_to_read(const PlotOptions& options) {
+  const bool point_names = options.flags_vectors() || (options.statistics && options.window.has_value());
+  return {.point_names = point_names, .longest_names = options.statistics && !point_names};
+}
+
 }  // namespace plots

@@ -61,6 +61,7 @@ SegmentRead read_segment(std::string_view text, Place& place, ResidualFile& file
       }
       file.blocks.push_back({file.points.size(), file.block_names.size(), header.width, header.height});
       append_name(file.block_names, header_word);
+      if (file.longest_names) file.longest_names->start_block();
       place = header;
     } else if (word == kStopDep) {
       place.in_block = false;
@@ -74,6 +75,7 @@ SegmentRead read_segment(std::string_view text, Place& place, ResidualFile& file
       }
       file.points.push_back(point);
       if (file.point_names) append_name(*file.point_names, name);
+      if (file.longest_names) file.longest_names->add(point.vx, point.vy, file.points.size() - 1, name);
     }
   }
 }
@@ -183,6 +185,12 @@ class ResidualChunkReading {
         held.read_file.point_names.emplace();
       else
         held.read_file.point_names.reset();
+    }
+    if (file_.longest_names.has_value() != held.read_file.longest_names.has_value()) {
+      if (file_.longest_names)
+        held.read_file.longest_names.emplace();
+      else
+        held.read_file.longest_names.reset();
     }
     held.anchor = index == 0 ? 0 : end_of_first_stop_dep(bytes);
     // Within one long block: read from a record start guessed from the bytes.
@@ -325,6 +333,7 @@ ResidualReadResult prepared_result(std::uint64_t size, ResidualFields fields) {
   const auto points = static_cast<std::size_t>(std::min<std::uint64_t>(size / kTypicalPointBytes, SIZE_MAX));
   result.file.points.reserve(points);
   if (fields.point_names) reserve_typical_names(result.file.point_names.emplace(), points);
+  if (fields.longest_names) result.file.longest_names.emplace();
   return result;
 }
 

@@ -28,6 +28,10 @@ std::string describe(const ResidualReadResult& result) {
   for (const ResidualPoint& p : file.points)
     text += bits(p.x) + " " + bits(p.y) + " " + bits(p.vx) + " " + bits(p.vy) + "\n";
   if (file.point_names) text += "point names " + std::string(as_text(*file.point_names)) + "\n";
+  if (file.longest_names)
+    for (const LongestNames::Block& block : file.longest_names->blocks())
+      text += "longest " + bits(static_cast<double>(block.longest.length())) + " at " +
+              std::to_string(block.longest.index()) + " " + std::string(file.longest_names->name(block)) + "\n";
   text += result.outcome.stopped_early
               ? "stopped at " + result.outcome.stopped_at + " on line " + std::to_string(result.outcome.stopped_line)
               : "complete";
@@ -99,20 +103,23 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
   };
   for (const auto& c : cases) {
     const int fd = file_holding(c.text);
-    // With the points' names kept and without: chunks of fewer bytes than the records a
-    // record start is guessed from, and chunks within long blocks, read from a guessed record.
-    for (const bool names : {true, false}) {
+    // With the points' names kept, with those of each block's longest alone, and without:
+    // chunks of fewer bytes than the records a record start is guessed from, and chunks within
+    // long blocks, read from a guessed record.
+    for (const ResidualFields fields :
+         {ResidualFields{.point_names = true}, ResidualFields{.longest_names = true}, ResidualFields{}}) {
       TokenReader memory(c.text);
       memory.skip_byte_order_mark();
-      const std::string expected = describe(read_residuals(memory, 0, {.point_names = names}));
+      const std::string expected = describe(read_residuals(memory, 0, fields));
       for (const std::size_t chunk_size : {std::size_t{2}, std::size_t{16}, std::size_t{61}, std::size_t{700},
                                            std::size_t{1000}, std::size_t{1} << 20}) {
         for (const unsigned workers : {1U, 3U}) {
           SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk_size) + ", " +
-                       std::to_string(workers) + " workers" + (names ? ", names" : ""));
+                       std::to_string(workers) + " workers" + (fields.point_names ? ", names" : "") +
+                       (fields.longest_names ? ", longest names" : ""));
           bool read_on_sequentially = false;
-          EXPECT_EQ(describe(read_residuals_in_parallel(fd, c.text.size(), {chunk_size, workers},
-                                                        {.point_names = names}, &read_on_sequentially)),
+          EXPECT_EQ(describe(read_residuals_in_parallel(fd, c.text.size(), {chunk_size, workers}, fields,
+                                                        &read_on_sequentially)),
                     expected);
           // Well-formed files are read in chunks to their end, never by the sequential reader.
           if (c.well_formed) {
@@ -124,9 +131,7 @@ TEST(ResidualParallelReaderTest, ReadsAsTheSequentialReaderDoes) {
           StreamChunks stream(pipe.read_end, chunk_size);
           if (workers == 3) stream.ends_within(37);
           read_on_sequentially = false;
-          EXPECT_EQ(
-              describe(read_residuals_from_stream(stream, workers, {.point_names = names}, &read_on_sequentially)),
-              expected);
+          EXPECT_EQ(describe(read_residuals_from_stream(stream, workers, fields, &read_on_sequentially)), expected);
           if (c.well_formed) {
             EXPECT_FALSE(read_on_sequentially);
           }
@@ -202,15 +207,18 @@ TEST(ResidualParallelReaderTest, LongRunsOfWhiteSpaceAreReadOnSequentially) {
 // were counted).
 TEST(ResidualParallelReaderTest, AStreamOfOneLongBlockIsReadInChunks) {
   for (const int fault : {-1, 79990}) {
-    SCOPED_TRACE("fault at " + std::to_string(fault));
-    const std::string text = blocks(3, 4) + long_block("", ".5", 80000, fault) + blocks(2, 3);
-    TokenReader memory(text);
-    const std::string expected = describe(read_residuals(memory, 0, {.point_names = true}));
-    PipeInput pipe(text, 1 << 16);
-    StreamChunks stream(pipe.read_end, std::size_t{1} << 16);
-    bool read_on_sequentially = false;
-    EXPECT_EQ(describe(read_residuals_from_stream(stream, 3, {.point_names = true}, &read_on_sequentially)), expected);
-    EXPECT_EQ(read_on_sequentially, fault >= 0);
+    // The longest residuals of the long block come again in every chunk: the first keeps the name.
+    for (const ResidualFields fields : {ResidualFields{.point_names = true}, ResidualFields{.longest_names = true}}) {
+      SCOPED_TRACE("fault at " + std::to_string(fault) + (fields.longest_names ? ", longest names" : ", names"));
+      const std::string text = blocks(3, 4) + long_block("", ".5", 80000, fault) + blocks(2, 3);
+      TokenReader memory(text);
+      const std::string expected = describe(read_residuals(memory, 0, fields));
+      PipeInput pipe(text, 1 << 16);
+      StreamChunks stream(pipe.read_end, std::size_t{1} << 16);
+      bool read_on_sequentially = false;
+      EXPECT_EQ(describe(read_residuals_from_stream(stream, 3, fields, &read_on_sequentially)), expected);
+      EXPECT_EQ(read_on_sequentially, fault >= 0);
+    }
   }
 }
 

@@ -21,7 +21,8 @@ void stop_at(ResidualReadResult& result, const TokenReader& input, std::string_v
 
 ResidualFileSizes file_sizes(const ResidualFile& file) {
   return {file.points.size(), file.blocks.size(), file.block_names.size(),
-          file.point_names ? file.point_names->size() : 0};
+          file.point_names ? file.point_names->size() : 0,
+          file.longest_names ? file.longest_names->sizes() : LongestNames::Sizes{}};
 }
 
 void truncate_file(ResidualFile& file, const ResidualFileSizes& sizes) {
@@ -29,6 +30,7 @@ void truncate_file(ResidualFile& file, const ResidualFileSizes& sizes) {
   file.blocks.truncate(sizes.blocks);
   file.block_names.truncate(sizes.block_names);
   if (file.point_names) file.point_names->truncate(sizes.point_names);
+  if (file.longest_names) file.longest_names->truncate(sizes.longest_names);
 }
 
 void append_file(ResidualFile& file, const ResidualFile& more) {
@@ -42,6 +44,7 @@ void append_file(ResidualFile& file, const ResidualFile& more) {
   file.block_names.append(more.block_names.data(), more.block_names.size());
   if (file.point_names && more.point_names)
     file.point_names->append(more.point_names->data(), more.point_names->size());
+  if (file.longest_names && more.longest_names) file.longest_names->append(*more.longest_names, before.points);
 }
 
 std::size_t block_end(const ResidualFile& file, std::size_t index) {
@@ -61,6 +64,7 @@ std::string_view block_name(const ResidualFile& file, std::size_t index) {
 ResidualReadResult read_residuals(TokenReader& input, std::uint64_t size_hint, ResidualFields fields) {
   ResidualReadResult result;
   if (fields.point_names) result.file.point_names.emplace();
+  if (fields.longest_names) result.file.longest_names.emplace();
   result.file.points.reserve(
       static_cast<std::size_t>(std::min<std::uint64_t>(size_hint / kTypicalPointBytes, SIZE_MAX)));
   read_residual_blocks(input, result);
@@ -84,6 +88,7 @@ void read_blocks(TokenReader& input, ResidualReadResult& result, bool in_block) 
       block.first_point = file.points.size();
       block.name_offset = file.block_names.size();
       append_name(file.block_names, word);
+      if (file.longest_names) file.longest_names->start_block();
       if (!(input.read_real(block.width) && input.read_real(block.height))) {
         // A header cut short gives no extent: the frame stays that of the last one read whole.
         stop_at(result, input, block_name(file, file.blocks.size() - 1));
@@ -109,6 +114,7 @@ void read_blocks(TokenReader& input, ResidualReadResult& result, bool in_block) 
       if (position_read) {
         file.points.push_back(point);
         if (file.point_names) append_name(*file.point_names, point_name);
+        if (file.longest_names) file.longest_names->add(point.vx, point.vy, file.points.size() - 1, point_name);
       }
       if (!whole) {
         stop_at(result, input, point_name);

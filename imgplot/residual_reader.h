@@ -8,6 +8,7 @@
 #include "common/reading/record_list.h"
 #include "common/text/read_outcome.h"
 #include "common/text/token_reader.h"
+#include "imgplot/longest_names.h"
 
 namespace plots {
 
@@ -40,12 +41,16 @@ struct ResidualFile {
   RecordList<char> block_names;
   // When points are named: their names in point order, each followed by a line feed.
   std::optional<RecordList<char>> point_names;
+  // When only each block's longest is named (-stats without the names of all).
+  std::optional<LongestNames> longest_names;
 };
 
 // What a reading keeps besides the points and the blocks: the points' names only where an
-// option shows or lists them, since they are most of a file's bytes.
+// option shows or lists them, since they are most of a file's bytes; or the name of each
+// block's longest residual alone.
 struct ResidualFields {
   bool point_names = false;
+  bool longest_names = false;
 };
 
 // The lengths of a file's lists, to go back to.
@@ -54,6 +59,7 @@ struct ResidualFileSizes {
   std::size_t blocks = 0;
   std::size_t block_names = 0;
   std::size_t point_names = 0;
+  LongestNames::Sizes longest_names;
 };
 ResidualFileSizes file_sizes(const ResidualFile& file);
 void truncate_file(ResidualFile& file, const ResidualFileSizes& sizes);

@@ -159,9 +159,14 @@ TEST(ResidualReaderTest, KeepsTheBlocksAndWhenAskedThePointsNames) {
     const ResidualReadResult result = read_residuals(input, 0, {.point_names = true});
     EXPECT_EQ(describe_blocks(result.file), c.blocks);
     EXPECT_EQ(describe_longest(result.file), c.longest);
+    // The longest's names kept alone name the same points.
+    TokenReader longest_alone(c.input);
+    const ResidualReadResult longest = read_residuals(longest_alone, 0, {.longest_names = true});
+    EXPECT_FALSE(longest.file.point_names.has_value());
+    EXPECT_EQ(describe_longest(longest.file), c.longest);
     TokenReader without_names(c.input);
     const ResidualReadResult plain = read_residuals(without_names);
-    EXPECT_FALSE(plain.file.point_names.has_value());
+    EXPECT_FALSE(plain.file.point_names.has_value() || plain.file.longest_names.has_value());
     EXPECT_EQ(describe_blocks(plain.file), c.blocks);
   }
 }

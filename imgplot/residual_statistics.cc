@@ -31,17 +31,23 @@ ResidualStatistics compute_residual_statistics(const ResidualFile& file) {
         summed[block].add(file.points[point].vx, file.points[point].vy, point - first);
     }
   });
+  // The longest's names: those kept of the longest alone, or found among the names of all.
   std::optional<PackedNames> names;
   std::optional<NameIndex> name_index;
-  if (file.point_names) name_index.emplace(names.emplace(*file.point_names));
+  const bool longest_named = file.longest_names && file.longest_names->blocks().size() == file.blocks.size();
+  if (file.point_names && !longest_named) name_index.emplace(names.emplace(*file.point_names));
   for (std::size_t block = 0; block < file.blocks.size(); ++block) {
     ImageStatistics& image = statistics.images[block];
     const std::size_t first = file.blocks[block].first_point;
     image.points = block_end(file, block) - first;
     image.vx = summed[block].x;
     image.vy = summed[block].y;
-    if (image.longest.merge(summed[block].longest, first) && name_index)
-      image.longest_point = names->name_at(name_index->offset_of(image.longest.index()));
+    if (image.longest.merge(summed[block].longest, first)) {
+      if (longest_named)
+        image.longest_point = file.longest_names->name(file.longest_names->blocks()[block]);
+      else if (name_index)
+        image.longest_point = names->name_at(name_index->offset_of(image.longest.index()));
+    }
     statistics.all.points += image.points;
     statistics.all.vx.merge(image.vx);
     statistics.all.vy.merge(image.vy);

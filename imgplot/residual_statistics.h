@@ -28,7 +28,7 @@ struct ResidualStatistics {
 };
 
 // From the file's points, each image's summed in file order; the longest points' names from
-// the file's point names (none where it kept none).
+// those the file kept of them, or from its point names (none where it kept neither).
 ResidualStatistics compute_residual_statistics(const ResidualFile& file);
 
 // The table, ready for standard error; unit names the file's unit in the headings.
