@@ -92,7 +92,7 @@ TEST(ResidualGridTest, TheLastRowIsCutShortAtTheFrameAndItsMeanDrawnInside) {
 TEST(ResidualGridTest, ManyPointsAreMeanedInTheirOrderToTheBit) {
   // More points than one part of a pass holds, whose cells are found on every core: each
   // cell's sums must still be those of the points added in their order, to the bit, with the
-  // points outside and those that are no number left out as before.
+  // points outside and those that are no number left out.
   const GridShape shape = grid_shape({0, 100}, {0, 60}, 20);
   std::vector<ResidualPoint> points;
   for (std::size_t i = 0; i < 3 * kPartSize + 11; ++i) {

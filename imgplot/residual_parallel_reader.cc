@@ -220,7 +220,8 @@ class ResidualChunkReading {
     if (held.anchor != std::string_view::npos) own_bytes_before_ += held.read.end - held.anchor;
   }
   // Their pages of the lists faulted in here, on many cores at once, rather than one by one as
-  // the points are appended in chunk order (on one core; it was most of that step).
+  // the points are appended in chunk order, on one core, where faulting would take most of
+  // that step.
   void then_in_parallel(std::size_t, Held& held) const {
     points_block_.prefault(held.points_before, held.read_file.points.size());
     if (held.read_file.point_names) names_block_.prefault(held.name_bytes_before, held.read_file.point_names->size());

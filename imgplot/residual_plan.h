@@ -68,7 +68,8 @@ struct ResidualScriptPlan {
   // picture), and for each picture which of them its plot command has, in order.
   std::vector<std::string> source_texts;
   // A picture without points plots nothing but its frame: gnuplot warns of an empty block of
-  // data. Only a run of the first options alone keeps its empty blocks, as it always has.
+  // data. Only a run of the first options alone keeps its empty blocks, which its fixed script
+  // holds.
   bool frames_alone_where_empty = false;
   bool plots_nothing(std::size_t picture) const {
     return frames_alone_where_empty && pictures[picture].first == pictures[picture].end;

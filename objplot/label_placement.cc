@@ -97,9 +97,6 @@ class PlacedBoxes {
   std::vector<PlacedBox> placed_;
 };
 
-// How many ranks ahead the placing asks for a box.
-constexpr std::size_t kPrefetchDistance = 64;
-
 // Ranks placed before the rest are checked on every core: enough to fill most of a picture's
 // room for names, few enough to take little time on one core.
 constexpr std::size_t kRanksPlacedFirst = std::size_t{1} << 16;
@@ -267,12 +264,7 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
   // among them) are placed in order; the boxes of the rest are checked against those on every
   // core, and only those still free are placed after them, in rank order.
   const std::size_t first_ranks = std::min(order.size(), std::max(reserved, kRanksPlacedFirst));
-  for (std::size_t rank = 0; rank < first_ranks; ++rank) {
-    // Without ranks (more points than four bytes number) the boxes are taken all over memory:
-    // the ones a few ranks on are asked for now, so that they are there when their turn comes.
-    if (!ranked && rank + kPrefetchDistance < order.size()) __builtin_prefetch(&box_at(rank + kPrefetchDistance));
-    place(rank);
-  }
+  for (std::size_t rank = 0; rank < first_ranks; ++rank) place(rank);
   const std::size_t rest = order.size() - first_ranks;
   const std::unique_ptr<std::uint8_t[]> rest_blocked = std::make_unique_for_overwrite<std::uint8_t[]>(rest);
   for_each_part(rest, kPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {

@@ -31,7 +31,7 @@ struct alignas(128) ChunkRecords {
 };
 
 // Reads records from text strictly, appending them to list; false at the first that does not
-// read as 16 whole tokens, or as "stop-dep". `read` tells where the last whole one ended.
+// read as 16 whole tokens, or as "stop-dep". read_to tells where the last whole one ended.
 bool read_whole_records(TokenReader& input, std::size_t records, ObjectPointList& list, std::size_t& read_to) {
   for (std::size_t record = 0; record < records; ++record) {
     std::string_view name;

@@ -66,8 +66,8 @@ struct PlotOptions {
   std::string_view input_name;  // points into the argument vector
 
   bool flags_vectors() const { return worst > 0 || threshold > 0; }
-  // No option but -pointsize, -offset, -vscale and -term png or eps: the script is the one these
-  // programs have always written, to the byte.
+  // No option but -pointsize, -offset, -vscale and -term png or eps: the first options, whose
+  // scripts are a fixed contract, kept to the byte.
   bool first_options_only() const {
     return (terminal == TerminalKind::png || terminal == TerminalKind::eps) && !strict && !automatic_scale && !legend &&
            !statistics && !size && output_name.empty() && !per_image && labels == LabelMode::label_lines &&

@@ -55,7 +55,7 @@ void warn_with(const ToolProfile& profile, std::string_view message, std::string
 
 // Ends a run that has done its work and written all of it, with status 0: the memory of the
 // records goes back to the system with the process, whole, where freeing it piece by piece
-// first took a tenth of a run on a million records. In builds with sanitizers, whose checks
+// first would take a tenth of a run on a million records. In builds with sanitizers, whose checks
 // at the end want everything freed, it returns, and main returns 0 after it.
 void end_finished_run();
 

@@ -11,8 +11,8 @@ namespace plots {
 enum ProgramOptions : unsigned { kObjplotOptions = 1, kImgplotOptions = 2 };
 
 // The constant texts and defaults that make one program of the pair what it is. Each program
-// defines one instance in its main.cc; the shared code reads it and never asks which program
-// it serves.
+// defines one instance in its profile.cc; the shared code reads it and never asks which
+// program it serves.
 struct ToolProfile {
   std::string_view program_name;
   std::string_view version_text;

@@ -72,9 +72,9 @@ WorkerThreads::WorkerThreads(unsigned count, FunctionRef<void()> work) : work_(w
 namespace {
 
 // Helper threads kept from one run of tasks to the next: a plan makes a few dozen passes, and
-// starting and joining seven threads (their stacks mapped and unmapped) took half a
-// millisecond a pass. One run uses them at a time; a run that finds them busy (one run inside
-// another's task, or on another thread) starts threads of its own as before. They are never
+// starting and joining seven threads for each (their stacks mapped and unmapped) costs about
+// half a millisecond a pass. One run uses them at a time; a run that finds them busy (one run
+// inside another's task, or on another thread) starts threads of its own. They are never
 // joined: they wait, holding nothing, until the process ends.
 class TaskPool {
  public:

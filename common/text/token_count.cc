@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "common/text/plain_number.h"
 #include "common/text/swar.h"
 #include "common/text/white_space.h"
 
@@ -24,15 +23,6 @@ std::uint64_t white_space_bits(std::uint64_t word) {
   return spaces | (from_tab & ~past_return & ascii);
 }
 
-// The bits set in a 16-bit value, without a popcount instruction, which the baseline x86-64
-// lacks.
-[[maybe_unused]] std::size_t bits_set(std::uint32_t value) {
-  value = value - ((value >> 1) & 0x5555);
-  value = (value & 0x3333) + ((value >> 2) & 0x3333);
-  value = (value + (value >> 4)) & 0x0F0F;
-  return (value + (value >> 8)) & 0x1F;
-}
-
 }  // namespace
 
 std::size_t count_tokens(std::string_view text) {
@@ -41,15 +31,6 @@ std::size_t count_tokens(std::string_view text) {
   std::size_t at = 0;
   // The high bit of the byte before the current word, set when that byte is part of a token.
   std::uint64_t carried = 0;
-#if defined(__SSE2__)
-  // Sixteen bytes at a time where the processor has SSE2 (every x86-64 one).
-  for (; at + 16 <= text.size(); at += 16) {
-    const std::uint32_t in_token = ~classify_16_bytes(text.data() + at).white & 0xFFFF;  // bit i: byte i
-    const std::uint32_t starts = in_token & ~(in_token << 1 | static_cast<std::uint32_t>(carried != 0));
-    tokens += bits_set(starts);
-    carried = (in_token >> 15) << 7;
-  }
-#endif
   if constexpr (std::endian::native == std::endian::little) {
     for (; at + 8 <= text.size(); at += 8) {
       std::uint64_t word = 0;
