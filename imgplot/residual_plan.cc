@@ -149,71 +149,62 @@ std::vector<NamedPoint> named_residuals(const ResidualFile& file, std::span<cons
 
 }  // namespace
 
-std::vector<FlaggedResidualList> flag_residuals(const ResidualFile& file, const PlotOptions& options,
-                                                std::span<const double> lengths, std::span<const PicturePlan> pictures,
-                                                bool image_names, std::vector<char, UnsetAllocator<char>>& name_text) {
-  std::vector<FlaggedResidualList> flagged(pictures.size());
-  // Every picture's flagged residuals by point, so that their names and images are found in
-  // one walk over those of all: the pictures' points follow each other in the file's order.
-  struct PointAndMark {
-    std::size_t point;
-    FlaggedResidual* mark;
-  };
-  std::vector<PointAndMark, UnsetAllocator<PointAndMark>> by_point;
-  // Without the lengths of all (only a few of the longest flagged, and no length drawn), from
-  // the residuals themselves: for many pictures of one image each, following each other, all at
-  // once, each picture on one thread (as one alone would be, up to kFlaggedOnOneCore points).
-  const auto components_at = [&](std::size_t point) {
-    return VectorComponents{file.points[point].vx, file.points[point].vy};
-  };
-  std::optional<FlaggedRuns> runs;
-  const bool from_components = lengths.empty() && flags_few_longest(options);
-  if (from_components && pictures.size() > 1) {
-    std::vector<std::size_t> starts{pictures.front().first};
-    for (const PicturePlan& picture : pictures) {
-      if (picture.first != starts.back() || picture.end - picture.first > kFlaggedOnOneCore) break;
-      starts.push_back(picture.end);
-    }
-    if (starts.size() == pictures.size() + 1) runs = few_longest_vectors_of_runs(starts, options.worst, components_at);
+namespace {
+
+// A flagged residual of a picture, by its point, so that the names and images of all are found
+// in one walk: the pictures' points follow each other in the file's order.
+struct PointAndMark {
+  std::size_t point;
+  FlaggedResidual* mark;
+};
+using FlaggedByPoint = std::vector<PointAndMark, UnsetAllocator<PointAndMark>>;
+
+VectorComponents residual_components(const ResidualFile& file, std::size_t point) {
+  return {file.points[point].vx, file.points[point].vy};
+}
+
+// Without the lengths of all (only a few of the longest flagged), many pictures of one image
+// each, following each other, all at once: each picture on one thread, as one alone would be
+// (up to kFlaggedOnOneCore points). None where that does not hold.
+std::optional<FlaggedRuns> few_longest_of_each(const ResidualFile& file, const PlotOptions& options,
+                                               std::span<const double> lengths, std::span<const PicturePlan> pictures) {
+  if (!(lengths.empty() && flags_few_longest(options) && pictures.size() > 1)) return std::nullopt;
+  std::vector<std::size_t> starts{pictures.front().first};
+  for (const PicturePlan& picture : pictures) {
+    if (picture.first != starts.back() || picture.end - picture.first > kFlaggedOnOneCore) return std::nullopt;
+    starts.push_back(picture.end);
   }
-  for (std::size_t index = 0; index < pictures.size(); ++index) {
-    const PicturePlan& picture = pictures[index];
-    FlaggedVectors own;
-    std::span<const std::size_t> longest_first;
-    std::span<const FlaggedVectors::ByIndex> by_index;
-    if (runs) {
-      const std::size_t first = runs->starts[index];
-      const std::size_t count = runs->starts[index + 1] - first;
-      longest_first = std::span(runs->vectors.longest_first).subspan(first, count);
-      by_index = std::span(runs->vectors.by_index).subspan(first, count);
-    } else {
-      const std::size_t count = picture.end - picture.first;
-      own = longest_vectors(count, options.worst, options.threshold,
-                            lengths.empty() ? lengths : lengths.subspan(picture.first, count),
-                            [&](std::size_t at) { return components_at(picture.first + at); });
-      longest_first = own.longest_first;
-      by_index = own.by_index;
-    }
-    FlaggedResidualList& residuals = flagged[index];
-    residuals.resize(longest_first.size());
-    const std::size_t first = by_point.size();
-    if (file.point_names) by_point.resize(first + by_index.size());
-    for_each_part(residuals.size(), balanced_part_size(residuals.size()),
-                  [&](std::size_t, std::size_t begin, std::size_t end) {
-                    for (std::size_t at = begin; at < end; ++at) {
-                      FlaggedResidual mark;
-                      mark.point = picture.first + longest_first[at];
-                      residuals[at] = mark;
-                      if (file.point_names) {
-                        const auto [point, rank] = by_index[at];
-                        by_point[first + at] = {picture.first + point, &residuals[rank]};
-                      }
+  return few_longest_vectors_of_runs(starts, options.worst,
+                                     [&](std::size_t point) { return residual_components(file, point); });
+}
+
+// A picture's flagged residuals, the longest first (their places counted from its first point),
+// and by point, where the file names its points.
+void mark_flagged(const PicturePlan& picture, std::span<const std::size_t> longest_first,
+                  std::span<const FlaggedVectors::ByIndex> by_index, bool named, FlaggedResidualList& residuals,
+                  FlaggedByPoint& by_point) {
+  residuals.resize(longest_first.size());
+  const std::size_t first = by_point.size();
+  if (named) by_point.resize(first + by_index.size());
+  for_each_part(residuals.size(), balanced_part_size(residuals.size()),
+                [&](std::size_t, std::size_t begin, std::size_t end) {
+                  for (std::size_t at = begin; at < end; ++at) {
+                    FlaggedResidual mark;
+                    mark.point = picture.first + longest_first[at];
+                    residuals[at] = mark;
+                    if (named) {
+                      const auto [point, rank] = by_index[at];
+                      by_point[first + at] = {picture.first + point, &residuals[rank]};
                     }
-                  });
-  }
-  if (!file.point_names) return flagged;
-  // The walk in parts on every core, each part starting at its first point's name, found from
-  // an index of the names, and its image.
+                  }
+                });
+}
+
+// Names the flagged residuals, in one walk in point order, in parts on every core, each part
+// starting at its first point's name, found from an index of the names, and its image; with
+// image_names each name is followed by its image's, made in name_text.
+void name_flagged_residuals(const ResidualFile& file, std::span<const PointAndMark> by_point, bool image_names,
+                            std::vector<char, UnsetAllocator<char>>& name_text) {
   const PackedNames names(*file.point_names);
   const NameIndex name_index(names);
   // Where each part's names made of a point's and its image's start in name_text.
@@ -238,7 +229,7 @@ std::vector<FlaggedResidualList> flag_residuals(const ResidualFile& file, const 
         }
         return bytes;
       });
-  if (made_bytes.back() == 0) return flagged;
+  if (made_bytes.back() == 0) return;
   // "573 (img00002)": made in a text that is not moved while the views are taken.
   name_text.resize(made_bytes.back());
   for_each_part(by_point.size(), kNamingPartSize, [&](std::size_t part, std::size_t begin, std::size_t end) {
@@ -254,6 +245,33 @@ std::vector<FlaggedResidualList> flag_residuals(const ResidualFile& file, const 
       residual.name = std::string_view(start, static_cast<std::size_t>(next - start));
     }
   });
+}
+
+}  // namespace
+
+std::vector<FlaggedResidualList> flag_residuals(const ResidualFile& file, const PlotOptions& options,
+                                                std::span<const double> lengths, std::span<const PicturePlan> pictures,
+                                                bool image_names, std::vector<char, UnsetAllocator<char>>& name_text) {
+  std::vector<FlaggedResidualList> flagged(pictures.size());
+  FlaggedByPoint by_point;
+  const std::optional<FlaggedRuns> runs = few_longest_of_each(file, options, lengths, pictures);
+  for (std::size_t index = 0; index < pictures.size(); ++index) {
+    const PicturePlan& picture = pictures[index];
+    if (runs) {
+      const std::size_t first = runs->starts[index];
+      const std::size_t count = runs->starts[index + 1] - first;
+      mark_flagged(picture, std::span(runs->vectors.longest_first).subspan(first, count),
+                   std::span(runs->vectors.by_index).subspan(first, count), file.point_names.has_value(),
+                   flagged[index], by_point);
+      continue;
+    }
+    const std::size_t count = picture.end - picture.first;
+    const FlaggedVectors own = longest_vectors(
+        count, options.worst, options.threshold, lengths.empty() ? lengths : lengths.subspan(picture.first, count),
+        [&](std::size_t at) { return residual_components(file, picture.first + at); });
+    mark_flagged(picture, own.longest_first, own.by_index, file.point_names.has_value(), flagged[index], by_point);
+  }
+  if (file.point_names) name_flagged_residuals(file, by_point, image_names, name_text);
   return flagged;
 }
 

@@ -66,39 +66,37 @@ std::size_t find_point(const ObjectPointList& list, std::string_view name) {
   return std::string_view::npos;
 }
 
-FlaggedPointList flag_points(const ObjectPointList& list, const PlotOptions& options, std::span<const double> lengths) {
-  FlaggedPointList flagged;
-  if (!options.flags_points()) return flagged;
-  // -around's point first, the vectors after it.
-  const std::size_t centre =
-      options.around_name.empty() ? std::string_view::npos : find_point(list, options.around_name);
-  const std::vector<std::size_t> first_correction = first_corrections(list);
-  if (centre != std::string_view::npos) {
-    std::size_t correction = FlaggedPoint::kNoCorrection;
-    if (list.points[centre].point_class == kVectorClass) {
-      const std::size_t part = centre / kPartSize;
-      correction = first_correction[part];
-      for (std::size_t point = part * kPartSize; point < centre; ++point)
-        correction += list.points[point].point_class == kVectorClass;
-    }
-    flagged.push_back({{.point = centre}, correction});
+namespace {
+
+// -around's point, flagged first, with its correction where it has one (its place among the
+// corrections: the class-3 points before it).
+FlaggedPoint flagged_centre(const ObjectPointList& list, std::span<const std::size_t> first_correction,
+                            std::size_t centre) {
+  std::size_t correction = FlaggedPoint::kNoCorrection;
+  if (list.points[centre].point_class == kVectorClass) {
+    const std::size_t part = centre / kPartSize;
+    correction = first_correction[part];
+    for (std::size_t point = part * kPartSize; point < centre; ++point)
+      correction += list.points[point].point_class == kVectorClass;
   }
-  // A threshold in millimetres; the lengths are in metres. Without the lengths of all (a few of
-  // the longest flagged alone), from the corrections themselves.
-  const FlaggedVectors vectors = longest_vectors(
-      list.corrections.size(), options.worst, options.threshold / 1000.0, lengths, [&](std::size_t index) {
-        return VectorComponents{list.corrections[index].u, list.corrections[index].v};
-      });
-  const std::size_t first_vector = flagged.size();
-  flagged.resize(first_vector + vectors.longest_first.size());
-  // Each flagged correction's point, with its place by point for the names, which lie in point
-  // order: each part of the points walks its class-3 points where it holds flagged corrections
-  // (those by index between its first correction and the next part's).
-  struct PointAndPlace {
-    std::size_t point;
-    std::size_t place;
-  };
-  std::vector<PointAndPlace, UnsetAllocator<PointAndPlace>> by_point(vectors.by_index.size());
+  return {{.point = centre}, correction};
+}
+
+// A flagged point and its place in the list of the flagged, in point order.
+struct PointAndPlace {
+  std::size_t point;
+  std::size_t place;
+};
+using FlaggedByPoint = std::vector<PointAndPlace, UnsetAllocator<PointAndPlace>>;
+
+// Puts each flagged correction's point at its place, from first_place on, and returns them by
+// point for the names, which lie in point order: each part of the points walks its class-3
+// points where it holds flagged corrections (those by index between its first correction and
+// the next part's).
+FlaggedByPoint place_flagged_corrections(const ObjectPointList& list, const FlaggedVectors& vectors,
+                                         std::span<const std::size_t> first_correction, std::size_t first_place,
+                                         FlaggedPointList& flagged) {
+  FlaggedByPoint by_point(vectors.by_index.size());
   const auto by_index_from = [&](std::size_t correction) {
     return static_cast<std::size_t>(
         std::lower_bound(vectors.by_index.begin(), vectors.by_index.end(), correction,
@@ -112,30 +110,35 @@ FlaggedPointList flag_points(const ObjectPointList& list, const PlotOptions& opt
     for (std::size_t point = begin; point < end && next < last; ++point) {
       if (list.points[point].point_class != kVectorClass) continue;
       if (vectors.by_index[next].index == correction) {
-        const std::size_t place = first_vector + vectors.by_index[next].place;
+        const std::size_t place = first_place + vectors.by_index[next].place;
         flagged[place] = {{.point = point}, correction};
         by_point[next++] = {point, place};
       }
       ++correction;
     }
   });
-  if (centre != std::string_view::npos) {  // flagged once, first
-    const auto in_order = std::lower_bound(by_point.begin(), by_point.end(), centre,
-                                           [](const PointAndPlace& a, std::size_t point) { return a.point < point; });
-    if (in_order != by_point.end() && in_order->point == centre) {
-      // Among the vectors too: taken out there, the places after it move up one.
-      const std::size_t again = in_order->place;
-      flagged.erase(flagged.begin() + static_cast<std::ptrdiff_t>(again));
-      for (auto& [point, place] : by_point) place -= place > again ? 1 : 0;
-      in_order->place = 0;
-    } else {
-      by_point.insert(in_order, {centre, 0});
-    }
-  }
-  if (flagged.empty()) return flagged;
+  return by_point;
+}
 
-  // Their names' places, found in one walk over the names in point order, in parts on every
-  // core: each part starts at its first point's name, found from an index of the names.
+// -around's point, flagged first at place 0, flagged once: where it is among the vectors too,
+// it is taken out there and the places after it move up one.
+void keep_centre_first(std::size_t centre, FlaggedPointList& flagged, FlaggedByPoint& by_point) {
+  const auto in_order = std::lower_bound(by_point.begin(), by_point.end(), centre,
+                                         [](const PointAndPlace& a, std::size_t point) { return a.point < point; });
+  if (in_order == by_point.end() || in_order->point != centre) {
+    by_point.insert(in_order, {centre, 0});
+    return;
+  }
+  const std::size_t again = in_order->place;
+  flagged.erase(flagged.begin() + static_cast<std::ptrdiff_t>(again));
+  for (auto& [point, place] : by_point) place -= place > again ? 1 : 0;
+  in_order->place = 0;
+}
+
+// The flagged points' names' places, found in one walk over the names in point order, in parts
+// on every core: each part starts at its first point's name, found from an index of the names.
+void name_flagged_points(const ObjectPointList& list, std::span<const PointAndPlace> by_point,
+                         FlaggedPointList& flagged) {
   const PackedNames names(list.names);
   const NameIndex name_index(names);
   for_each_part(by_point.size(), kNamingPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
@@ -149,6 +152,30 @@ FlaggedPointList flag_points(const ObjectPointList& list, const PlotOptions& opt
       flagged_point.named = can_draw_boxed_text_at(list.points[point].x, list.points[point].y);
     }
   });
+}
+
+}  // namespace
+
+FlagRequest flag_request(const PlotOptions& options) {
+  return {.worst = options.worst, .threshold = options.threshold / 1000.0, .around_name = options.around_name};
+}
+
+FlaggedPointList flag_points(const ObjectPointList& list, const FlagRequest& request, std::span<const double> lengths) {
+  FlaggedPointList flagged;
+  if (request.worst == 0 && !(request.threshold > 0) && request.around_name.empty()) return flagged;
+  const std::size_t centre =
+      request.around_name.empty() ? std::string_view::npos : find_point(list, request.around_name);
+  const std::vector<std::size_t> first_correction = first_corrections(list);
+  if (centre != std::string_view::npos) flagged.push_back(flagged_centre(list, first_correction, centre));
+  const FlaggedVectors vectors =
+      longest_vectors(list.corrections.size(), request.worst, request.threshold, lengths, [&](std::size_t index) {
+        return VectorComponents{list.corrections[index].u, list.corrections[index].v};
+      });
+  const std::size_t first_vector = flagged.size();
+  flagged.resize(first_vector + vectors.longest_first.size());
+  FlaggedByPoint by_point = place_flagged_corrections(list, vectors, first_correction, first_vector, flagged);
+  if (centre != std::string_view::npos) keep_centre_first(centre, flagged, by_point);
+  if (!flagged.empty()) name_flagged_points(list, by_point, flagged);
   return flagged;
 }
 
@@ -162,13 +189,9 @@ SummaryPlan plan_object_summary(const ObjectPointList& list, const ScriptInputs&
   summary.name = summary_picture_name(picture_name(inputs.options, inputs.base_name));
   summary.title = std::string("Corrections of the new points - ").append(inputs.options.input_name);
   if (list.corrections.empty()) return summary;
-  PlotOptions three_longest_only = inputs.options;
-  three_longest_only.worst = 3;
-  three_longest_only.threshold = 0;
-  three_longest_only.around_name = {};
   const PackedNames names(list.names);
   std::string longest;
-  for (const FlaggedPoint& flagged : flag_points(list, three_longest_only, {})) {
+  for (const FlaggedPoint& flagged : flag_points(list, {.worst = 3}, {})) {
     const CorrectionVector& correction = list.corrections[flagged.correction];
     longest += longest.empty() ? "; longest: " : ", ";
     longest.append(key_text(names.name_at(flagged.name_offset))).append(" ");
@@ -421,7 +444,7 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   ObjectScriptPlan plan;
   plan.picture = plan_object_picture(list, inputs);
   const LengthList lengths = needed_lengths(list, options);
-  plan.flagged = flag_points(list, options, lengths);
+  plan.flagged = flag_points(list, flag_request(options), lengths);
   if (options.summary) {
     plan.summary = plan_object_summary(list, inputs);
     lay_out_summary_axes(*plan.summary, picture_size(inputs.profile, options),

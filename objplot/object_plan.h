@@ -58,10 +58,20 @@ struct ObjectScriptPlan {
 ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInputs& inputs,
                                     const ObjectStatistics* statistics = nullptr);
 
-// The points flagged in a list: the vectors -worst and -threshold flag, longest first, and the
-// point -around names in front when it is not among them. Lengths are the corrections'; none
-// where no threshold is given, for a few of the longest worked out from the corrections.
-FlaggedPointList flag_points(const ObjectPointList& list, const PlotOptions& options, std::span<const double> lengths);
+// What to flag: the `worst` longest corrections, those longer than `threshold` (in metres), and
+// the point named around_name.
+struct FlagRequest {
+  std::size_t worst = 0;
+  double threshold = 0;
+  std::string_view around_name = {};
+};
+// The request of -worst, -threshold (in millimetres) and -around.
+FlagRequest flag_request(const PlotOptions& options);
+
+// The points flagged in a list: the vectors the request flags, longest first, and the point it
+// names in front when it is not among them. Lengths are the corrections'; none where no
+// threshold is given, for a few of the longest worked out from the corrections.
+FlaggedPointList flag_points(const ObjectPointList& list, const FlagRequest& request, std::span<const double> lengths);
 
 // The plot sources that stand for the points in each label mode, in front of the two vector
 // sources; with -labels all, the names of points without a symbol (when there are any) come as

@@ -157,7 +157,7 @@ TEST(ObjectPlanTest, FlaggedCorrectionsFindTheirPointsInEveryPart) {
     SCOPED_TRACE(centre);
     const std::string centre_name = name_of(centre);  // the option holds a view of it
     options.around_name = centre_name;
-    const FlaggedPointList flagged = flag_points(list, options, lengths);
+    const FlaggedPointList flagged = flag_points(list, flag_request(options), lengths);
     const auto correction = std::find(corrected.begin(), corrected.end(), centre);
     ASSERT_FALSE(flagged.empty());
     EXPECT_EQ(flagged[0].point, centre);
@@ -177,8 +177,8 @@ TEST(ObjectPlanTest, FlaggedCorrectionsFindTheirPointsInEveryPart) {
     // A few of the longest, without the lengths: the same marks from the corrections.
     PlotOptions few = options;
     few.worst = 5;
-    const FlaggedPointList from_lengths = flag_points(list, few, lengths);
-    const FlaggedPointList from_corrections = flag_points(list, few, {});
+    const FlaggedPointList from_lengths = flag_points(list, flag_request(few), lengths);
+    const FlaggedPointList from_corrections = flag_points(list, flag_request(few), {});
     ASSERT_EQ(from_corrections.size(), from_lengths.size());
     for (std::size_t at = 0; at < from_lengths.size(); ++at) {
       EXPECT_EQ(from_corrections[at].point, from_lengths[at].point);
