@@ -354,11 +354,8 @@ ResidualReadResult read_residuals_in_parallel(int fd, std::uint64_t file_size, C
   // stands there (a unit cut short by the end of the file, a malformed one, the end of the
   // data) its usual meaning.
   const auto [offset, in_block] = reading.read_on();
-  const std::size_t block_size = seek_to_read_on(fd, offset, file_size, result.outcome.read_error);
-  if (block_size == 0) return result;
-  TokenReader input(fd, block_size);
-  if (offset == 0) input.skip_byte_order_mark();
-  read_residual_blocks(input, result, in_block);
+  std::optional<TokenReader> input = file_reader_to_read_on(fd, offset, file_size, result.outcome.read_error);
+  if (input) read_residual_blocks(*input, result, in_block);
   return result;
 }
 
@@ -374,10 +371,7 @@ ResidualReadResult read_residuals_from_stream(StreamChunks& stream, unsigned wor
   // The sequential reader reads on after the last unit read: first the bytes kept from there
   // and those read after them, then the stream.
   const auto [offset, in_block] = reading.read_on();
-  std::string kept = reading.take_read_on_bytes();
-  TokenReader input = stream.reader_after(kept, offset + kept.size(), std::span<const HeldChunk>(held));
-  kept = std::string();
-  held = std::vector<HeldChunk>();
+  TokenReader input = stream_reader_to_read_on(stream, reading.take_read_on_bytes(), offset, held);
   read_residual_blocks(input, result, in_block);
   return result;
 }

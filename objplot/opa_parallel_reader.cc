@@ -213,11 +213,9 @@ OpaReadResult read_object_points_in_parallel(int fd, std::uint64_t file_size, Ch
 
   // The sequential reader reads on, appending to the records read so far, and gives whatever
   // stands there its usual meaning.
-  const std::size_t block_size = seek_to_read_on(fd, *reading.read_on_at(), file_size, result.outcome.read_error);
-  if (block_size == 0) return result;
-  TokenReader input(fd, block_size);
-  if (*reading.read_on_at() == 0) input.skip_byte_order_mark();
-  read_more_object_points(input, result);
+  std::optional<TokenReader> input =
+      file_reader_to_read_on(fd, *reading.read_on_at(), file_size, result.outcome.read_error);
+  if (input) read_more_object_points(*input, result);
   return result;
 }
 
@@ -231,11 +229,7 @@ OpaReadResult read_object_points_from_stream(StreamChunks& stream, unsigned work
 
   // The sequential reader reads on from the bytes kept and those read after them, then from
   // the stream.
-  std::string kept = reading.take_read_on_bytes();
-  TokenReader input =
-      stream.reader_after(kept, *reading.read_on_at() + kept.size(), std::span<const ChunkRecords>(held));
-  kept = std::string();
-  held = std::vector<ChunkRecords>();
+  TokenReader input = stream_reader_to_read_on(stream, reading.take_read_on_bytes(), *reading.read_on_at(), held);
   read_more_object_points(input, result);
   return result;
 }

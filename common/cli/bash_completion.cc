@@ -22,6 +22,7 @@ std::string bash_completion(const ToolProfile& profile) {
   std::string function = "_";
   function += program;
   std::vector<std::string_view> names;
+  names.reserve(options.size());
   for (const OptionDescription& option : options) names.push_back(option.name);
 
   std::string script = "# bash completion of ";

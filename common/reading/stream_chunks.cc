@@ -95,4 +95,12 @@ unsigned stream_reading_workers() {
   return workers >= 2 ? workers : 0;
 }
 
+std::optional<TokenReader> file_reader_to_read_on(int fd, std::uint64_t offset, std::uint64_t file_size, int& error) {
+  const std::size_t block_size = seek_to_read_on(fd, offset, file_size, error);
+  if (block_size == 0) return std::nullopt;
+  std::optional<TokenReader> input(std::in_place, fd, block_size);
+  if (offset == 0) input->skip_byte_order_mark();
+  return input;
+}
+
 }  // namespace plots

@@ -108,6 +108,23 @@ std::optional<Result> read_if_stream(int fd, InChunks in_chunks, AtOnce at_once)
   return at_once(input);
 }
 
+// The sequential reader that takes over a file read in chunks after the last unit read in
+// order, at `offset`: a byte order mark skipped where that is the file's start. None, with
+// error set where the file could not be positioned, when there is nothing to read.
+std::optional<TokenReader> file_reader_to_read_on(int fd, std::uint64_t offset, std::uint64_t file_size, int& error);
+
+// The same for a stream read in chunks (stream.reader_after): the bytes kept from `offset` on
+// first, then the chunks held beyond them, then the stream; the memory of both is given back
+// before the reader reads.
+template <typename Held>
+TokenReader stream_reader_to_read_on(const StreamChunks& stream, std::string kept, std::uint64_t offset,
+                                     std::vector<Held>& held) {
+  TokenReader input = stream.reader_after(kept, offset + kept.size(), std::span<const Held>(held));
+  kept = std::string();
+  held = std::vector<Held>();
+  return input;
+}
+
 // How the programs read their input file, open on fd, of size bytes when it is a regular file
 // (0 otherwise): a file worth it in chunks on several cores, in_parallel(workers); a stream as
 // read_if_stream reads it, from_stream(stream, workers); else in one stream from where fd
