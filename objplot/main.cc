@@ -22,26 +22,31 @@
 int main(int argc, char** argv) {
   using namespace plots;
   const ToolProfile& profile = kObjplotProfile;
-  PlotOptions options = parse_command_line(argc, argv, profile);
-  fail_cleanly_when_out_of_memory(profile, options.input_name);
-  const int fd = open_input_or_fail(profile, options.input_name);
-  const std::string base_name = derive_image_name(options.input_name);
-  if (!options.output_name.empty()) check_picture_folder_or_fail(profile, options.output_name);
+  const PlotOptions given = parse_command_line(argc, argv, profile);
+  fail_cleanly_when_out_of_memory(profile, given.input_name);
+  const int fd = open_input_or_fail(profile, given.input_name);
+  const std::string base_name = derive_image_name(given.input_name);
+  if (!given.output_name.empty()) check_picture_folder_or_fail(profile, given.output_name);
 
   const OpaReadResult read = read_opa_file(fd, input_size(fd));
   note_reading_done();
   keep_freed_memory_for_reuse();
-  report_read_outcome(profile, read.outcome, options.input_name, options.strict);
-  if (read.list.points.empty()) fail_with(profile, messages::kNoObjectPoints, options.input_name);
+  report_read_outcome(profile, read.outcome, given.input_name, given.strict);
+  if (read.list.points.empty()) fail_with(profile, messages::kNoObjectPoints, given.input_name);
+
+  // -around is the window about its point, once the point is found: the options drawn.
+  const PlotOptions options = [&] {
+    PlotOptions drawn = given;
+    if (given.around_name.empty()) return drawn;
+    const std::size_t centre = find_point(read.list, given.around_name);
+    if (centre == std::string_view::npos) fail_with(profile, messages::kNoSuchPoint, given.around_name);
+    drawn.window = window_around(read.list.points[centre], given.around_radius);
+    return drawn;
+  }();
 
   // A window shows what lies inside it alone: everything after works on those points.
   std::size_t outside_window = 0;
   std::optional<ObjectPointList> inside;
-  if (!options.around_name.empty()) {
-    const std::size_t centre = find_point(read.list, options.around_name);
-    if (centre == std::string_view::npos) fail_with(profile, messages::kNoSuchPoint, options.around_name);
-    options.window = window_around(read.list.points[centre], options.around_radius);
-  }
   if (options.window) {
     inside.emplace(points_in_window(read.list, *options.window));
     outside_window = read.list.points.size() - inside->points.size();

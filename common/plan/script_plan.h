@@ -15,6 +15,7 @@
 #include "common/gnuplot/plot_range.h"
 #include "common/output/output_buffer.h"
 #include "common/parallel/parts.h"
+#include "common/plan/flagged_names.h"
 #include "common/plan/picture_key.h"
 #include "common/plan/picture_names.h"
 #include "common/plan/tic_spacing.h"
@@ -78,59 +79,9 @@ struct ExtraMarks {
 // The style lines of those marks, from the head this program's vectors have.
 std::vector<std::string> extra_style_lines(const ToolProfile& profile, ExtraMarks marks);
 
-// The colour of flagged vectors and names: vermilion, which no other mark takes and which
-// stands out from the palette and the class colours for the colour blind too.
-inline constexpr std::string_view kFlagColor = "#D55E00";
-
 // " offset X, Y": how every label of a name ends, at the options' offset or at (x, y).
 std::string label_offset_text(const PlotOptions& options);
 std::string label_offset_text(float x, float y);
-
-// A name to draw beside its point.
-struct NamedPoint {
-  PlanePoint at;
-  std::string_view name;
-  PlanePoint drawn_vector{0, 0};  // the point's flagged vector as drawn, in the ranges' units
-};
-
-// For each name, in order, whether its label stands left of its point rather than right (at
-// the label offset, mirrored): right unless the graph's right edge would cut it there (where
-// the panel lies), its own flagged arrow would run through it and not through the label left
-// of it, or it would overlap a label placed before it and left would not; left where right is
-// cut. Overlaps are looked for among the first kMostFlaggedNamesApart names only.
-inline constexpr std::size_t kMostFlaggedNamesApart = 2000;
-std::vector<bool> flagged_name_sides(const PictureFrame& frame, const PlotOptions& options,
-                                     std::span<const NamedPoint> names);
-
-// The plot source of a block of flagged names "x y name", boxed in the flag colour, standing
-// right of their points (or left). On svg, which draws gnuplot's text boxes as a filter that
-// many viewers ignore, the names are drawn bare over boxes of their own (below).
-std::string flagged_names_source(const PlotOptions& options, bool to_left);
-
-// Whether flagged names are drawn over boxes of their own, drawn as rectangles.
-inline bool draws_own_name_boxes(TerminalKind terminal) {
-  return terminal == TerminalKind::svg;
-}
-
-// Such a box, in the ranges' units: its centre and half its width and height, about the name
-// of `named` as its label stands (left of its point or right).
-struct NameBox {
-  double x = 0;
-  double y = 0;
-  double half_width = 0;
-  double half_height = 0;
-  bool finite() const {
-    return std::isfinite(x) && std::isfinite(y) && std::isfinite(half_width) && std::isfinite(half_height);
-  }
-};
-NameBox flagged_name_box(const PictureFrame& frame, const PlotOptions& options, const NamedPoint& named, bool to_left);
-
-// The plot source of a block of such boxes, "x y half-width half-height": white, framed in the
-// flag colour, drawn before the names.
-std::string flagged_name_boxes_source();
-
-// Writes the block of boxes, and its end.
-void write_name_box_lines(OutputBuffer& out, std::span<const NameBox> boxes);
 
 // The colour box of vectors coloured by their length: from 0 to the 99th percentile of the
 // lengths but those of the flagged vectors, so that blunders do not take the palette, times

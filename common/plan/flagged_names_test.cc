@@ -1,4 +1,4 @@
-#include "common/plan/script_plan.h"
+#include "common/plan/flagged_names.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ PictureFrame square_frame() {
   return frame;
 }
 
-TEST(ScriptPlanTest, FlaggedNamesStandClearOfTheEdgeAndOfEachOther) {
+TEST(FlaggedNamesTest, FlaggedNamesStandClearOfTheEdgeAndOfEachOther) {
   PlotOptions options;  // offset 0.5, 0.5
   const struct {
     const char* name;
@@ -48,7 +48,7 @@ TEST(ScriptPlanTest, FlaggedNamesStandClearOfTheEdgeAndOfEachOther) {
   }
 }
 
-TEST(ScriptPlanTest, NamesPastTheFirstThousandsOnlyKeepClearOfTheEdge) {
+TEST(FlaggedNamesTest, NamesPastTheFirstThousandsOnlyKeepClearOfTheEdge) {
   // Every name on one spot: of the first kMostFlaggedNamesApart the second goes left and the
   // rest stay right, over those before; past them each stands left only where the edge cuts
   // it, whatever lies under it (worked out in parts on every core). "P1" from 960 ends at 997,
@@ -73,7 +73,7 @@ TEST(ScriptPlanTest, NamesPastTheFirstThousandsOnlyKeepClearOfTheEdge) {
   EXPECT_FALSE(sides[sides.size() - 2]);
 }
 
-TEST(ScriptPlanTest, OnSvgFlaggedNamesStandOverBoxesOfTheirOwn) {
+TEST(FlaggedNamesTest, OnSvgFlaggedNamesStandOverBoxesOfTheirOwn) {
   PlotOptions options;  // offset 0.5, 0.5
   // gnuplot's own text boxes everywhere but on svg, which draws them as a filter.
   for (const TerminalKind terminal : {TerminalKind::png, TerminalKind::eps, TerminalKind::pdf, TerminalKind::svg}) {
