@@ -178,26 +178,53 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
   return place_labels(list, frame, options, order);
 }
 
-std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& frame, const PlotOptions& options,
-                               std::span<const std::size_t> order, std::size_t reserved,
-                               const std::vector<bool>& reserved_to_left) {
+namespace {
+
+// The box of a point's label on the picture: its text starts at the offset (left of the point
+// where left_of_point, at the offset mirrored) and is centred on its line; none where it cannot
+// be drawn. gnuplot cuts a name at the graph's border: one that would reach past it is marked so.
+LabelBox label_box(const ObjectPoint& point, std::string_view name, const PictureFrame& frame,
+                   const PlotOptions& options, bool left_of_point) {
   const PictureGeometry& geometry = frame.geometry;
-  const PlotRange x = frame.x;
-  const PlotRange y = frame.y;
-  const double offset_x = options.label_offset_x;
-  const double offset_y = options.label_offset_y;
-  std::vector<bool> placed(list.points.size(), false);
   const double char_width = geometry.character.width;
   const double char_height = geometry.character.height;
-  PlacedBoxes occupied(geometry.picture, geometry.character);
+  if (name.empty() || !can_draw_boxed_text_at(point.x, point.y)) return {};
+  const double at =
+      geometry.graph_left + (point.x - frame.x.low) * (geometry.graph_width / (frame.x.high - frame.x.low));
+  const double width = (label_width_in_characters(name) + 2 * kPaddingX) * char_width;
+  const double offset = (options.label_offset_x - kPaddingX) * char_width;
+  const double left = left_of_point ? at - offset - width : at + offset;
+  const double right = left + width;
+  const double middle = geometry.graph_bottom +
+                        (point.y - frame.y.low) * (geometry.graph_height / (frame.y.high - frame.y.low)) +
+                        options.label_offset_y * char_height;
+  if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(middle)) return {};
+  const bool inside = left >= geometry.graph_left && right <= geometry.graph_left + geometry.graph_width &&
+                      middle - kHalfHeight * char_height >= geometry.graph_bottom &&
+                      middle + kHalfHeight * char_height <= geometry.graph_bottom + geometry.graph_height;
+  return {{static_cast<float>(left), static_cast<float>(right), static_cast<float>(middle - kHalfHeight * char_height),
+           static_cast<float>(middle + kHalfHeight * char_height)},
+          inside ? LabelBox::inside_graph : LabelBox::past_graph};
+}
 
-  const double x_scale = geometry.graph_width / (x.high - x.low);
-  const double y_scale = geometry.graph_height / (y.high - y.low);
-  // Each point's box in cells, found on every core in parts of the points in file order (the
-  // names of a part found from an index of the names) and put at the point's rank, so that
-  // placing them in order on one core reads them one after another.
+// The points whose reserved names stand left of them, by point; empty where none does.
+std::vector<bool> reserved_left_of_point(std::size_t count, std::span<const std::size_t> order, std::size_t reserved,
+                                         const std::vector<bool>& reserved_to_left) {
+  std::vector<bool> to_left;
+  if (std::find(reserved_to_left.begin(), reserved_to_left.end(), true) == reserved_to_left.end()) return to_left;
+  to_left.assign(count, false);
+  for (std::size_t rank = 0; rank < std::min(reserved, reserved_to_left.size()); ++rank)
+    to_left[order[rank]] = reserved_to_left[rank];
+  return to_left;
+}
+
+// Each point's label box, found on every core in parts of the points in file order (the names
+// of a part found from an index of the names); with ranked, put at the point's rank, so that
+// placing them in order on one core reads them one after another.
+std::unique_ptr<LabelBox[]> label_boxes(const ObjectPointList& list, const PictureFrame& frame,
+                                        const PlotOptions& options, std::span<const std::size_t> order,
+                                        const std::vector<bool>& to_left, bool ranked) {
   const std::size_t count = list.points.size();
-  const bool ranked = count <= std::numeric_limits<std::uint32_t>::max() && order.size() == count;
   const std::unique_ptr<std::uint32_t[]> rank_of =
       ranked ? std::make_unique_for_overwrite<std::uint32_t[]>(count) : nullptr;
   if (ranked) {
@@ -205,47 +232,34 @@ std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& 
       for (std::size_t rank = begin; rank < end; ++rank) rank_of[order[rank]] = static_cast<std::uint32_t>(rank);
     });
   }
-  // The points whose reserved names stand left of them.
-  std::vector<bool> to_left;
-  if (std::find(reserved_to_left.begin(), reserved_to_left.end(), true) != reserved_to_left.end()) {
-    to_left.assign(count, false);
-    for (std::size_t rank = 0; rank < std::min(reserved, reserved_to_left.size()); ++rank)
-      to_left[order[rank]] = reserved_to_left[rank];
-  }
-  const std::unique_ptr<LabelBox[]> boxes = std::make_unique_for_overwrite<LabelBox[]>(count);
+  std::unique_ptr<LabelBox[]> boxes = std::make_unique_for_overwrite<LabelBox[]>(count);
   const PackedNames names(list.names);
   const NameIndex name_index(names);
   for_each_part(count, kPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
     PackedNames::Cursor cursor = names.cursor(name_index.offset_of(begin));
     for (std::size_t index = begin; index < end; ++index) {
       const std::string_view name = cursor.take();
-      LabelBox& box = boxes[ranked ? rank_of[index] : index];
-      box = LabelBox{};
-      const ObjectPoint& point = list.points[index];
-      if (name.empty() || !can_draw_boxed_text_at(point.x, point.y)) continue;
-      // The label's box on the picture: its text starts at the offset and is centred on its line.
-      const double at = geometry.graph_left + (point.x - x.low) * x_scale;
-      const double width = (label_width_in_characters(name) + 2 * kPaddingX) * char_width;
-      const bool left_of_point = !to_left.empty() && to_left[index];
-      const double left =
-          left_of_point ? at - (offset_x - kPaddingX) * char_width - width : at + (offset_x - kPaddingX) * char_width;
-      const double right = left + width;
-      const double middle = geometry.graph_bottom + (point.y - y.low) * y_scale + offset_y * char_height;
-      if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(middle)) continue;
-      // gnuplot cuts a name at the graph's border: one that would reach past it is placed only
-      // where it is reserved.
-      const bool inside = left >= geometry.graph_left && right <= geometry.graph_left + geometry.graph_width &&
-                          middle - kHalfHeight * char_height >= geometry.graph_bottom &&
-                          middle + kHalfHeight * char_height <= geometry.graph_bottom + geometry.graph_height;
-      box = {
-          {static_cast<float>(left), static_cast<float>(right), static_cast<float>(middle - kHalfHeight * char_height),
-           static_cast<float>(middle + kHalfHeight * char_height)},
-          inside ? LabelBox::inside_graph : LabelBox::past_graph};
+      boxes[ranked ? rank_of[index] : index] =
+          label_box(list.points[index], name, frame, options, !to_left.empty() && to_left[index]);
     }
   });
+  return boxes;
+}
+
+}  // namespace
+
+std::vector<bool> place_labels(const ObjectPointList& list, const PictureFrame& frame, const PlotOptions& options,
+                               std::span<const std::size_t> order, std::size_t reserved,
+                               const std::vector<bool>& reserved_to_left) {
+  const std::size_t count = list.points.size();
+  const bool ranked = count <= std::numeric_limits<std::uint32_t>::max() && order.size() == count;
+  const std::unique_ptr<LabelBox[]> boxes = label_boxes(
+      list, frame, options, order, reserved_left_of_point(count, order, reserved, reserved_to_left), ranked);
   const auto box_at = [&](std::size_t rank) -> const LabelBox& { return boxes[ranked ? rank : order[rank]]; };
+  PlacedBoxes occupied(frame.geometry.picture, frame.geometry.character);
+  std::vector<bool> placed(count, false);
   // A reserved box is taken wherever it can be drawn at all; any other only inside the graph and
-  // on free cells.
+  // where no box placed before meets it.
   const auto blocked = [&](const LabelBox& box, bool is_reserved) {
     if (box.drawn == LabelBox::none) return true;
     if (is_reserved) return false;
