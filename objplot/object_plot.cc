@@ -205,6 +205,57 @@ constexpr std::size_t kFlaggedAhead = 8;
 
 }  // namespace
 
+namespace {
+
+// The blocks of the flagged vectors and of their names (those right of their points, then those
+// left), each where the plan has it, with the boxes of the names before them on svg.
+void write_flagged_blocks(BatchWriter& writer, const ObjectScriptPlan& plan, const ObjectPointList& list,
+                          TerminalKind terminal) {
+  OutputBuffer& out = writer.output();
+  const std::span<const FlaggedPoint> flagged_points = plan.flagged;
+  const double scale = plan.scale.scale;
+  if (plan.flagged_vectors) {
+    writer.write(flagged_points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
+      for (std::size_t at = begin; at < end; ++at) {
+        if (at + kFlaggedAhead < end) {
+          const FlaggedPoint& ahead = flagged_points[at + kFlaggedAhead];
+          __builtin_prefetch(&list.points[ahead.point]);
+          if (ahead.correction != FlaggedPoint::kNoCorrection) __builtin_prefetch(&list.corrections[ahead.correction]);
+        }
+        const FlaggedPoint& flagged = flagged_points[at];
+        if (flagged.correction == FlaggedPoint::kNoCorrection) continue;
+        const ObjectPoint& point = list.points[flagged.point];
+        const CorrectionVector& v = list.corrections[flagged.correction];
+        write_fixed_9_3_fields(batch, {point.x, point.y, v.u * scale, v.v * scale}, '\n');
+      }
+    });
+    out << "e\n";
+  }
+  if (!plan.name_boxes.empty()) write_name_box_lines(out, plan.name_boxes);
+  const PackedNames names(list.names);
+  for (const bool to_left : {false, true}) {
+    if (!(to_left ? plan.flagged_names_to_left : plan.flagged_names)) continue;
+    writer.write(flagged_points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
+      for (std::size_t at = begin; at < end; ++at) {
+        if (at + kFlaggedAhead < end) {
+          const FlaggedPoint& ahead = flagged_points[at + kFlaggedAhead];
+          __builtin_prefetch(&list.points[ahead.point]);
+          __builtin_prefetch(names.text().data() + std::min(ahead.name_offset, names.text().size()));
+        }
+        const FlaggedPoint& flagged = flagged_points[at];
+        if (!flagged.named || flagged.to_left != to_left) continue;
+        const ObjectPoint& point = list.points[flagged.point];
+        write_fixed_9_3_fields(batch, {point.x, point.y}, ' ');
+        write_drawn_data_string(batch, names.name_at(flagged.name_offset), terminal);
+        batch << '\n';
+      }
+    });
+    out << "e\n";
+  }
+}
+
+}  // namespace
+
 void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, const ObjectPointList& list) {
   // Everything writing needs is obtained before the first byte: the batch writer's threads and
   // blocks, and an index to start a batch anywhere.
@@ -246,45 +297,7 @@ void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, con
     // The bar of the third component stands upright: no x extent.
     write_vector_block(writer, list, index, [scale](const CorrectionVector& v) { return std::pair{0.0, v.w * scale}; });
   }
-  const std::span<const FlaggedPoint> flagged_points = plan.flagged;
-  if (plan.flagged_vectors) {
-    writer.write(flagged_points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
-      for (std::size_t at = begin; at < end; ++at) {
-        if (at + kFlaggedAhead < end) {
-          const FlaggedPoint& ahead = flagged_points[at + kFlaggedAhead];
-          __builtin_prefetch(&list.points[ahead.point]);
-          if (ahead.correction != FlaggedPoint::kNoCorrection) __builtin_prefetch(&list.corrections[ahead.correction]);
-        }
-        const FlaggedPoint& flagged = flagged_points[at];
-        if (flagged.correction == FlaggedPoint::kNoCorrection) continue;
-        const ObjectPoint& point = list.points[flagged.point];
-        const CorrectionVector& v = list.corrections[flagged.correction];
-        write_fixed_9_3_fields(batch, {point.x, point.y, v.u * scale, v.v * scale}, '\n');
-      }
-    });
-    out << "e\n";
-  }
-  if (!plan.name_boxes.empty()) write_name_box_lines(out, plan.name_boxes);
-  for (const bool to_left : {false, true}) {
-    if (!(to_left ? plan.flagged_names_to_left : plan.flagged_names)) continue;
-    const PackedNames names(list.names);
-    writer.write(flagged_points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
-      for (std::size_t at = begin; at < end; ++at) {
-        if (at + kFlaggedAhead < end) {
-          const FlaggedPoint& ahead = flagged_points[at + kFlaggedAhead];
-          __builtin_prefetch(&list.points[ahead.point]);
-          __builtin_prefetch(names.text().data() + std::min(ahead.name_offset, names.text().size()));
-        }
-        const FlaggedPoint& flagged = flagged_points[at];
-        if (!flagged.named || flagged.to_left != to_left) continue;
-        const ObjectPoint& point = list.points[flagged.point];
-        write_fixed_9_3_fields(batch, {point.x, point.y}, ' ');
-        write_drawn_data_string(batch, names.name_at(flagged.name_offset), terminal);
-        batch << '\n';
-      }
-    });
-    out << "e\n";
-  }
+  write_flagged_blocks(writer, plan, list, terminal);
   if (plan.summary) write_summary(out, *plan.summary, terminal);
 }
 
