@@ -92,11 +92,10 @@ double image_rms(const ResidualFile& file, std::size_t block) {
 // points each on average.
 std::vector<double> image_rms_values(const ResidualFile& file) {
   std::vector<double> values(file.blocks.size());
-  const std::size_t blocks_per_part =
-      std::max<std::size_t>(1, file.blocks.size() * kPartSize / std::max<std::size_t>(1, file.points.size()));
-  for_each_part(values.size(), blocks_per_part, [&](std::size_t, std::size_t begin, std::size_t end) {
-    for (std::size_t block = begin; block < end; ++block) values[block] = image_rms(file, block);
-  });
+  for_each_part(values.size(), runs_per_part(file.blocks.size(), file.points.size()),
+                [&](std::size_t, std::size_t begin, std::size_t end) {
+                  for (std::size_t block = begin; block < end; ++block) values[block] = image_rms(file, block);
+                });
   return values;
 }
 

@@ -21,16 +21,15 @@ ResidualStatistics compute_residual_statistics(const ResidualFile& file) {
   // Each image's residuals summed in file order, the images on every core in parts of about
   // kPartSize points.
   std::vector<VectorStatistics> summed(file.blocks.size());
-  const std::size_t blocks_per_part =
-      std::max<std::size_t>(1, file.blocks.size() * kPartSize / std::max<std::size_t>(1, file.points.size()));
-  for_each_part(file.blocks.size(), blocks_per_part, [&](std::size_t, std::size_t begin, std::size_t end) {
-    for (std::size_t block = begin; block < end; ++block) {
-      const std::size_t first = file.blocks[block].first_point;
-      const std::size_t stop = block_end(file, block);
-      for (std::size_t point = first; point < stop; ++point)
-        summed[block].add(file.points[point].vx, file.points[point].vy, point - first);
-    }
-  });
+  for_each_part(file.blocks.size(), runs_per_part(file.blocks.size(), file.points.size()),
+                [&](std::size_t, std::size_t begin, std::size_t end) {
+                  for (std::size_t block = begin; block < end; ++block) {
+                    const std::size_t first = file.blocks[block].first_point;
+                    const std::size_t stop = block_end(file, block);
+                    for (std::size_t point = first; point < stop; ++point)
+                      summed[block].add(file.points[point].vx, file.points[point].vy, point - first);
+                  }
+                });
   // The longest's names: those kept of the longest alone, or found among the names of all.
   std::optional<PackedNames> names;
   std::optional<NameIndex> name_index;

@@ -261,17 +261,16 @@ FlaggedRuns few_longest_vectors_of_runs(std::span<const std::size_t> starts, std
   // about kPartSize vectors together (each run on one thread), then put one after another.
   std::vector<KeptVector> kept(runs * worst);
   std::vector<std::size_t> counts(runs, 0);
-  const std::size_t runs_per_part =
-      std::max<std::size_t>(1, runs * kPartSize / std::max<std::size_t>(1, starts.back() - starts.front()));
+  const std::size_t part_size = runs_per_part(runs, starts.back() - starts.front());
   const LengthFromComponents length_at{components_at};
-  for_each_part(runs, runs_per_part, [&](std::size_t, std::size_t begin, std::size_t end) {
+  for_each_part(runs, part_size, [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t run = begin; run < end; ++run)
       counts[run] = keep_longest(starts[run], starts[run + 1], worst, length_at, kept.data() + run * worst);
   });
   for (std::size_t run = 0; run < runs; ++run) flagged.starts[run + 1] = flagged.starts[run] + counts[run];
   flagged.vectors.longest_first.resize(flagged.starts[runs]);
   flagged.vectors.by_index.resize(flagged.starts[runs]);
-  for_each_part(runs, runs_per_part, [&](std::size_t, std::size_t begin, std::size_t end) {
+  for_each_part(runs, part_size, [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t run = begin; run < end; ++run) {
       const std::size_t first = flagged.starts[run];
       for (std::size_t place = 0; place < counts[run]; ++place) {

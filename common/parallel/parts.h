@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -17,6 +18,13 @@ inline constexpr std::size_t kPartSize = std::size_t{1} << 16;
 // every core where there are enough, of a few thousand items at least and kPartSize at most; a
 // hundred thousand items in parts of kPartSize would be taken by two threads.
 std::size_t balanced_part_size(std::size_t count);
+
+// The part size for a pass over `runs` runs of `items` items in all (the images of a file, each
+// with its points), each run handled whole on one thread: as many runs as hold about kPartSize
+// items on average, one at least.
+inline std::size_t runs_per_part(std::size_t runs, std::size_t items) {
+  return std::max<std::size_t>(1, runs * kPartSize / std::max<std::size_t>(1, items));
+}
 
 // How many parts of part_size (at least 1) [0, count) is cut into.
 inline std::size_t parts_of(std::size_t count, std::size_t part_size) {

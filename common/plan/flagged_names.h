@@ -72,8 +72,8 @@ struct FlaggedMark {
   bool to_left = false;   // its name stands left of it, clear of the graph's right edge
 };
 
-// Flagged marks a part of their naming holds: their records lie far apart in memory, each a
-// cache miss, which many cores wait out together.
+// How many flagged marks a part of a naming pass takes: their records lie far apart in memory,
+// so each look-up waits for memory, and many cores wait for theirs at once.
 inline constexpr std::size_t kNamingPartSize = 4096;
 
 // The marks whose names are drawn, as named_at(mark) gives them, in order: on every core, each
