@@ -772,7 +772,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   }
   place_flagged_names(plan, file, options, frames);
   plan_sources(plan, options);
-  for (PicturePlan& picture : plan.pictures) finish_picture(picture, inputs);
+  finish_pictures(plan.pictures, inputs);
   return plan;
 }
 

@@ -107,6 +107,9 @@ std::string plan_terminal_line(const ToolProfile& profile, const PlotOptions& op
 
 // The last step of every picture's plan: its terminal line and its ranges as drawn.
 void finish_picture(PicturePlan& picture, const ScriptInputs& inputs);
+// The same for each of many pictures, on every core; a picture with the canvas and the ranges
+// of the one before takes its lines.
+void finish_pictures(std::span<PicturePlan> pictures, const ScriptInputs& inputs);
 
 // The scale the vectors are drawn at.
 struct VectorScalePlan {
