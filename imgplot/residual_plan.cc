@@ -125,12 +125,6 @@ SummaryPlan plan_residual_summary(const ResidualFile& file, const PlotOptions& o
   return summary;
 }
 
-// Ranges with the same ends, to the bit.
-bool same_range(const PlotRange& a, const PlotRange& b) {
-  return std::bit_cast<std::uint64_t>(a.low) == std::bit_cast<std::uint64_t>(b.low) &&
-         std::bit_cast<std::uint64_t>(a.high) == std::bit_cast<std::uint64_t>(b.high);
-}
-
 // How many pictures the neighbour distances of -autoscale are taken in, at most.
 constexpr std::size_t kNeighbourPictures = 25;
 

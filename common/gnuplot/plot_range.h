@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 namespace plots {
 
 // One axis of the plot, written as "[low:high]".
@@ -7,6 +10,12 @@ struct PlotRange {
   double low;
   double high;
 };
+
+// Ranges with the same ends, to the bit.
+inline bool same_range(PlotRange a, PlotRange b) {
+  return std::bit_cast<std::uint64_t>(a.low) == std::bit_cast<std::uint64_t>(b.low) &&
+         std::bit_cast<std::uint64_t>(a.high) == std::bit_cast<std::uint64_t>(b.high);
+}
 
 // low to high widened by a tenth of its spread on each side: the margin a frame of the points
 // leaves around them.

@@ -182,35 +182,22 @@ void finish_picture(PicturePlan& picture, const ScriptInputs& inputs) {
 
 namespace {
 
-bool same_bits(double a, double b) {
-  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
-}
-
-bool same_frame(const PicturePlan& a, const PicturePlan& b) {
-  const bool same_canvas =
-      a.canvas.has_value() == b.canvas.has_value() &&
-      (!a.canvas || (same_bits(a.canvas->width, b.canvas->width) && same_bits(a.canvas->height, b.canvas->height)));
-  return same_canvas && same_bits(a.x_range.low, b.x_range.low) && same_bits(a.x_range.high, b.x_range.high) &&
-         same_bits(a.y_range.low, b.y_range.low) && same_bits(a.y_range.high, b.y_range.high);
-}
-
 // Pictures a part of the finishing pass holds.
 constexpr std::size_t kPicturesPerPart = 64;
 
 }  // namespace
 
 void finish_pictures(std::span<PicturePlan> pictures, const ScriptInputs& inputs) {
+  if (pictures.empty()) return;
+  pictures.front().terminal_line = plan_terminal_line(inputs.profile, inputs.options, pictures.front().canvas);
   for_each_part(pictures.size(), kPicturesPerPart, [&](std::size_t, std::size_t begin, std::size_t end) {
     for (std::size_t index = begin; index < end; ++index) {
       PicturePlan& picture = pictures[index];
-      if (index == begin || !same_frame(picture, pictures[index - 1])) {
-        finish_picture(picture, inputs);
-        continue;
-      }
-      const PicturePlan& before = pictures[index - 1];
-      picture.terminal_line = before.terminal_line;
-      picture.x_drawn = before.x_drawn;
-      picture.y_drawn = before.y_drawn;
+      const PicturePlan* before = index > begin ? &pictures[index - 1] : nullptr;
+      picture.x_drawn =
+          before && same_range(picture.x_range, before->x_range) ? before->x_drawn : range_as_drawn(picture.x_range);
+      picture.y_drawn =
+          before && same_range(picture.y_range, before->y_range) ? before->y_drawn : range_as_drawn(picture.y_range);
     }
   });
 }

@@ -52,7 +52,8 @@ struct PicturePlan {
   std::vector<std::string> style_lines;
   // The canvas where the plan fits it to the frame's shape; the options' size otherwise.
   std::optional<PictureSize> canvas;
-  // The line that sets the terminal, without its line end.
+  // The line that sets the terminal, without its line end: on the first picture of a script,
+  // whose header sets it for all.
   std::string terminal_line;
   // The axes' label lines where they are not the profile's (another unit); empty for those.
   std::string x_label_line;
@@ -107,8 +108,8 @@ std::string plan_terminal_line(const ToolProfile& profile, const PlotOptions& op
 
 // The last step of every picture's plan: its terminal line and its ranges as drawn.
 void finish_picture(PicturePlan& picture, const ScriptInputs& inputs);
-// The same for each of many pictures, on every core; a picture with the canvas and the ranges
-// of the one before takes its lines.
+// The same for the pictures of a script, on every core: the terminal line on the first alone,
+// the ranges as drawn on each (a picture with the ranges of the one before takes them).
 void finish_pictures(std::span<PicturePlan> pictures, const ScriptInputs& inputs);
 
 // The scale the vectors are drawn at.
