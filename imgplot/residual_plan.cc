@@ -1,10 +1,8 @@
 #include "residual_plan.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <numeric>
 #include <optional>
 #include <span>
 #include <utility>
@@ -127,9 +125,6 @@ SummaryPlan plan_residual_summary(const ResidualFile& file, const PlotOptions& o
 
 // How many pictures the neighbour distances of -autoscale are taken in, at most.
 constexpr std::size_t kNeighbourPictures = 25;
-
-// Pictures a part of a pass over the pictures holds (each one a few hundred points, say).
-constexpr std::size_t kPicturesPerPart = 64;
 
 // The flagged residuals whose names are drawn, at their points, with their vectors as drawn.
 std::vector<NamedPoint> named_residuals(const ResidualFile& file, std::span<const FlaggedResidual> flagged,

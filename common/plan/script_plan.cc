@@ -1,9 +1,7 @@
 #include "script_plan.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -179,13 +177,6 @@ void finish_picture(PicturePlan& picture, const ScriptInputs& inputs) {
   picture.x_drawn = range_as_drawn(picture.x_range);
   picture.y_drawn = range_as_drawn(picture.y_range);
 }
-
-namespace {
-
-// Pictures a part of the finishing pass holds.
-constexpr std::size_t kPicturesPerPart = 64;
-
-}  // namespace
 
 void finish_pictures(std::span<PicturePlan> pictures, const ScriptInputs& inputs) {
   if (pictures.empty()) return;

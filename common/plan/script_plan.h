@@ -106,6 +106,9 @@ PictureSize picture_size(const ToolProfile& profile, const PlotOptions& options)
 std::string plan_terminal_line(const ToolProfile& profile, const PlotOptions& options,
                                const std::optional<PictureSize>& canvas);
 
+// Pictures a part of a pass over a script's pictures holds (each of a few hundred points, say).
+inline constexpr std::size_t kPicturesPerPart = 64;
+
 // The last step of every picture's plan: its terminal line and its ranges as drawn.
 void finish_picture(PicturePlan& picture, const ScriptInputs& inputs);
 // The same for the pictures of a script, on every core: the terminal line on the first alone,

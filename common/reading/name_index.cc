@@ -1,7 +1,6 @@
 #include "name_index.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string_view>
 
 #include "common/parallel/parts.h"
