@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes realistic adjustment results for trying the converters, of any size.
 
-  make_examples.py opa N [--seed S] [--spread M] [--blunders K]
+  make_examples.py opa N [--seed S] [--spread M] [--blunders K] [--pattern 1]
                                       an OPA file of N object points on standard output
   make_examples.py res N [--seed S] [--per-image P] [--pattern K]
                                       a residual file of N image points on standard output
@@ -10,7 +10,9 @@ The same arguments always give the same file. The OPA points form a survey net i
 coordinates: about a tenth are control points (class 1), six tenths tie points (class 2) and
 the rest, three tenths, new points (class 3) with correction vectors of a few millimetres;
 --spread sets the side of the net in metres, --blunders plants that many corrections of about
-30 mm among the new points. The residual file holds
+30 mm among the new points, and --pattern plants a systematic error under the noise of 3 mm: a
+swirl about the net's centre, 2 mm at its edge, and a strip a tenth of the net wide shifted
+1.5 mm north. The residual file holds
 images of 36000 x 24000 micrometres with up to 200 points each (--per-image) and residuals of a
 few micrometres; --pattern plants a radial pattern in K images spread over the file (a lens
 distortion left in: residuals pointing outward, growing with the cube of the distance from the
@@ -23,7 +25,16 @@ import random
 import sys
 
 
-def write_opa(count, rng, out, spread=None, blunders=0):
+def planted_pattern(x, y):
+    """The systematic correction (u, v) in metres at (x, y), each from 0 to 1 across the net."""
+    dx, dy = x - 0.5, y - 0.5
+    u, v = -0.004 * dy, 0.004 * dx  # 2 mm at the middle of each edge
+    if 0.6 <= x < 0.7:
+        v += 0.0015
+    return u, v
+
+
+def write_opa(count, rng, out, spread=None, blunders=0, pattern=0):
     east0, north0 = 500000.0 + rng.uniform(-2e5, 2e5), 5400000.0 + rng.uniform(0, 3e5)
     if spread is None:
         spread = 40.0 * max(count, 4) ** 0.5  # metres, for a net of roughly even density
@@ -40,6 +51,9 @@ def write_opa(count, rng, out, spread=None, blunders=0):
         height = 250.0 + rng.uniform(0, 80)
         sx, sy, sz = (rng.uniform(0.001, 0.008) for _ in range(3))
         u, v, w = (rng.gauss(0, 0.003) for _ in range(3))
+        if pattern:
+            du, dv = planted_pattern((east - east0) / spread, (north - north0) / spread)
+            u, v = u + du, v + dv
         if i in planted:
             point_class, prefix = 3, "N"
             direction = random.Random(i).uniform(0, 6.283185307179586)
@@ -92,12 +106,13 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--per-image", type=int, default=200, help="points per image (res)")
     parser.add_argument("--spread", type=float, help="the side of the net in metres (opa)")
-    parser.add_argument("--pattern", type=int, default=0, help="images with a radial pattern planted (res)")
+    parser.add_argument("--pattern", type=int, default=0,
+                        help="images with a radial pattern planted (res); a swirl and a strip (opa)")
     parser.add_argument("--blunders", type=int, default=0, help="corrections of about 30 mm planted (opa)")
     options = parser.parse_args()
     rng = random.Random(options.seed)
     if options.kind == "opa":
-        write_opa(options.count, rng, sys.stdout, options.spread, options.blunders)
+        write_opa(options.count, rng, sys.stdout, options.spread, options.blunders, options.pattern)
     else:
         write_residuals(options.count, rng, sys.stdout, options.per_image, options.pattern)
 

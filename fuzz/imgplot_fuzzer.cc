@@ -8,13 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "common/analysis/cell_grid.h"
 #include "common/output/output_buffer.h"
 #include "common/plan/picture_names.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/script_check.h"
 #include "imgplot/profile.h"
 #include "imgplot/residual_file.h"
-#include "imgplot/residual_grid.h"
 #include "imgplot/residual_plot.h"
 #include "imgplot/residual_reader.h"
 #include "imgplot/residual_statistics.h"

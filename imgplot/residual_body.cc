@@ -10,6 +10,7 @@
 #include "common/analysis/vector_scale.h"
 #include "common/gnuplot/gnuplot_text.h"
 #include "common/plan/picture_key.h"
+#include "common/script/density_image.h"
 #include "common/script/script_header.h"
 #include "common/text/number_formatting.h"
 
@@ -105,8 +106,12 @@ ResidualScriptBody::ResidualScriptBody(const ScriptOutput& script, const Residua
       if (ends_sheet(index)) add(Kind::sheet_end, index, 1);
       continue;
     }
-    add(Kind::points, index, points + 1);
-    add(Kind::vectors, index, points + 1);
+    if (plan.density.empty()) {
+      add(Kind::points, index, points + 1);
+      add(Kind::vectors, index, points + 1);
+    } else {
+      add(Kind::density, index, plan.density[index].counts.shape.rows);
+    }
     if (!plan.grid[index].empty()) add(Kind::grid, index, plan.grid[index].size() + 1);
     const std::size_t flagged = plan.flagged[index].size();
     if (flagged > 0) {
@@ -143,6 +148,7 @@ void ResidualScriptBody::write(std::size_t begin, std::size_t end, OutputBuffer&
       case Kind::head:
         if (from == 0) write_head(index, out);
         break;
+      case Kind::density: write_density_rows(out, plan_.density[index], from, to); break;
       case Kind::points: write_points(index, from, to, out); break;
       case Kind::vectors: write_vectors(index, from, to, out); break;
       case Kind::grid: write_grid(index, from, to, out); break;
@@ -177,7 +183,9 @@ void ResidualScriptBody::write_head(std::size_t index, OutputBuffer& out) const 
   // Seen as views in place, so that writing a picture allocates nothing.
   const ResidualScriptPlan::SourceList& sources = plan_.sources[index];
   std::array<std::string_view, kMostResidualSources> views;
-  for (std::size_t at = 0; at < sources.count; ++at) views[at] = plan_.source_texts[sources.texts[at]];
+  for (std::size_t at = 0; at < sources.count; ++at)
+    views[at] = sources.texts[at] == ResidualScriptPlan::kOwnDensity ? std::string_view(plan_.density[index].source)
+                                                                     : plan_.source_texts[sources.texts[at]];
   write_plot_command(out, std::span(views.data(), sources.count), key, terminal);
 }
 

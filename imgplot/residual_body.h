@@ -14,11 +14,10 @@ namespace plots {
 // The body of an imgplot script, everything but its summary, as one sequence of items, so that
 // a writer's batches run across pictures: a picture of a few hundred points is formatted beside
 // the next ones, not alone. Each picture is up to eight parts in order: the lines before its
-// blocks, the block of its points, of its vectors, of its grid cells, of its flagged residuals,
-// of their names right and left of them, and the end of a sheet. A line of a block is an item
-// (and its end one more); the lines of the other parts are written whole by the range that
-// holds the part's first item, so any cut of the sequence into ranges, written in order, gives
-// the same bytes.
+// blocks, its density image (a row an item) or the block of its points and of its vectors, of its grid cells, of its
+// flagged residuals, of their names right and left of them, and the end of a sheet. A line of a block is an item (and
+// its end one more); the lines of the other parts are written whole by the range that holds the part's first item, so
+// any cut of the sequence into ranges, written in order, gives the same bytes.
 class ResidualScriptBody {
  public:
   // Obtains the parts, up to eight of 24 bytes a picture; writing allocates nothing.
@@ -30,7 +29,18 @@ class ResidualScriptBody {
   void write(std::size_t begin, std::size_t end, OutputBuffer& out) const;
 
  private:
-  enum class Kind : std::uint8_t { head, points, vectors, grid, flagged, name_boxes, names, names_to_left, sheet_end };
+  enum class Kind : std::uint8_t {
+    head,
+    density,
+    points,
+    vectors,
+    grid,
+    flagged,
+    name_boxes,
+    names,
+    names_to_left,
+    sheet_end
+  };
   struct Part {
     std::size_t first_item;
     std::size_t picture;

@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <string>
 
+#include "common/analysis/cell_grid.h"
 #include "common/analysis/flagged_vectors.h"
 #include "common/gnuplot/arrow_style.h"
 #include "common/output/output_buffer.h"
 #include "common/plan/script_plan.h"
 #include "common/text/number_formatting.h"
 #include "imgplot/profile.h"
-#include "imgplot/residual_grid.h"
 
 namespace plots {
 
@@ -19,34 +19,26 @@ std::vector<KeyEntry> residual_key_entries(const PlotOptions& options, const Ima
                                            bool flagged) {
   std::vector<KeyEntry> entries;
   const bool light = options.grid_columns > 0 && options.color == ColorMode::none;
-  entries.push_back(
-      {light ? "with points pt 5 lc rgb '" + std::string(kLightColor) + "'" : "with points pt 5 lt 1", "image point"});
-  std::string residual = "residual";
-  if (statistics != nullptr && statistics->points > 0)
-    residual += ", RMS " + micrometres_text(root_mean_square_length(statistics->vx, statistics->vy)) + " " +
-                std::string(unit_text(options.unit));
-  entries.push_back({options.color == ColorMode::length ? colored_vector_sample(kImgplotProfile)
-                     : light                            ? vectors_in(ArrowStyle::light)
-                                                        : vectors_in(ArrowStyle::vector),
-                     residual});
+  // A density image stands for the points and vectors: its shades come apart.
+  if (!options.density) {
+    entries.push_back({light ? "with points pt 5 lc rgb '" + std::string(kLightColor) + "'" : "with points pt 5 lt 1",
+                       "image point"});
+    std::string residual = "residual";
+    if (statistics != nullptr && statistics->points > 0)
+      residual += ", RMS " + micrometres_text(root_mean_square_length(statistics->vx, statistics->vy)) + " " +
+                  std::string(unit_text(options.unit));
+    entries.push_back({options.color == ColorMode::length ? colored_vector_sample(kImgplotProfile)
+                       : light                            ? vectors_in(ArrowStyle::light)
+                                                          : vectors_in(ArrowStyle::vector),
+                       residual});
+  }
   if (options.grid_columns > 0)
     entries.push_back({vectors_in(ArrowStyle::grid_mean),
-                       "mean residual of a cell of " + std::to_string(kFewestGridPoints) + " points or more"});
+                       options.density
+                           ? std::string("mean residual of a cell")
+                           : "mean residual of a cell of " + std::to_string(kFewestGridPoints) + " points or more"});
   if (flagged) entries.push_back({vectors_in(ArrowStyle::flagged), flagged_title(options, unit_text(options.unit))});
   return entries;
-}
-
-std::string grid_arrow_style_line(double cell_on_screen, bool sheet) {
-  // Heads in screen units like the other arrows': a third of a cell long, so that they stay
-  // within their cells however fine the grid, but no longer than a picture's own arrow heads;
-  // thinner lines on the small panels of a sheet.
-  const double head = std::isfinite(cell_on_screen) ? std::clamp(cell_on_screen / 3, 0.002, 0.012) : 0.012;
-  std::string line;
-  OutputBuffer out(line);
-  out << arrow_style_line(ArrowStyle::grid_mean, "head filled size screen ") << GeneralNumber{head, 3} << ", 20 lw "
-      << (sheet ? "1.5" : "3") << " lc rgb 'black'";
-  out.flush();
-  return line;
 }
 
 KeyEntry image_key_entry(std::uint32_t color, std::string_view image_name) {

@@ -18,9 +18,6 @@ std::vector<KeyEntry> residual_key_entries(const PlotOptions& options, const Ima
 
 // The grey the points and vectors under a grid's means are drawn in.
 inline constexpr std::string_view kLightColor = "#B0B0B0";
-// The style line of the grid's mean arrows, heavy, with a head, in black, for cells
-// cell_on_screen of the picture's width wide.
-std::string grid_arrow_style_line(double cell_on_screen, bool sheet);
 
 // The entry of an image drawn in a colour of its own (0xRRGGBB): a point of that colour, and
 // the image's name.

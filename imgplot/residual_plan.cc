@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/analysis/flagged_vectors.h"
+#include "common/analysis/point_density.h"
 #include "common/analysis/vector_lengths.h"
 #include "common/gnuplot/arrow_style.h"
 #include "common/gnuplot/gnuplot_text.h"
@@ -361,6 +362,8 @@ bool ends_sheet(std::size_t pictures, std::size_t index) {
 // What colours the points and vectors: the vectors' lengths, or the images (each its own
 // colour, or by number on the palette where there are more images than colours).
 ResidualScriptPlan::ColorColumn plan_color_column(const ResidualFile& file, const PlotOptions& options) {
+  // A density image draws no point or vector of its own to colour.
+  if (options.density) return ResidualScriptPlan::ColorColumn::none;
   const bool image_colors = options.color == ColorMode::image && !file.blocks.empty();
   if (options.color == ColorMode::length) return ResidualScriptPlan::ColorColumn::length;
   if (image_colors && file.blocks.size() > kMostImageColors) return ResidualScriptPlan::ColorColumn::image_number;
@@ -402,6 +405,10 @@ std::vector<std::vector<KeyEntry>> plan_key_entries(const ResidualFile& file, co
                                                            : &statistics->all;
       entries[index] =
           residual_key_entries(options, shown, layout.sheet ? flagged_anywhere : !plan.flagged[index].empty());
+      if (options.density) {
+        const std::vector<KeyEntry> room = density_key_room(file.points.size());
+        entries[index].insert(entries[index].begin(), room.begin(), room.end());
+      }
     }
     // Each image its entry, so that its colour tells which it is.
     if (plan.color_column == ResidualScriptPlan::ColorColumn::image_rgb) {
@@ -544,6 +551,16 @@ std::optional<ColorBox> plan_color_box(const ResidualFile& file, const PlotOptio
                           "residual length (" + std::string(unit_text(options.unit)) + ")");
 }
 
+// A walk over the residuals of a picture whose points start at `first` in the file.
+auto residual_samples(const ResidualFile& file, std::size_t first) {
+  return [&file, first](std::size_t begin, std::size_t end, auto add) {
+    for (std::size_t item = begin; item < end; ++item) {
+      const ResidualPoint& point = file.points[first + item];
+      add(item, GridSample{point.x, point.y, point.vx, point.vy});
+    }
+  };
+}
+
 // The grid's means, pooled over the images a picture shows, drawn at a scale of their own
 // that draws a typical long mean as long as a cell of the largest frame.
 void plan_grid(ResidualScriptPlan& plan, const ResidualFile& file, const PlotOptions& options,
@@ -554,14 +571,52 @@ void plan_grid(ResidualScriptPlan& plan, const ResidualFile& file, const PlotOpt
   std::vector<double> mean_lengths;
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     const PicturePlan& picture = plan.pictures[index];
-    plan.grid[index] = means.cells({file.points.data() + picture.first, picture.end - picture.first},
-                                   grid_shape(frames[index].x, frames[index].y, options.grid_columns));
+    plan.grid[index] =
+        means.cells(picture.end - picture.first, grid_shape(frames[index].x, frames[index].y, options.grid_columns),
+                    residual_samples(file, picture.first));
     for (const GridCell& cell : plan.grid[index]) mean_lengths.push_back(std::hypot(cell.vx, cell.vy));
   }
   const double cell = grid_shape(frames[largest].x, frames[largest].y, options.grid_columns).cell;
   plan.grid_scale.typical_length = typical_long_length(mean_lengths);
   plan.grid_scale.scale = vector_scale_for_room(plan.grid_scale.typical_length, kGridArrowRoom * cell);
   plan.grid_scale.chosen = true;
+}
+
+// Each picture's density image on its frame's pixels, in shades the pictures share; and the
+// shades' entries in the keys, in place of the room kept for them (their first entries). Many
+// pictures are counted on every core, each on one thread; one alone on every core.
+void plan_density(ResidualScriptPlan& plan, const ResidualFile& file, const PlotOptions& options,
+                  std::span<const PictureFrame> frames, std::vector<std::vector<KeyEntry>>& entries) {
+  if (!options.density) return;
+  plan.density.resize(plan.pictures.size());
+  const auto count = [&](PointDensity& density, std::size_t index) {
+    const PicturePlan& picture = plan.pictures[index];
+    DensityPlan& image = plan.density[index];
+    image.counts = density.counts(picture.end - picture.first,
+                                  density_shape(frames[index], options.terminal, picture.end - picture.first),
+                                  residual_samples(file, picture.first));
+    image.source = density_source(image.counts.shape);
+  };
+  if (plan.pictures.size() == 1) {
+    PointDensity density;
+    count(density, 0);
+  } else {
+    for_each_part(plan.pictures.size(), kPicturesPerPart, [&](std::size_t, std::size_t begin, std::size_t end) {
+      PointDensity density;
+      for (std::size_t index = begin; index < end; ++index) count(density, index);
+    });
+  }
+  std::uint32_t most = 0;
+  for (const DensityPlan& image : plan.density) most = std::max(most, image.counts.most);
+  const std::vector<DensityShade> shades = density_shades(most);
+  for (DensityPlan& image : plan.density) image.shades = shades;
+  const std::vector<KeyEntry> shade_entries = density_key_entries(shades, most);
+  for (std::vector<KeyEntry>& picture_entries : entries) {
+    if (picture_entries.size() < kMostDensityShades) continue;
+    picture_entries.erase(picture_entries.begin(),
+                          picture_entries.begin() + static_cast<std::ptrdiff_t>(kMostDensityShades));
+    picture_entries.insert(picture_entries.begin(), shade_entries.begin(), shade_entries.end());
+  }
 }
 
 // The keys, level with the highest graph of them all, the same on every picture, with their
@@ -619,7 +674,7 @@ std::vector<std::string> plan_style_lines(const ResidualScriptPlan& plan, const 
                        .image_colored_vectors = plan.color_column == ResidualScriptPlan::ColorColumn::image_rgb,
                        .reference_vector = any_reference});
   if (options.grid_columns == 0) return lines;
-  if (plan.color_column == ResidualScriptPlan::ColorColumn::none)
+  if (plan.color_column == ResidualScriptPlan::ColorColumn::none && !options.density)
     lines.push_back(arrow_style_line(ArrowStyle::light, "nohead lw 1 lc rgb '" + std::string(kLightColor) + "'"));
   // A cell's width as a share of the picture's: a panel's graph on a sheet.
   const PictureGeometry& geometry = frames[largest].geometry;
@@ -716,8 +771,12 @@ void plan_sources(ResidualScriptPlan& plan, const PlotOptions& options) {
         add(kNothingSource);
         continue;
       }
-      add(kPointsSource);
-      add(kVectorsSource);
+      if (plan.density.empty()) {
+        add(kPointsSource);
+        add(kVectorsSource);
+      } else {
+        add(ResidualScriptPlan::kOwnDensity);
+      }
       if (!plan.grid[index].empty()) add(kGridSource);
       if (plan.flagged[index].empty()) continue;
       add(kFlaggedSource);
@@ -752,6 +811,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   const std::optional<ColorBox> color_box = plan_color_box(file, options, plan, lengths);
   plan.scale = plan_scale(file, options, plan, frames, lengths);
   plan_grid(plan, file, options, frames, largest);
+  plan_density(plan, file, options, frames, entries);
   plan_keys(plan, options, entries, frames, panel, color_box);
   plan.pictures.front().style_lines = plan_style_lines(plan, inputs, frames, largest);
   if (options.summary) {

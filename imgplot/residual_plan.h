@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "common/analysis/cell_grid.h"
+#include "common/plan/density_plan.h"
 #include "common/plan/script_plan.h"
 #include "common/plan/summary_plot.h"
 #include "common/system/unset_allocator.h"
 #include "imgplot/flagged_residual.h"
-#include "imgplot/residual_grid.h"
 #include "imgplot/residual_reader.h"
 #include "imgplot/residual_sheet.h"
 #include "imgplot/residual_statistics.h"
@@ -57,6 +58,9 @@ struct ResidualScriptPlan {
   std::vector<FlaggedBlocks> flagged_blocks;
   // On svg, for each picture, the boxes its flagged names are drawn over, in their order.
   std::vector<std::vector<NameBox>> name_boxes;
+  // With -density: each picture's density image, drawn first, in place of its points and
+  // vectors; the pictures share their shades.
+  std::vector<DensityPlan> density;
   // With -grid: each picture's cells and the scale their means are drawn at.
   std::vector<std::vector<GridCell>> grid;
   VectorScalePlan grid_scale;
@@ -65,7 +69,8 @@ struct ResidualScriptPlan {
   // With -summary: the picture of the distributions, after the others.
   std::optional<SummaryPlan> summary;
   // The texts of the plot commands' sources, each made once (the same few serve every
-  // picture), and for each picture which of them its plot command has, in order.
+  // picture), and for each picture which of them its plot command has, in order; kOwnDensity
+  // stands for the picture's own density image's.
   std::vector<std::string> source_texts;
   // A picture without points plots nothing but its frame: gnuplot warns of an empty block of
   // data. Only a run of the first options alone keeps its empty blocks, which its fixed script
@@ -74,6 +79,7 @@ struct ResidualScriptPlan {
   bool plots_nothing(std::size_t picture) const {
     return frames_alone_where_empty && pictures[picture].first == pictures[picture].end;
   }
+  static constexpr std::uint8_t kOwnDensity = 255;
   struct SourceList {
     std::array<std::uint8_t, kMostResidualSources> texts{};
     std::size_t count = 0;

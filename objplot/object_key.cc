@@ -1,5 +1,6 @@
 #include "object_key.h"
 
+#include "common/analysis/cell_grid.h"
 #include "common/analysis/flagged_vectors.h"
 #include "common/gnuplot/arrow_style.h"
 #include "common/plan/script_plan.h"
@@ -9,9 +10,13 @@
 namespace plots {
 
 std::vector<KeyEntry> object_key_entries(const ObjectPointList& list, const PlotOptions& options,
-                                         const ObjectStatistics* statistics, bool flagged) {
+                                         const ObjectStatistics* statistics, bool flagged, bool control_symbols) {
   bool present[kClassStyles.size()] = {};
   for (const ObjectPoint& point : list.points) present[class_style_index(point.point_class)] = true;
+  if (options.density) {
+    present[2] = present[3] = false;
+    if (!control_symbols) present[0] = present[1] = false;
+  }
 
   std::vector<KeyEntry> entries;
   const bool colored = options.color != ColorMode::none;
@@ -19,7 +24,7 @@ std::vector<KeyEntry> object_key_entries(const ObjectPointList& list, const Plot
     if (present[style])
       entries.push_back({std::string(colored ? kClassStyles[style].colored_key_sample : kClassStyles[style].key_sample),
                          std::string(kClassStyles[style].key_title)});
-  if (!list.corrections.empty()) {
+  if (!list.corrections.empty() && !options.density) {
     std::string arrow = "correction (u, v)";
     std::string bar = "height correction w";
     if (statistics != nullptr) {
@@ -29,6 +34,8 @@ std::vector<KeyEntry> object_key_entries(const ObjectPointList& list, const Plot
     entries.push_back({colored ? colored_vector_sample(kObjplotProfile) : vectors_in(ArrowStyle::vector), arrow});
     entries.push_back({vectors_in(ArrowStyle::height_bar), bar});
   }
+  if (options.grid_columns > 0 && !list.corrections.empty())
+    entries.push_back({vectors_in(ArrowStyle::grid_mean), "mean correction of a cell"});
   if (flagged) entries.push_back({vectors_in(ArrowStyle::flagged), flagged_title(options, "mm")});
   return entries;
 }

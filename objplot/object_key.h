@@ -12,8 +12,11 @@ namespace plots {
 
 // The entries of the key of an objplot picture: one for each class present (in its colour with
 // -color), the correction arrow and the height bar when there are class-3 points (with their
-// RMS when the statistics are at hand), and the flagged points when there are any.
+// RMS when the statistics are at hand), the grid's means with -grid, and the flagged points
+// when there are any. Over a density image (whose shades' entries come apart) the classes
+// drawn are 1 and 2 where control_symbols has them drawn, and no vector but the grid's and the
+// flagged.
 std::vector<KeyEntry> object_key_entries(const ObjectPointList& list, const PlotOptions& options,
-                                         const ObjectStatistics* statistics, bool flagged);
+                                         const ObjectStatistics* statistics, bool flagged, bool control_symbols);
 
 }  // namespace plots

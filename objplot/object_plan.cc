@@ -8,8 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "common/analysis/cell_grid.h"
 #include "common/analysis/flagged_vectors.h"
+#include "common/analysis/point_density.h"
 #include "common/analysis/vector_lengths.h"
+#include "common/analysis/vector_scale.h"
 #include "common/gnuplot/arrow_style.h"
 #include "common/gnuplot/gnuplot_text.h"
 #include "common/parallel/kept_in_order.h"
@@ -331,8 +334,8 @@ PictureFrame plan_object_frame(PicturePlan& picture, const ObjectPointList& list
   const bool color_box = options.color != ColorMode::none && !list.corrections.empty();
   picture.panel = plan_side_panel(inputs, std::span(&entries, 1), color_box, picture.x_range, picture.y_range);
   PictureFrame frame = plan_frame(inputs, picture.x_range, picture.y_range, picture.panel);
-  if ((options.labels == LabelMode::label_lines || options.labels == LabelMode::all) && picture.panel.laid_out() &&
-      picture.panel.side == PanelSide::right) {
+  if (!options.density && (options.labels == LabelMode::label_lines || options.labels == LabelMode::all) &&
+      picture.panel.laid_out() && picture.panel.side == PanelSide::right) {
     picture.panel.clear = names_past_right_edge(list, frame, options);
     if (picture.panel.clear > 0) frame = plan_frame(inputs, picture.x_range, picture.y_range, picture.panel);
   }
@@ -341,9 +344,23 @@ PictureFrame plan_object_frame(PicturePlan& picture, const ObjectPointList& list
   return frame;
 }
 
+// Whether the control and tie points are drawn as symbols over a density image: where there
+// are some, and no more than kMostControlSymbols.
+bool control_symbols_drawn(const ObjectPointList& list) {
+  const std::size_t control = static_cast<std::size_t>(std::count_if(
+      list.points.begin(), list.points.end(), [](const ObjectPoint& p) { return is_control_class(p.point_class); }));
+  return control > 0 && control <= kMostControlSymbols;
+}
+
 // How the names and symbols are drawn: label lines, or blocks of -labels (only -labels all
 // draws the names of points without a symbol in a block of their own).
 void plan_labels(ObjectScriptPlan& plan, const ObjectPointList& list, const PlotOptions& options) {
+  plan.label_offset = label_offset_text(options);
+  if (options.density) {
+    plan.label_lines = false;
+    if (control_symbols_drawn(list)) plan.label_blocks = {{LabelColumns::type, LabelRows::control}};
+    return;
+  }
   plan.points_without_symbol =
       options.labels == LabelMode::all && std::any_of(list.points.begin(), list.points.end(),
                                                       [](const ObjectPoint& p) { return !has_symbol(p.point_class); });
@@ -359,7 +376,7 @@ void place_names(ObjectScriptPlan& plan, const ObjectPointList& list, const Pict
                  const PlotOptions& options, std::span<const double> lengths) {
   const std::vector<NamedPoint> named = named_flagged_points(list, plan.flagged, plan.scale.scale);
   plan.name_boxes = place_flagged_names(std::span(plan.flagged), named, frame, options);
-  if (options.labels != LabelMode::automatic) return;
+  if (options.labels != LabelMode::automatic || options.density) return;
   std::vector<std::size_t> flagged_points;
   std::vector<bool> flagged_to_left;
   for (const FlaggedPoint& flagged : plan.flagged) {
@@ -387,7 +404,10 @@ void plan_object_key(ObjectScriptPlan& plan, const ScriptInputs& inputs, std::ve
   if (inputs.options.legend) {
     PictureKey key;
     key.entries = std::move(entries);
-    plan_reference_vector(key, frame, plan.scale, picture.panel, graph_top(frame.geometry), "mm", 1000.0);
+    const bool grid = !plan.grid.empty();
+    plan_reference_vector(key, frame, grid ? plan.grid_scale : plan.scale, picture.panel, graph_top(frame.geometry),
+                          "mm", 1000.0);
+    if (grid) key.reference.style = ArrowStyle::grid_mean;
     picture.key = std::move(key);
   }
   if (picture.color_box)
@@ -396,6 +416,11 @@ void plan_object_key(ObjectScriptPlan& plan, const ScriptInputs& inputs, std::ve
       extra_style_lines(inputs.profile, {.flagged = !plan.flagged.empty(),
                                          .colored_vectors = plan.length_colors,
                                          .reference_vector = picture.key && picture.key->reference.drawn_length != 0});
+  if (!plan.grid.empty()) {
+    const PictureGeometry& geometry = frame.geometry;
+    picture.style_lines.push_back(grid_arrow_style_line(
+        geometry.graph_width / geometry.picture.width / static_cast<double>(inputs.options.grid_columns), false));
+  }
 }
 
 // The blocks of flagged vectors and names there are.
@@ -417,22 +442,78 @@ void plan_flagged_blocks(ObjectScriptPlan& plan, const ObjectPointList& list, co
 // one. Without corrections there are no vector blocks; the first options alone keep the
 // vector sources all the same.
 void plan_object_sources(ObjectScriptPlan& plan, const ObjectPointList& list, const PlotOptions& options) {
-  plan.sources = label_mode_sources(options.labels, options, plan.points_without_symbol);
-  if (options.labels == LabelMode::automatic &&
+  if (plan.density) {
+    plan.sources = {plan.density->source};
+    if (!plan.label_blocks.empty()) plan.sources.push_back(label_mode_sources(LabelMode::none, options).front());
+  } else {
+    plan.sources = label_mode_sources(options.labels, options, plan.points_without_symbol);
+  }
+  if (!plan.density && options.labels == LabelMode::automatic &&
       std::none_of(plan.placed.begin(), plan.placed.end(), [](bool placed) { return placed; })) {
     plan.label_blocks.pop_back();
     plan.sources.pop_back();
   }
-  plan.vector_blocks = !list.corrections.empty();
+  plan.vector_blocks = !list.corrections.empty() && !plan.density;
   if (plan.vector_blocks || options.first_options_only()) {
     plan.sources.push_back(plan.length_colors ? "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::length_colored)
                                               : "'-' " + vectors_in(ArrowStyle::vector));
     plan.sources.push_back("'-' " + vectors_in(ArrowStyle::height_bar));
   }
+  if (!plan.grid.empty()) plan.sources.push_back("'-' " + vectors_in(ArrowStyle::grid_mean));
   if (plan.flagged_vectors) plan.sources.push_back("'-' " + vectors_in(ArrowStyle::flagged));
   if (!plan.name_boxes.empty()) plan.sources.push_back(flagged_name_boxes_source());
   if (plan.flagged_names) plan.sources.push_back(flagged_names_source(options, false));
   if (plan.flagged_names_to_left) plan.sources.push_back(flagged_names_source(options, true));
+}
+
+// A walk over the class-3 points with their corrections (u, v), for a grid; a part starts at its
+// first correction.
+auto correction_samples(const ObjectPointList& list, std::span<const std::size_t> first_correction) {
+  return [&list, first_correction](std::size_t begin, std::size_t end, auto add) {
+    std::size_t correction = first_correction[begin / kPartSize];
+    for (std::size_t point = begin; point < end; ++point) {
+      const ObjectPoint& at = list.points[point];
+      if (at.point_class != kVectorClass) continue;
+      const CorrectionVector& c = list.corrections[correction++];
+      add(point, GridSample{at.x, at.y, c.u, c.v});
+    }
+  };
+}
+
+// The grid's mean corrections, drawn at a scale of their own that draws a typical long mean
+// as long as a cell.
+void plan_object_grid(ObjectScriptPlan& plan, const ObjectPointList& list, const PictureFrame& frame,
+                      const PlotOptions& options) {
+  if (options.grid_columns == 0 || list.corrections.empty()) return;
+  const GridShape shape = grid_shape(frame.x, frame.y, options.grid_columns);
+  const std::vector<std::size_t> first_correction = first_corrections(list);
+  plan.grid = GridMeans().cells(list.points.size(), shape, correction_samples(list, first_correction));
+  std::vector<double> mean_lengths;
+  mean_lengths.reserve(plan.grid.size());
+  for (const GridCell& cell : plan.grid) mean_lengths.push_back(std::hypot(cell.vx, cell.vy));
+  plan.grid_scale.typical_length = typical_long_length(mean_lengths);
+  plan.grid_scale.scale = vector_scale_for_room(plan.grid_scale.typical_length, kGridArrowRoom * shape.cell);
+  plan.grid_scale.chosen = true;
+}
+
+// The density image of every point, on the frame's pixels, and its shades' entries in place of
+// the room the key kept for them (the first entries).
+void plan_object_density(ObjectScriptPlan& plan, const ObjectPointList& list, const PictureFrame& frame,
+                         const PlotOptions& options, std::vector<KeyEntry>& entries) {
+  DensityPlan density;
+  density.counts = PointDensity().counts(list.points.size(), density_shape(frame, options.terminal, list.points.size()),
+                                         [&list](std::size_t begin, std::size_t end, auto add) {
+                                           for (std::size_t point = begin; point < end; ++point)
+                                             add(point, GridSample{list.points[point].x, list.points[point].y, 0, 0});
+                                         });
+  density.shades = density_shades(density.counts.most);
+  density.source = density_source(density.counts.shape);
+  if (options.legend) {
+    std::vector<KeyEntry> shades = density_key_entries(density.shades, density.counts.most);
+    entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(kMostDensityShades));
+    entries.insert(entries.begin(), shades.begin(), shades.end());
+  }
+  plan.density = std::move(density);
 }
 
 }  // namespace
@@ -449,17 +530,25 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
     lay_out_summary_axes(*plan.summary, picture_size(inputs.profile, options),
                          terminal_info(options.terminal).character);
   }
-  std::vector<KeyEntry> entries;
-  if (options.legend) entries = object_key_entries(list, options, statistics, !plan.flagged.empty());
-  const PictureFrame frame = plan_object_frame(plan.picture, list, inputs, entries);
   plan_labels(plan, list, options);
+  std::vector<KeyEntry> entries;
+  if (options.legend) {
+    entries = object_key_entries(list, options, statistics, !plan.flagged.empty(), !plan.label_blocks.empty());
+    if (options.density) {
+      const std::vector<KeyEntry> room = density_key_room(list.points.size());
+      entries.insert(entries.begin(), room.begin(), room.end());
+    }
+  }
+  const PictureFrame frame = plan_object_frame(plan.picture, list, inputs, entries);
+  if (options.density) plan_object_density(plan, list, frame, options, entries);
+  plan_object_grid(plan, list, frame, options);
   const auto position = [&](std::size_t point) { return PlanePoint{list.points[point].x, list.points[point].y}; };
   plan.scale =
       plan_vector_scale(options, lengths, larger_side(frame),
                         options.automatic_scale ? frame_neighbour_distance(list.points.size(), position, frame) : 0.0);
   place_names(plan, list, frame, options, lengths);
   plan.class_colors = options.color != ColorMode::none;
-  plan.length_colors = plan.class_colors && !list.corrections.empty();
+  plan.length_colors = plan.class_colors && !list.corrections.empty() && !options.density;
   plan_object_key(plan, inputs, std::move(entries), frame, lengths);
   plan_flagged_blocks(plan, list, options);
   plan_object_sources(plan, list, options);

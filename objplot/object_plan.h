@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/analysis/cell_grid.h"
+#include "common/plan/density_plan.h"
 #include "common/plan/script_plan.h"
 #include "common/plan/summary_plot.h"
 #include "objplot/flagged_point.h"
@@ -19,8 +21,13 @@ namespace plots {
 // with class colours the blocks with a type have the colour as a last column.
 enum class LabelColumns { name_and_type, type, name };
 // Which points a block holds: any point type draws at least a dot, so the points of a class
-// without a symbol stand in no block with a type.
-enum class LabelRows { with_symbol, without_symbol, placed };
+// without a symbol stand in no block with a type. Over a density image only the control and
+// tie points (classes 1 and 2) are drawn one by one.
+enum class LabelRows { with_symbol, without_symbol, placed, control };
+
+// The most control and tie points drawn as symbols over a density image: more show in the
+// density alone.
+inline constexpr std::size_t kMostControlSymbols = 10000;
 
 struct LabelBlockPlan {
   LabelColumns columns;
@@ -49,7 +56,12 @@ struct ObjectScriptPlan {
   std::vector<bool> name_drawn_boxed;
   bool points_without_symbol = false;  // -labels all: a block of the names of points without a symbol
   bool vector_blocks = false;          // the blocks of the (u, v) vectors and of the w bars
-  std::vector<std::string> sources;    // the plot command's, in order
+  // With -density: the points as an image, drawn first, in place of their symbols and vectors.
+  std::optional<DensityPlan> density;
+  // With -grid: the cells' mean corrections (u, v) of the class-3 points and their own scale.
+  std::vector<GridCell> grid;
+  VectorScalePlan grid_scale;
+  std::vector<std::string> sources;  // the plot command's, in order
   // With -summary: the picture of the corrections' distributions, after the plot.
   std::optional<SummaryPlan> summary;
 };

@@ -17,6 +17,7 @@
 #include "common/plan/summary_plot.h"
 #include "common/reading/name_index.h"
 #include "common/reading/packed_names.h"
+#include "common/script/density_image.h"
 #include "common/script/script_header.h"
 #include "common/text/number_formatting.h"
 #include "objplot/point_classes.h"
@@ -181,7 +182,9 @@ void write_label_block(BatchWriter& writer, const IndexedList& indexed, LabelBlo
       const ObjectPoint& point = list.points[point_index];
       const std::string_view name = names.take();
       const bool wanted = rows == LabelRows::placed ? placed[point_index]
-                                                    : has_symbol(point.point_class) == (rows == LabelRows::with_symbol);
+                          : rows == LabelRows::control
+                              ? is_control_class(point.point_class)
+                              : has_symbol(point.point_class) == (rows == LabelRows::with_symbol);
       if (!wanted) continue;
       // A name, a type or both follow.
       write_fixed_9_3_fields(batch, {point.x, point.y}, ' ');
@@ -197,6 +200,13 @@ void write_label_block(BatchWriter& writer, const IndexedList& indexed, LabelBlo
     }
   });
   writer.output() << "e\n";
+}
+
+// The grid's mean corrections, drawn at the grid's scale.
+void write_grid_block(OutputBuffer& out, std::span<const GridCell> cells, double grid_scale) {
+  for (const GridCell& cell : cells)
+    write_fixed_9_3_fields(out, {cell.x, cell.y, cell.vx * grid_scale, cell.vy * grid_scale}, '\n');
+  out << "e\n";
 }
 
 // Flagged points stand longest first, their points, vectors and names all over memory: those a
@@ -267,6 +277,7 @@ void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, con
 
   write_script_header(script, plan.picture);
   if (plan.scale.chosen) write_vector_scale_comment(out, plan.scale.scale);
+  if (plan.grid_scale.chosen) out << "# grid vector scale: " << shortest_general_text(plan.grid_scale.scale) << '\n';
   if (plan.label_lines) {
     writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
       write_labels(batch, list, {begin, end, place_of(list, index, begin).name_offset}, plan, terminal);
@@ -285,6 +296,7 @@ void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, con
     });
     out << "e\n";
   }
+  if (plan.density) write_density_image(out, *plan.density);
   for (const LabelBlockPlan& block : plan.label_blocks)
     write_label_block(writer, {list, index, terminal, plan.class_colors}, block, plan);
   const double scale = plan.scale.scale;
@@ -297,6 +309,7 @@ void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, con
     // The bar of the third component stands upright: no x extent.
     write_vector_block(writer, list, index, [scale](const CorrectionVector& v) { return std::pair{0.0, v.w * scale}; });
   }
+  if (!plan.grid.empty()) write_grid_block(out, plan.grid, plan.grid_scale.scale);
   write_flagged_blocks(writer, plan, list, terminal);
   if (plan.summary) write_summary(out, *plan.summary, terminal);
 }

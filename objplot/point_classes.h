@@ -35,6 +35,11 @@ inline std::size_t class_style_index(std::int32_t point_class) {
   return point_class >= 1 && point_class <= 3 ? static_cast<std::size_t>(point_class - 1) : 3;
 }
 
+// Control and tie points (classes 1 and 2): usually few, each worth its symbol.
+inline bool is_control_class(std::int32_t point_class) {
+  return point_class == 1 || point_class == 2;
+}
+
 inline const ClassStyle& class_style(std::int32_t point_class) {
   return kClassStyles[class_style_index(point_class)];
 }

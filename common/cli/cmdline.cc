@@ -100,7 +100,23 @@ struct ParseState {
   PlotOptions options;
   bool have_input = false;
   std::string_view size_texts[2];
+  // -overview, and the options given that override what it stands for.
+  bool overview = false;
+  bool grid_given = false;
+  bool worst_given = false;
+  bool scale_given = false;
 };
+
+// What -overview stands for, where the line gives nothing of its own in its place.
+void apply_overview(ParseState& state) {
+  if (!state.overview) return;
+  PlotOptions& options = state.options;
+  options.density = true;
+  options.legend = true;
+  if (!state.grid_given) options.grid_columns = kOverviewGridColumns;
+  if (!state.worst_given) options.worst = kOverviewWorst;
+  if (!state.scale_given) options.automatic_scale = true;
+}
 
 using OptionValues = std::span<const std::string_view>;
 
@@ -176,9 +192,13 @@ constexpr OptionRow kOptions[] = {
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
        state.options.vector_scale = walk.real_value(values[0]);
        state.options.automatic_scale = false;  // the later of the two wins
+       state.scale_given = true;
      }},
     {"-autoscale", 0, kBoth,
-     [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.automatic_scale = true; }},
+     [](ArgumentWalk&, ParseState& state, OptionValues) {
+       state.options.automatic_scale = true;
+       state.scale_given = true;
+     }},
     {"-legend", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.legend = true; }},
     {"-stats", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.statistics = true; }},
     {"-term", 1, kBoth,
@@ -214,6 +234,7 @@ constexpr OptionRow kOptions[] = {
        const double count = walk.positive_value(values[0]);
        if (count < 1 || count != std::floor(count)) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
        state.options.worst = static_cast<std::size_t>(std::min(count, kMostFlagged));
+       state.worst_given = true;
      }},
     {"-threshold", 1, kBoth,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
@@ -237,13 +258,17 @@ constexpr OptionRow kOptions[] = {
        return (programs & kImgplotOptions) != 0 ? std::vector<std::string_view>{"length", "image"}
                                                 : std::vector<std::string_view>{"length"};
      }},
-    {"-grid", 1, kImgplotOptions,
+    {"-grid", 1, kBoth,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
        const double columns = walk.positive_value(values[0]);
        if (columns < 1 || columns > kMostGridColumns || columns != std::floor(columns))
          fail_with(walk.profile, messages::kIllegalArgument, values[0]);
        state.options.grid_columns = static_cast<std::size_t>(columns);
+       state.grid_given = true;
      }},
+    {"-density", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.density = true; }},
+    {"-overview", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.overview = true; }},
+    {"-quiet", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.quiet = true; }},
     {"-frame", 1, kImgplotOptions,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
        const std::optional<FrameMode> mode = value_named(kFrameModes, values[0]);
@@ -338,6 +363,7 @@ PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProf
     option->apply(walk, state, OptionValues(values, static_cast<std::size_t>(option->values)));
   }
 
+  apply_overview(state);
   const PlotOptions& options = state.options;
   if (!state.have_input) fail_with(profile, messages::kMissingArgument, profile.input_placeholder);
   // A line break in the name would split the output line of the script in two.

@@ -57,12 +57,14 @@ struct PlotOptions {
   std::optional<PlotWindow> window;  // -window, or -around once its point is found
   std::string_view around_name;      // -around: the point whose surroundings are shown
   double around_radius = 0;
-  std::size_t grid_columns = 0;  // imgplot -grid: the mean residuals of cells, this many columns; 0 for none
+  std::size_t grid_columns = 0;  // -grid: the mean vectors of cells, this many columns; 0 for none
   FrameMode frame = FrameMode::last;
   bool frame_given = false;  // -frame: the canvas takes the frame's shape
   bool sheet = false;        // imgplot -sheet: every image as a panel of one picture
   bool summary = false;      // a second picture of the vectors' distributions
   CoordinateUnit unit = CoordinateUnit::um;
+  bool density = false;         // the points as a density image, not one by one
+  bool quiet = false;           // no hints on a terminal
   std::string_view input_name;  // points into the argument vector
 
   bool flags_vectors() const { return worst > 0 || threshold > 0; }
@@ -73,7 +75,7 @@ struct PlotOptions {
            !statistics && !size && output_name.empty() && !per_image && labels == LabelMode::label_lines &&
            worst == 0 && threshold == 0 && color == ColorMode::none && !window && around_name.empty() &&
            grid_columns == 0 && frame == FrameMode::last && !frame_given && !sheet && !summary &&
-           unit == CoordinateUnit::um;
+           unit == CoordinateUnit::um && !density;
   }
   // Points are flagged: by their vectors, or -around's.
   bool flags_points() const { return flags_vectors() || !around_name.empty(); }
@@ -86,6 +88,11 @@ inline constexpr float kLargestPointSize = 100;
 // from the terminal's smallest side up to these.
 inline constexpr double kLargestPixels = 16384;
 inline constexpr double kLargestInches = 200;
+
+// What -overview stands for, each a default that the option of its own, given anywhere on the
+// line, overrides: -density -grid 40 -worst 20 -legend -autoscale.
+inline constexpr std::size_t kOverviewGridColumns = 40;
+inline constexpr std::size_t kOverviewWorst = 20;
 
 // Returns the options when the run is to go on; in every other case it writes the usage text,
 // the version line or a diagnostic and ends the process. The returned input name is never

@@ -142,6 +142,51 @@ TEST(CmdlineTest, TakesTheValuesOfTheOptionsThatShowSystematicErrors) {
   EXPECT_EQ(parse({"-frame", "all", "a"}).frame, FrameMode::all);
 }
 
+// -overview stands for -density -grid 40 -worst 20 -legend -autoscale, each a default that the
+// option of its own overrides wherever it stands on the line.
+TEST(CmdlineTest, OverviewIsADefaultThatEveryOptionOfItsOwnOverrides) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> arguments;
+    std::size_t grid_columns;
+    std::size_t worst;
+    bool automatic_scale;
+    double vector_scale;
+  };
+  const Case cases[] = {
+      {"alone", {"-overview", "a"}, 40, 20, true, 20},
+      {"worst after", {"-overview", "-worst", "50", "a"}, 40, 50, true, 20},
+      {"worst before", {"-worst", "50", "-overview", "a"}, 40, 50, true, 20},
+      {"grid before", {"-grid", "7", "-overview", "a"}, 7, 20, true, 20},
+      {"vscale before", {"-vscale", "500", "-overview", "a"}, 40, 20, false, 500},
+      {"vscale after", {"-overview", "-vscale", "500", "a"}, 40, 20, false, 500},
+      {"vscale then autoscale", {"-vscale", "500", "-autoscale", "-overview", "a"}, 40, 20, true, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlotOptions options = parse(c.arguments);
+    EXPECT_TRUE(options.density);
+    EXPECT_TRUE(options.legend);
+    EXPECT_EQ(options.grid_columns, c.grid_columns);
+    EXPECT_EQ(options.worst, c.worst);
+    EXPECT_EQ(options.automatic_scale, c.automatic_scale);
+    EXPECT_EQ(options.vector_scale, c.vector_scale);
+    EXPECT_FALSE(options.first_options_only());
+  }
+  // -threshold flags besides the 20 longest; -density alone implies nothing else.
+  const PlotOptions threshold = parse({"-threshold", "5", "-overview", "a"});
+  EXPECT_EQ(threshold.worst, 20U);
+  EXPECT_EQ(threshold.threshold, 5);
+  const PlotOptions density = parse({"-density", "a"});
+  EXPECT_TRUE(density.density);
+  EXPECT_EQ(density.grid_columns, 0U);
+  EXPECT_EQ(density.worst, 0U);
+  EXPECT_FALSE(density.legend);
+  // -quiet changes no byte of the script: the first options' contract still holds with it.
+  EXPECT_TRUE(parse({"-quiet", "a"}).quiet);
+  EXPECT_TRUE(parse({"-quiet", "-vscale", "5", "a"}).first_options_only());
+}
+
 // What the shell completion offers is what the parser takes: every word listed is accepted,
 // and an option of words takes no word but those.
 TEST(CmdlineTest, TheListedWordsAreTheWordsTaken) {
@@ -190,7 +235,8 @@ TEST(CmdlineTest, ListsEachProgramsOwnOptions) {
   EXPECT_FALSE(has(objplot_options, "-perimage"));
   EXPECT_TRUE(has(imgplot_options, "-perimage"));
   EXPECT_FALSE(has(imgplot_options, "-labels"));
-  for (const std::string_view shared : {"-term", "-output", "-window", "-help"}) {
+  for (const std::string_view shared :
+       {"-term", "-output", "-window", "-help", "-grid", "-density", "-overview", "-quiet"}) {
     EXPECT_TRUE(has(objplot_options, shared)) << shared;
     EXPECT_TRUE(has(imgplot_options, shared)) << shared;
   }

@@ -32,4 +32,8 @@ inline std::string arrow_style_line(ArrowStyle style, std::string_view definitio
   return "set style arrow " + std::to_string(static_cast<unsigned>(style)) + " " + std::string(definition);
 }
 
+// The style line of a grid's mean arrows, heavy, with a head, in black, for cells
+// cell_on_screen of the picture's width wide; thinner on the small panels of a sheet.
+std::string grid_arrow_style_line(double cell_on_screen, bool sheet);
+
 }  // namespace plots

@@ -1,4 +1,4 @@
-#include "imgplot/residual_grid.h"
+#include "common/analysis/cell_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,14 @@
 namespace plots {
 namespace {
 
-TEST(ResidualGridTest, CellsAreSquareAcrossTheFrameAndFewRowsForATallOne) {
+// A walk over samples kept in a list, each item one.
+auto walk_of(const std::vector<GridSample>& samples) {
+  return [&samples](std::size_t begin, std::size_t end, auto add) {
+    for (std::size_t item = begin; item < end; ++item) add(item, samples[item]);
+  };
+}
+
+TEST(CellGridTest, CellsAreSquareAcrossTheFrameAndFewRowsForATallOne) {
   struct Case {
     const char* name;
     PlotRange x, y;
@@ -34,16 +41,16 @@ TEST(ResidualGridTest, CellsAreSquareAcrossTheFrameAndFewRowsForATallOne) {
   }
 }
 
-TEST(ResidualGridTest, MeansOfCellsOfThreePointsOrMoreAndNothingElse) {
+TEST(CellGridTest, MeansOfCellsOfThreePointsOrMoreAndNothingElse) {
   const GridShape shape = grid_shape({0, 20}, {0, 10}, 2);  // two cells of 10
-  const std::vector<ResidualPoint> points = {
+  const std::vector<GridSample> points = {
       {1, 1, 1, 0},   {2, 2, 2, 0},   {3, 3, 3, 3},         // left cell: mean (2, 1)
       {11, 1, 5, 5},  {12, 2, 5, 5},                        // right cell: two points only
       {25, 5, 9, 9},  {-1, 5, 9, 9},  {5, 11, 9, 9},        // outside the frame
       {4, 4, NAN, 0}, {NAN, 4, 1, 1}, {4, 4, INFINITY, 0},  // no number: left out
   };
   GridMeans means;
-  const std::vector<GridCell> cells = means.cells(points, shape);
+  const std::vector<GridCell> cells = means.cells(points.size(), shape, walk_of(points));
   ASSERT_EQ(cells.size(), 1U);
   EXPECT_EQ(cells[0].x, 5);
   EXPECT_EQ(cells[0].y, 5);
@@ -52,19 +59,19 @@ TEST(ResidualGridTest, MeansOfCellsOfThreePointsOrMoreAndNothingElse) {
   EXPECT_EQ(cells[0].points, 3U);
 
   // The room is used again with nothing left over from before: the right cell alone now.
-  const std::vector<ResidualPoint> right = {{11, 1, 1, 1}, {12, 2, 1, 1}, {13, 3, 1, -2}};
-  const std::vector<GridCell> again = means.cells(right, shape);
+  const std::vector<GridSample> right = {{11, 1, 1, 1}, {12, 2, 1, 1}, {13, 3, 1, -2}};
+  const std::vector<GridCell> again = means.cells(right.size(), shape, walk_of(right));
   ASSERT_EQ(again.size(), 1U);
   EXPECT_EQ(again[0].x, 15);
   EXPECT_EQ(again[0].vy, 0);
-  EXPECT_EQ(means.cells(points, shape)[0].vx, 2);
+  EXPECT_EQ(means.cells(points.size(), shape, walk_of(points))[0].vx, 2);
 
   // Sums that overflow give no mean.
-  const std::vector<ResidualPoint> huge = {{1, 1, 1e308, 0}, {2, 2, 1e308, 0}, {3, 3, 1e308, 0}};
-  EXPECT_TRUE(means.cells(huge, shape).empty());
+  const std::vector<GridSample> huge = {{1, 1, 1e308, 0}, {2, 2, 1e308, 0}, {3, 3, 1e308, 0}};
+  EXPECT_TRUE(means.cells(huge.size(), shape, walk_of(huge)).empty());
 }
 
-TEST(ResidualGridTest, TheLastRowIsCutShortAtTheFrameAndItsMeanDrawnInside) {
+TEST(CellGridTest, TheLastRowIsCutShortAtTheFrameAndItsMeanDrawnInside) {
   // A 36 x 24 mm frame: 5 columns of 7.2 mm give 4 rows, the top one 2.4 mm high; 2 columns
   // of 18 mm give 2 rows, the top one 6 mm high.
   const struct {
@@ -77,10 +84,10 @@ TEST(ResidualGridTest, TheLastRowIsCutShortAtTheFrameAndItsMeanDrawnInside) {
     const GridShape shape = grid_shape({-18000, 18000}, {-12000, 12000}, c.columns);
     EXPECT_EQ(shape.top, 12000);
     // Three points in the top right corner, the top edge too, and one above the frame.
-    const std::vector<ResidualPoint> points = {
+    const std::vector<GridSample> points = {
         {17000, 11000, 1, 2}, {17500, 11900, 1, 2}, {17900, 12000, 1, 2}, {17900, 12001, 50, 50}};
     GridMeans means;
-    const std::vector<GridCell> cells = means.cells(points, shape);
+    const std::vector<GridCell> cells = means.cells(points.size(), shape, walk_of(points));
     ASSERT_EQ(cells.size(), 1U);
     EXPECT_EQ(cells[0].x, c.right_column_centre);
     EXPECT_EQ(cells[0].y, c.top_row_centre);
@@ -89,12 +96,12 @@ TEST(ResidualGridTest, TheLastRowIsCutShortAtTheFrameAndItsMeanDrawnInside) {
   }
 }
 
-TEST(ResidualGridTest, ManyPointsAreMeanedInTheirOrderToTheBit) {
+TEST(CellGridTest, ManyPointsAreMeanedInTheirOrderToTheBit) {
   // More points than one part of a pass holds, whose cells are found on every core: each
   // cell's sums must still be those of the points added in their order, to the bit, with the
   // points outside and those that are no number left out.
   const GridShape shape = grid_shape({0, 100}, {0, 60}, 20);
-  std::vector<ResidualPoint> points;
+  std::vector<GridSample> points;
   for (std::size_t i = 0; i < 3 * kPartSize + 11; ++i) {
     const double t = static_cast<double>(i);
     const double x = std::fmod(t * 0.61803398875, 104) - 2;  // some outside the frame
@@ -107,7 +114,7 @@ TEST(ResidualGridTest, ManyPointsAreMeanedInTheirOrderToTheBit) {
     std::size_t points = 0;
   };
   std::vector<Sum> sums(shape.columns * shape.rows);
-  for (const ResidualPoint& p : points) {
+  for (const GridSample& p : points) {
     const double column = std::floor((p.x - shape.left) / shape.cell);
     const double row = std::floor((p.y - shape.bottom) / shape.cell);
     if (!(column >= 0 && column < static_cast<double>(shape.columns) && row >= 0 &&
@@ -120,7 +127,7 @@ TEST(ResidualGridTest, ManyPointsAreMeanedInTheirOrderToTheBit) {
     ++sum.points;
   }
   GridMeans means;
-  const std::vector<GridCell> cells = means.cells(points, shape);
+  const std::vector<GridCell> cells = means.cells(points.size(), shape, walk_of(points));
   std::size_t next = 0;
   for (const Sum& sum : sums) {
     if (sum.points < kFewestGridPoints) continue;

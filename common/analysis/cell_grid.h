@@ -1,0 +1,134 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "common/gnuplot/plot_range.h"
+#include "common/parallel/parts.h"
+#include "common/system/unset_allocator.h"
+
+namespace plots {
+
+// A frame cut into square cells, and what is added up in each: the mean vector of the points
+// of a cell (-grid), or how many points a cell holds (-density, a cell a pixel). A pattern the
+// vectors share (a lens distortion left in, a swirl in a net) shows as mean arrows that agree
+// from cell to cell; noise as short ones in every direction.
+
+// The shape of a grid over a frame (its ranges as drawn, finite and of some width): square
+// cells from the bottom left, the last column and the last row cut short at the frame's edge
+// where it does not hold a whole cell.
+struct GridShape {
+  double left = 0;
+  double bottom = 0;
+  double right = 0;
+  double top = 0;
+  double cell = 0;  // a cell's side
+  std::size_t columns = 0;
+  std::size_t rows = 0;
+};
+
+// The most rows of cells of -grid: a frame far higher than wide takes larger cells, so that
+// the grid stays small.
+inline constexpr std::size_t kMostGridRows = 1000;
+
+// `columns` across, and at most most_rows rows: larger cells where the frame is too high for them.
+GridShape grid_shape(PlotRange x, PlotRange y, std::size_t columns, std::size_t most_rows = kMostGridRows);
+
+// A point as it adds to a grid: its position and its vector.
+struct GridSample {
+  double x = 0;
+  double y = 0;
+  double vx = 0;
+  double vy = 0;
+};
+
+// The cell a position lies in, numbered row by row from the bottom left; kNoCell outside the
+// frame (whose edges belong to it) or for a coordinate that is no number.
+inline constexpr std::uint32_t kNoCell = UINT32_MAX;
+inline std::uint32_t cell_of(const GridShape& shape, double x, double y) {
+  const double column = std::floor((x - shape.left) / shape.cell);
+  const double row = std::floor((y - shape.bottom) / shape.cell);
+  if (!(x <= shape.right && y <= shape.top)) return kNoCell;
+  if (!(column >= 0 && column < static_cast<double>(shape.columns) && row >= 0 &&
+        row < static_cast<double>(shape.rows)))
+    return kNoCell;
+  return static_cast<std::uint32_t>(static_cast<std::size_t>(row) * shape.columns + static_cast<std::size_t>(column));
+}
+
+// The samples of items [begin, end), begin a multiple of kPartSize: a walk that calls
+// add(item, sample) for each item that has one, in order. Many items are walked twice, once in
+// parts on every core to find their cells, then once in order to add them up.
+// Finds, for `items` walked in parts on every core, each one's cell (kNoCell where `cell`
+// gives it), then calls add(item, sample, cell) for each in order: what is added up in a cell
+// comes in the order of its items, to the bit, as one pass would add it.
+template <typename Walk, typename CellOf, typename Add>
+void add_to_cells(std::size_t items, std::size_t cells, Walk& walk, CellOf cell, Add add) {
+  if (items > kPartSize && cells < kNoCell) {
+    std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>> cell_at(items);
+    for_each_part(items, kPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+      walk(begin, end, [&](std::size_t item, const GridSample& sample) { cell_at[item] = cell(sample); });
+    });
+    walk(0, items, [&](std::size_t item, const GridSample& sample) { add(sample, cell_at[item]); });
+  } else {
+    walk(0, items, [&](std::size_t, const GridSample& sample) { add(sample, cell(sample)); });
+  }
+}
+
+// A cell of a grid that holds enough points to mean anything: its centre and the mean of its
+// points' vectors.
+struct GridCell {
+  double x = 0;
+  double y = 0;
+  double vx = 0;
+  double vy = 0;
+  std::size_t points = 0;
+};
+
+// How long a typical long mean (the 95th percentile) is drawn, in cells: as long as one, as
+// -autoscale draws a typical long vector as long as neighbouring points lie apart. Means far
+// longer than typical stand out the more for it.
+inline constexpr double kGridArrowRoom = 1.0;
+
+// The fewest points a cell's mean is drawn for.
+inline constexpr std::size_t kFewestGridPoints = 3;
+
+// Works out the cells of grids, one after another, reusing its room.
+class GridMeans {
+ public:
+  // The cells of `shape` with at least kFewestGridPoints of the samples walked inside the
+  // frame (vectors that are no finite number left out), row by row from the bottom left; a
+  // cell's centre is that of its part inside the frame.
+  template <typename Walk>
+  std::vector<GridCell> cells(std::size_t items, const GridShape& shape, Walk walk) {
+    if (shape.columns == 0) return {};
+    sums_.resize(std::max(sums_.size(), shape.columns * shape.rows));
+    const auto cell = [&](const GridSample& sample) {
+      if (!std::isfinite(sample.vx) || !std::isfinite(sample.vy)) return kNoCell;
+      return cell_of(shape, sample.x, sample.y);
+    };
+    add_to_cells(items, shape.columns * shape.rows, walk, cell, [&](const GridSample& sample, std::uint32_t at) {
+      if (at == kNoCell) return;
+      Sum& sum = sums_[at];
+      if (sum.points == 0) touched_.push_back(at);
+      sum.vx += sample.vx;
+      sum.vy += sample.vy;
+      ++sum.points;
+    });
+    return means(shape);
+  }
+
+ private:
+  std::vector<GridCell> means(const GridShape& shape);
+  struct Sum {
+    double vx = 0;
+    double vy = 0;
+    std::size_t points = 0;
+  };
+  std::vector<Sum> sums_;
+  std::vector<std::size_t> touched_;
+};
+
+}  // namespace plots
