@@ -69,6 +69,11 @@ int main(int argc, char** argv) {
   write_residual_script(script, plan, file);
   finish_output_or_fail(profile, out);
   write_to_standard_error(table);
+  // Every point of a picture is drawn with its vector, but over a density image.
+  std::size_t marks = 0;
+  if (plan.density.empty())
+    for (const PicturePlan& picture : plan.pictures) marks += 2 * (picture.end - picture.first);
+  hint_where_slow(profile, options, {.marks = marks});
   end_finished_run();
   return 0;
 }

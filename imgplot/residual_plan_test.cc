@@ -325,5 +325,37 @@ TEST(ResidualPlanTest, AFileOfNoBlockHasOnePictureEvenWithPerImage) {
   EXPECT_EQ(plan.pictures[0].name, "e_res.png");
 }
 
+// A density image stands for each picture's points and vectors: its own source, shades the
+// pictures share, and the shades first in the key.
+TEST(ResidualPlanTest, EachPictureHasItsDensityImageInSharedShades) {
+  TokenReader input(
+      "a 200 100 p1 10 10 1 1 p2 10 10 2 0 p3 10 10 0 1 stop-dep "
+      "b 200 100 q1 0 0 0 3 stop-dep");
+  const ResidualFile file = std::move(read_residuals(input, 0, {}).file);
+  PlotOptions options;
+  options.density = true;
+  options.per_image = true;
+  options.legend = true;
+  options.color = ColorMode::length;  // nothing of its own to colour
+  const ResidualScriptPlan planned = plan_residual_script(file, {kImgplotProfile, options, "r_res"});
+  ASSERT_EQ(planned.density.size(), 2U);
+  EXPECT_EQ(planned.color_column, ResidualScriptPlan::ColorColumn::none);
+  for (std::size_t picture = 0; picture < 2; ++picture) {
+    SCOPED_TRACE(picture);
+    const DensityPlan& density = planned.density[picture];
+    EXPECT_EQ(density.counts.most, picture == 0 ? 3U : 1U);
+    EXPECT_EQ(density.shades.size(), 2U);  // of the densest cell of all, 3 points
+    const ResidualScriptPlan::SourceList& sources = planned.sources[picture];
+    ASSERT_EQ(sources.count, 1U);
+    EXPECT_EQ(sources.texts[0], ResidualScriptPlan::kOwnDensity);
+    ASSERT_TRUE(planned.pictures[picture].key.has_value());
+    const std::vector<KeyEntry>& entries = planned.pictures[picture].key->entries;
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0].title, "1 point per cell");
+    EXPECT_EQ(entries[1].title, "2-3");
+    EXPECT_FALSE(planned.pictures[picture].color_box.has_value());
+  }
+}
+
 }  // namespace
 }  // namespace plots

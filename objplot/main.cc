@@ -75,6 +75,11 @@ int main(int argc, char** argv) {
   write_object_script(script, plan, list);
   finish_output_or_fail(profile, out);
   write_to_standard_error(table);
+  // Every point is drawn with its symbol and every correction as two vectors, but over a
+  // density image.
+  const std::size_t marks =
+      plan.density ? 0 : list.points.size() + (plan.vector_blocks ? 2 * list.corrections.size() : 0);
+  hint_where_slow(profile, options, {.label_lines = plan.label_lines ? list.points.size() : 0, .marks = marks});
   end_finished_run();
   return 0;
 }

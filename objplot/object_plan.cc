@@ -397,8 +397,8 @@ ColorBox plan_length_color_box(const ObjectScriptPlan& plan, std::span<const dou
 }
 
 // The key with its reference vector, the colour box below it, and the styles of the marks.
-void plan_object_key(ObjectScriptPlan& plan, const ScriptInputs& inputs, std::vector<KeyEntry> entries,
-                     const PictureFrame& frame, std::span<const double> lengths) {
+void plan_object_key(ObjectScriptPlan& plan, const ObjectPointList& list, const ScriptInputs& inputs,
+                     std::vector<KeyEntry> entries, const PictureFrame& frame, std::span<const double> lengths) {
   PicturePlan& picture = plan.picture;
   if (plan.length_colors) picture.color_box = plan_length_color_box(plan, lengths);
   if (inputs.options.legend) {
@@ -416,7 +416,8 @@ void plan_object_key(ObjectScriptPlan& plan, const ScriptInputs& inputs, std::ve
       extra_style_lines(inputs.profile, {.flagged = !plan.flagged.empty(),
                                          .colored_vectors = plan.length_colors,
                                          .reference_vector = picture.key && picture.key->reference.drawn_length != 0});
-  if (!plan.grid.empty()) {
+  // As the key's entry of the grid's means, which may name arrows of no cell.
+  if (inputs.options.grid_columns > 0 && !list.corrections.empty()) {
     const PictureGeometry& geometry = frame.geometry;
     picture.style_lines.push_back(grid_arrow_style_line(
         geometry.graph_width / geometry.picture.width / static_cast<double>(inputs.options.grid_columns), false));
@@ -549,7 +550,7 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   place_names(plan, list, frame, options, lengths);
   plan.class_colors = options.color != ColorMode::none;
   plan.length_colors = plan.class_colors && !list.corrections.empty() && !options.density;
-  plan_object_key(plan, inputs, std::move(entries), frame, lengths);
+  plan_object_key(plan, list, inputs, std::move(entries), frame, lengths);
   plan_flagged_blocks(plan, list, options);
   plan_object_sources(plan, list, options);
   finish_picture(plan.picture, inputs);

@@ -253,5 +253,69 @@ TEST(ObjectPlanTest, ColourByLengthRunsTheBoxToThe99thPercentile) {
   EXPECT_DOUBLE_EQ(around.picture.color_box->high, 1.99);  // the 198th of the 199 others
 }
 
+// A density image stands for the points: no label line, no vector block, the control and tie
+// points drawn over it where there are at most kMostControlSymbols of them, and the grid's
+// means of the class-3 points alone at their own scale.
+TEST(ObjectPlanTest, ADensityImageStandsForThePointsAndTheGridForTheirCorrections) {
+  const struct {
+    std::size_t control_points;
+    bool symbols;
+  } cases[] = {{2, true}, {kMostControlSymbols, true}, {kMostControlSymbols + 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control_points);
+    ObjectPointList list;
+    for (std::size_t i = 0; i < c.control_points; ++i)
+      append_record(
+          list, std::to_string(i),
+          ObjectPoint{static_cast<double>(i % 100), static_cast<double>(i / 100), 1 + static_cast<std::int32_t>(i % 2)},
+          {});
+    // Class-3 points in one corner, each corrected 1 mm east, and one of another class.
+    for (int i = 0; i < 30; ++i)
+      append_record(list, std::to_string(100000 + i), ObjectPoint{i % 5 * 0.1, i / 5 * 0.1, 3},
+                    CorrectionVector{0.001, 0, 0});
+    append_record(list, "X", ObjectPoint{50, 50, 7}, {});
+    PlotOptions options;
+    options.density = true;
+    options.grid_columns = 10;
+    options.legend = true;
+    const ObjectScriptPlan planned = plan(list, options);
+    EXPECT_FALSE(planned.label_lines);
+    EXPECT_FALSE(planned.vector_blocks);
+    ASSERT_TRUE(planned.density.has_value());
+    std::size_t counted = 0;
+    for (const DensityCell& cell : planned.density->counts.cells) counted += cell.points;
+    EXPECT_EQ(counted, list.points.size());
+    EXPECT_EQ(planned.sources.front(), planned.density->source);
+    ASSERT_EQ(planned.label_blocks.size(), c.symbols ? 1U : 0U);
+    if (c.symbols) {
+      EXPECT_EQ(planned.label_blocks[0].rows, LabelRows::control);
+      EXPECT_EQ(planned.sources[1], "'-' using 1:2:3 with points pt variable lc black");
+    }
+    EXPECT_EQ(planned.sources.back(), "'-' with vectors arrowstyle 8");
+    // The class-3 corner's cells hold its 30 points, each cell's mean 1 mm east; the others
+    // (of control points alone) none. The scale is the grid's own.
+    ASSERT_FALSE(planned.grid.empty());
+    std::size_t in_cells = 0;
+    for (const GridCell& cell : planned.grid) {
+      in_cells += cell.points;
+      EXPECT_DOUBLE_EQ(cell.vx, 0.001);
+    }
+    EXPECT_EQ(in_cells, 30U);
+    EXPECT_TRUE(planned.grid_scale.chosen);
+    EXPECT_GT(planned.grid_scale.scale, 0);
+    // The key: the shades first, the control classes where drawn, the grid's mean; the
+    // reference vector is the grid's.
+    ASSERT_TRUE(planned.picture.key.has_value());
+    const std::vector<KeyEntry>& entries = planned.picture.key->entries;
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front().title.substr(0, 1), "1");
+    EXPECT_EQ(entries.back().title, "mean correction of a cell");
+    const bool class_1 =
+        std::any_of(entries.begin(), entries.end(), [](const KeyEntry& e) { return e.title == "class 1"; });
+    EXPECT_EQ(class_1, c.symbols);
+    EXPECT_EQ(planned.picture.key->reference.style, ArrowStyle::grid_mean);
+  }
+}
+
 }  // namespace
 }  // namespace plots

@@ -87,6 +87,23 @@ void write_to_standard_error(std::string_view text) {
   write_fully(STDERR_FILENO, text.data(), text.size());
 }
 
+std::string slow_drawing_hint(const ToolProfile& profile, DrawingLoad load) {
+  std::string hint;
+  if (load.label_lines > kMostQuickLabelLines) {
+    hint.append(profile.program_name).append(": hint: ").append(std::to_string(load.label_lines));
+    hint.append(" names as labels take gnuplot many minutes; -labels auto or -overview draws this net in seconds\n");
+  } else if (load.marks > kMostQuickMarks) {
+    hint.append(profile.program_name).append(": hint: ").append(std::to_string(load.marks));
+    hint.append(" symbols and vectors take gnuplot long to draw; -overview draws them in seconds\n");
+  }
+  return hint;
+}
+
+void hint_where_slow(const ToolProfile& profile, const PlotOptions& options, DrawingLoad load) {
+  if (options.quiet || isatty(STDERR_FILENO) == 0) return;
+  write_to_standard_error(slow_drawing_hint(profile, load));
+}
+
 void fail_usage(const ToolProfile& profile, int status) {
   std::string text;
   text.append("Usage: ").append(profile.program_name).append(profile.usage_tail);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/cli/cmdline.h"
 #include "common/cli/tool_profile.h"
 #include "common/output/output_buffer.h"
 #include "common/text/read_outcome.h"
@@ -77,6 +78,22 @@ void note_reading_done();
 // with strict, that line is the diagnostic and the run ends with status 1.
 void report_read_outcome(const ToolProfile& profile, const ReadOutcome& outcome, std::string_view input_name,
                          bool strict);
+
+// A run that gnuplot would draw for long: more names than kMostQuickLabelLines as label lines,
+// or more symbols and vectors than kMostQuickMarks.
+inline constexpr std::size_t kMostQuickLabelLines = 20000;
+inline constexpr std::size_t kMostQuickMarks = 500000;
+struct DrawingLoad {
+  std::size_t label_lines = 0;
+  std::size_t marks = 0;  // symbols and vectors, one by one
+};
+
+// The hint for such a run ("objplot: hint: ..." and a line feed); empty for a quick one.
+std::string slow_drawing_hint(const ToolProfile& profile, DrawingLoad load);
+
+// Writes the hint for a run whose script is written, where one applies, without -quiet, and
+// only where standard error is a terminal: scripts and pipes get exactly what they always got.
+void hint_where_slow(const ToolProfile& profile, const PlotOptions& options, DrawingLoad load);
 
 // Writes out the rest of the script, closes standard output and checks that all went through.
 void finish_output_or_fail(const ToolProfile& profile, OutputBuffer& out);
