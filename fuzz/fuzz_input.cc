@@ -60,6 +60,7 @@ ConversionInput split_conversion_input(const std::uint8_t* data, std::size_t siz
   static constexpr CoordinateUnit kUnits[] = {CoordinateUnit::um, CoordinateUnit::px, CoordinateUnit::mm,
                                               CoordinateUnit::um};
   input.options.unit = kUnits[systematic >> 6];
+  input.options.density = systematic >> 6 == 3;
   const std::size_t name_length = std::min<std::size_t>(data[3], size - 5);
   input.input_name.assign(reinterpret_cast<const char*>(data) + 5, name_length);
   for (char& c : input.input_name)

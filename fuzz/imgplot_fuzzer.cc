@@ -56,6 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write_residual_script(writer, plan, file);
     summary_drawn = plan.summary && (!plan.summary->histograms.empty() || !plan.summary->bars.empty());
     pictures = plan.sheet ? plan.sheet->names.size() : plan.pictures.size();
+    for (std::size_t index = 0; index < plan.density.size(); ++index)
+      fuzzing::check_density(plan.density[index].counts, plan.pictures[index].end - plan.pictures[index].first);
     for (const std::vector<GridCell>& cells : plan.grid)
       for (const GridCell& cell : cells)
         if (cell.points < kFewestGridPoints || !std::isfinite(cell.vx) || !std::isfinite(cell.vy))
@@ -72,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The options the line-by-line check does not follow: the shape of the script alone, and
   // the pictures it names.
   if (options.grid_columns > 0 || options.sheet || options.color == ColorMode::image || options.frame_given ||
-      options.unit != CoordinateUnit::um) {
+      options.unit != CoordinateUnit::um || options.density) {
     std::size_t outputs = 0;
     if (const std::string error = fuzzing::check_script_structure(script, outputs); !error.empty())
       fuzzing::report_finding(error);

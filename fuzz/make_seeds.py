@@ -44,8 +44,10 @@ for kind, reader, program in (("opa", "opa_reader", "objplot"), ("res", "residua
                                                32 << (number % 3) | 128 | number % 13, b"flag.opa")):
             save(program, bytes([choice, extras, picture, len(name), 0]) + name + data)
         # The options that show systematic errors: the grid, the sheet, the summary, colours
-        # by image, each frame and unit.
-        for systematic in (1 | 4, 2 | 8, 2 | 1 | (number % 4) << 4, 8 | 4 | (number % 4) << 6, 2 | 4 | 32):
+        # by image, each frame and unit, and the density image (the last unit's bits) with the
+        # grid, a sheet or a frame.
+        for systematic in (1 | 4, 2 | 8, 2 | 1 | (number % 4) << 4, 8 | 4 | (number % 4) << 6, 2 | 4 | 32,
+                           3 << 6 | 1, 3 << 6 | 2 | (number % 4) << 4):
             save(program, bytes([number % 2, 16 | (number % 5), 32 | number % 13, 7, systematic]) + b"sys.res" + data)
 
 # One long block in chunks large enough that its records are read from a guessed start.

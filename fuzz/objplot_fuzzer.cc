@@ -24,7 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   input.options.input_name = input.input_name;
   // imgplot's
   input.options.per_image = false;
-  input.options.grid_columns = 0;
   input.options.sheet = false;
   input.options.frame_given = false;
   input.options.unit = CoordinateUnit::um;
@@ -53,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ObjectScriptPlan plan =
         plan_object_script(list, {kObjplotProfile, input.options, base_name}, statistics ? &*statistics : nullptr);
     flagged_table = flagged_points_table(plan.flagged, list);
+    if (plan.density) fuzzing::check_density(plan.density->counts, list.points.size());
     if (flagged_table.empty() != plan.flagged.empty()) fuzzing::report_finding("flagged points not in their table");
     ScriptOutput writer{out, kObjplotProfile, input.options};
     write_object_script(writer, plan, list);
@@ -60,21 +60,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!out.flush()) fuzzing::report_finding("writing to memory failed");
   }
   const std::string picture = picture_name(input.options, base_name);
-  // The summary follows the plot, from the line that sets everything back.
-  const std::size_t summary = script.find("\nreset\n");
+  // The summary follows the plot, from the line that sets everything back (right after the
+  // bytes of a density image where the plot ends in one).
+  const std::size_t summary = script.find("reset\nset output '");
   if ((summary != std::string::npos) != summary_drawn) fuzzing::report_finding("a summary where none was planned");
   if (summary_drawn) {
     std::size_t outputs = 0;
     if (const std::string error =
-            fuzzing::check_script_structure(std::string_view(script).substr(summary + 1), outputs);
+            fuzzing::check_script_structure(std::string_view(script).substr(summary), outputs);
         !error.empty())
       fuzzing::report_finding("in the summary: " + error);
     if (outputs != 1) fuzzing::report_finding("a summary of no picture or more than one");
-    script.resize(summary + 1);
+    script.resize(summary);
   }
-  if (const std::string error = fuzzing::check_object_script(script, kObjplotProfile, input.options, picture, list);
-      !error.empty())
+  // The options the line-by-line check does not follow: the shape of the script alone.
+  if (input.options.grid_columns > 0 || input.options.density) {
+    std::size_t outputs = 0;
+    if (const std::string error = fuzzing::check_script_structure(script, outputs); !error.empty())
+      fuzzing::report_finding(error);
+    if (outputs != 1) fuzzing::report_finding("a picture not named once");
+  } else if (const std::string error =
+                 fuzzing::check_object_script(script, kObjplotProfile, input.options, picture, list);
+             !error.empty()) {
     fuzzing::report_finding(error);
+  }
   if (statistics) {
     const std::string table = object_statistics_table(*statistics, input.input_name);
     if (!table.ends_with("\n") || table.find("\nall ") == std::string::npos)

@@ -1,5 +1,7 @@
 #include "script_check.h"
 
+#include <charconv>
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -98,15 +100,47 @@ struct LineReader {
 };
 
 // Splits the script into lines; every line must end with a line feed.
+// The bytes of the binary image a plot source reads ("'-' binary array=(W,H) ..."): three a
+// cell; 0 for any other source.
+std::size_t binary_image_bytes(std::string_view source) {
+  constexpr std::string_view kStart = "'-' binary array=(";
+  const std::size_t start = source.find(kStart);
+  if (start == std::string_view::npos) return 0;
+  std::size_t columns = 0;
+  std::size_t rows = 0;
+  const char* at = source.data() + start + kStart.size();
+  const char* end = source.data() + source.size();
+  const auto columns_read = std::from_chars(at, end, columns);
+  if (columns_read.ec != std::errc{} || columns_read.ptr == end || *columns_read.ptr != ',') return 0;
+  if (std::from_chars(columns_read.ptr + 1, end, rows).ec != std::errc{}) return 0;
+  return 3 * columns * rows;
+}
+
+// The script's lines; the binary images the plot commands read, which follow them, are left
+// out (the bytes of each must be there, whatever they are).
 bool split_lines(std::string_view script, std::vector<std::string_view>& lines, std::string& error) {
+  bool in_plot = false;
+  std::size_t image_bytes = 0;  // of the plot command being read
   while (!script.empty()) {
     const std::size_t end = script.find('\n');
     if (end == std::string_view::npos) {
       error = "the last line has no line end";
       return false;
     }
-    lines.push_back(script.substr(0, end));
+    const std::string_view line = script.substr(0, end);
+    lines.push_back(line);
     script.remove_prefix(end + 1);
+    if (line.starts_with("plot ")) in_plot = true;
+    if (!in_plot) continue;
+    image_bytes += binary_image_bytes(line);
+    if (line.ends_with(", \\")) continue;
+    in_plot = false;
+    if (image_bytes > script.size()) {
+      error = "a binary image cut short";
+      return false;
+    }
+    script.remove_prefix(image_bytes);
+    image_bytes = 0;
   }
   return true;
 }
@@ -826,11 +860,14 @@ bool quotes_pair_up(std::string_view line) {
 bool check_any_data_line(ScriptCursor& cursor) {
   LineReader line = cursor.line();
   std::size_t numbers = 0;
+  bool named = false;  // one string at most: a name, which a point type and a colour may follow
   while (line.ok && !line.rest.empty()) {
     while (line.rest.starts_with(' ')) line.rest.remove_prefix(1);
     if (line.rest.starts_with('"')) {
+      if (named) return cursor.fail("a data line of two names");
       data_string(line);
-      break;
+      named = true;
+      continue;
     }
     const std::string_view token = line.rest.substr(0, line.rest.find(' '));
     if (token != "inf" && token != "-inf") {
@@ -845,6 +882,19 @@ bool check_any_data_line(ScriptCursor& cursor) {
 }
 
 }  // namespace
+
+void check_density(const DensityCounts& counts, std::size_t points) {
+  const std::size_t cells = counts.shape.columns * counts.shape.rows;
+  std::size_t counted = 0;
+  for (std::size_t at = 0; at < counts.cells.size(); ++at) {
+    const DensityCell& cell = counts.cells[at];
+    if (cell.at >= cells || cell.points == 0 || (at > 0 && cell.at <= counts.cells[at - 1].at) ||
+        cell.points > counts.most)
+      report_finding("a density cell out of order, outside the grid or of no point");
+    counted += cell.points;
+  }
+  if (counted > points) report_finding("a density image of more points than its picture");
+}
 
 std::string check_script_structure(std::string_view script, std::size_t& outputs) {
   ScriptCursor cursor;
@@ -863,7 +913,9 @@ std::string check_script_structure(std::string_view script, std::size_t& outputs
         if (!quotes_pair_up(source)) return cursor.fail("a quoted text left open"), cursor.error;
         more = source.ends_with(", \\");
         if (source.starts_with("plot ")) source.remove_prefix(5);
-        if (source.starts_with("'-' ")) {
+        if (source.starts_with("'-' binary ")) {
+          // its bytes follow the command, left out of the lines
+        } else if (source.starts_with("'-' ")) {
           ++blocks;
         } else if (!source.starts_with("keyentry ") && !source.starts_with("NaN")) {
           return cursor.fail("a source of an odd kind"), cursor.error;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/cli/cmdline.h"
+#include "common/analysis/point_density.h"
 #include "common/cli/tool_profile.h"
 #include "imgplot/residual_reader.h"
 #include "objplot/opa_reader.h"
@@ -25,9 +26,14 @@ std::string check_residual_script(std::string_view script, const ToolProfile& pr
 
 // The shape of any script, for the options the line-by-line checks above do not follow: every
 // line of a kind the writers write, quoted texts closed, each plot command followed by a block
-// of data lines (numbers, and a string at the end) for each inline source, multiplots closed.
+// of data lines (numbers, and a name, which numbers may follow) for each inline source, and by
+// the bytes of each binary image it reads, multiplots closed.
 // outputs: how many pictures it names.
 std::string check_script_structure(std::string_view script, std::size_t& outputs);
+
+// Checks a density image's counts of a picture of `points` points: cells in order, within the
+// grid, each of some points, no more points in all than the picture has; a finding otherwise.
+void check_density(const DensityCounts& counts, std::size_t points);
 
 // Checks what a reader kept: names hold no white space and no line end, one vector per class-3
 // point.
