@@ -774,11 +774,14 @@ void plan_sources(ResidualScriptPlan& plan, const PlotOptions& options) {
       if (plan.density.empty()) {
         add(kPointsSource);
         add(kVectorsSource);
-      } else {
+      } else if (plan.density[index].drawn()) {
         add(ResidualScriptPlan::kOwnDensity);
       }
       if (!plan.grid[index].empty()) add(kGridSource);
-      if (plan.flagged[index].empty()) continue;
+      if (plan.flagged[index].empty()) {
+        if (sources.count == 0) add(kNothingSource);
+        continue;
+      }
       add(kFlaggedSource);
       const ResidualScriptPlan::FlaggedBlocks& blocks = plan.flagged_blocks[index];
       if (!plan.name_boxes[index].empty()) add(kNameBoxesSource);

@@ -444,7 +444,7 @@ void plan_flagged_blocks(ObjectScriptPlan& plan, const ObjectPointList& list, co
 // vector sources all the same.
 void plan_object_sources(ObjectScriptPlan& plan, const ObjectPointList& list, const PlotOptions& options) {
   if (plan.density) {
-    plan.sources = {plan.density->source};
+    if (plan.density->drawn()) plan.sources.push_back(plan.density->source);
     if (!plan.label_blocks.empty()) plan.sources.push_back(label_mode_sources(LabelMode::none, options).front());
   } else {
     plan.sources = label_mode_sources(options.labels, options, plan.points_without_symbol);
@@ -465,6 +465,8 @@ void plan_object_sources(ObjectScriptPlan& plan, const ObjectPointList& list, co
   if (!plan.name_boxes.empty()) plan.sources.push_back(flagged_name_boxes_source());
   if (plan.flagged_names) plan.sources.push_back(flagged_names_source(options, false));
   if (plan.flagged_names_to_left) plan.sources.push_back(flagged_names_source(options, true));
+  // A function of no value, where nothing else is drawn: the frame alone.
+  if (plan.sources.empty()) plan.sources.push_back("NaN");
 }
 
 // A walk over the class-3 points with their corrections (u, v), for a grid; a part starts at its

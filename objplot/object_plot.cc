@@ -296,7 +296,7 @@ void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, con
     });
     out << "e\n";
   }
-  if (plan.density) write_density_image(out, *plan.density);
+  if (plan.density && plan.density->drawn()) write_density_image(out, *plan.density);
   for (const LabelBlockPlan& block : plan.label_blocks)
     write_label_block(writer, {list, index, terminal, plan.class_colors}, block, plan);
   const double scale = plan.scale.scale;

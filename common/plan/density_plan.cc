@@ -38,6 +38,8 @@ GridShape density_shape(const PictureFrame& frame, TerminalKind terminal, std::s
   const double width = std::fabs(frame.x.high - frame.x.low);
   const double height = std::fabs(frame.y.high - frame.y.low);
   const bool raster = terminal == TerminalKind::png || terminal == TerminalKind::pngcairo;
+  for (const double edge : {frame.x.low, frame.x.high, frame.y.low, frame.y.high})
+    if (!(std::fabs(edge) <= kFarthestImageCoordinate)) return {};
   // A cell's side: a pixel of the graph (on a vector picture the larger side's share), no
   // smaller than leaves a cell for each point.
   const double most_across = static_cast<double>(raster ? kMostRasterDensityCells : kVectorDensityCells);

@@ -29,7 +29,9 @@ inline constexpr std::size_t kVectorDensityCells = 400;
 inline constexpr std::size_t kFewestDensityCells = 64 * 64;
 
 // The cells of the density image of a picture of `points` points: square, a pixel of its
-// graph each, or larger as the bounds above ask.
+// graph each, or larger as the bounds above ask; none where the frame reaches coordinates
+// beyond kFarthestImageCoordinate, whose images gnuplot cannot place.
+inline constexpr double kFarthestImageCoordinate = 1e300;
 GridShape density_shape(const PictureFrame& frame, TerminalKind terminal, std::size_t points);
 
 // A shade: the fewest points a cell of it holds (up to the next shade's fewest) and its colour
@@ -63,6 +65,8 @@ struct DensityPlan {
   DensityCounts counts;
   std::vector<DensityShade> shades;
   std::string source;
+  // A frame of coordinates too near the largest double has no image gnuplot could place.
+  bool drawn() const { return counts.shape.columns > 0; }
 };
 
 }  // namespace plots
