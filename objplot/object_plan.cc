@@ -469,16 +469,16 @@ void plan_object_sources(ObjectScriptPlan& plan, const ObjectPointList& list, co
   if (plan.sources.empty()) plan.sources.push_back("NaN");
 }
 
-// A walk over the class-3 points with their corrections (u, v), for a grid; a part starts at its
-// first correction.
+// A walk over the class-3 points with their corrections (u, v), for a grid, each correction's
+// slot its place among them; a part starts at its first correction.
 auto correction_samples(const ObjectPointList& list, std::span<const std::size_t> first_correction) {
   return [&list, first_correction](std::size_t begin, std::size_t end, auto add) {
     std::size_t correction = first_correction[begin / kPartSize];
     for (std::size_t point = begin; point < end; ++point) {
       const ObjectPoint& at = list.points[point];
       if (at.point_class != kVectorClass) continue;
-      const CorrectionVector& c = list.corrections[correction++];
-      add(point, GridSample{at.x, at.y, c.u, c.v});
+      const CorrectionVector& c = list.corrections[correction];
+      add(correction++, GridSample{at.x, at.y, c.u, c.v});
     }
   };
 }
@@ -490,7 +490,8 @@ void plan_object_grid(ObjectScriptPlan& plan, const ObjectPointList& list, const
   if (options.grid_columns == 0 || list.corrections.empty()) return;
   const GridShape shape = grid_shape(frame.x, frame.y, options.grid_columns);
   const std::vector<std::size_t> first_correction = first_corrections(list);
-  plan.grid = GridMeans().cells(list.points.size(), shape, correction_samples(list, first_correction));
+  plan.grid =
+      GridMeans().cells(list.points.size(), shape, correction_samples(list, first_correction), list.corrections.size());
   std::vector<double> mean_lengths;
   mean_lengths.reserve(plan.grid.size());
   for (const GridCell& cell : plan.grid) mean_lengths.push_back(std::hypot(cell.vx, cell.vy));
@@ -543,12 +544,14 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
     }
   }
   const PictureFrame frame = plan_object_frame(plan.picture, list, inputs, entries);
-  if (options.density) plan_object_density(plan, list, frame, options, entries);
-  plan_object_grid(plan, list, frame, options);
   const auto position = [&](std::size_t point) { return PlanePoint{list.points[point].x, list.points[point].y}; };
   plan.scale =
       plan_vector_scale(options, lengths, larger_side(frame),
                         options.automatic_scale ? frame_neighbour_distance(list.points.size(), position, frame) : 0.0);
+  // One after the other, each giving back what it takes before the next: the scale's
+  // distances, the grid's cells and the image's counts.
+  plan_object_grid(plan, list, frame, options);
+  if (options.density) plan_object_density(plan, list, frame, options, entries);
   place_names(plan, list, frame, options, lengths);
   plan.class_colors = options.color != ColorMode::none;
   plan.length_colors = plan.class_colors && !list.corrections.empty() && !options.density;

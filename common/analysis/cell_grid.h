@@ -59,19 +59,21 @@ inline std::uint32_t cell_of(const GridShape& shape, double x, double y) {
 }
 
 // The samples of items [begin, end), begin a multiple of kPartSize: a walk that calls
-// add(item, sample) for each item that has one, in order. Many items are walked twice, once in
-// parts on every core to find their cells, then once in order to add them up.
-// Finds, for `items` walked in parts on every core, each one's cell (kNoCell where `cell`
-// gives it), then calls add(item, sample, cell) for each in order: what is added up in a cell
-// comes in the order of its items, to the bit, as one pass would add it.
+// add(slot, sample) for each item that has a sample, in order, each sample's slot (below
+// `slots`) its own. Many items are walked twice, once in parts on every core to find the
+// samples' cells, kept by slot, then once in order to add them up.
+
+// Finds, for `items` walked in parts on every core, each sample's cell (kNoCell where `cell`
+// gives it), then calls add(sample, cell) for each in order: what is added up in a cell comes
+// in the order of its samples, to the bit, as one pass would add it.
 template <typename Walk, typename CellOf, typename Add>
-void add_to_cells(std::size_t items, std::size_t cells, Walk& walk, CellOf cell, Add add) {
+void add_to_cells(std::size_t items, std::size_t slots, std::size_t cells, Walk& walk, CellOf cell, Add add) {
   if (items > kPartSize && cells < kNoCell) {
-    std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>> cell_at(items);
+    std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>> cell_at(slots);
     for_each_part(items, kPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
-      walk(begin, end, [&](std::size_t item, const GridSample& sample) { cell_at[item] = cell(sample); });
+      walk(begin, end, [&](std::size_t slot, const GridSample& sample) { cell_at[slot] = cell(sample); });
     });
-    walk(0, items, [&](std::size_t item, const GridSample& sample) { add(sample, cell_at[item]); });
+    walk(0, items, [&](std::size_t slot, const GridSample& sample) { add(sample, cell_at[slot]); });
   } else {
     walk(0, items, [&](std::size_t, const GridSample& sample) { add(sample, cell(sample)); });
   }
@@ -100,23 +102,25 @@ class GridMeans {
  public:
   // The cells of `shape` with at least kFewestGridPoints of the samples walked inside the
   // frame (vectors that are no finite number left out), row by row from the bottom left; a
-  // cell's centre is that of its part inside the frame.
+  // cell's centre is that of its part inside the frame. Each item has a sample, its slot its
+  // place, unless `slots` says how many samples the items have.
   template <typename Walk>
-  std::vector<GridCell> cells(std::size_t items, const GridShape& shape, Walk walk) {
+  std::vector<GridCell> cells(std::size_t items, const GridShape& shape, Walk walk, std::size_t slots = 0) {
     if (shape.columns == 0) return {};
     sums_.resize(std::max(sums_.size(), shape.columns * shape.rows));
     const auto cell = [&](const GridSample& sample) {
       if (!std::isfinite(sample.vx) || !std::isfinite(sample.vy)) return kNoCell;
       return cell_of(shape, sample.x, sample.y);
     };
-    add_to_cells(items, shape.columns * shape.rows, walk, cell, [&](const GridSample& sample, std::uint32_t at) {
-      if (at == kNoCell) return;
-      Sum& sum = sums_[at];
-      if (sum.points == 0) touched_.push_back(at);
-      sum.vx += sample.vx;
-      sum.vy += sample.vy;
-      ++sum.points;
-    });
+    add_to_cells(items, slots == 0 ? items : slots, shape.columns * shape.rows, walk, cell,
+                 [&](const GridSample& sample, std::uint32_t at) {
+                   if (at == kNoCell) return;
+                   Sum& sum = sums_[at];
+                   if (sum.points == 0) touched_.push_back(at);
+                   sum.vx += sample.vx;
+                   sum.vy += sample.vy;
+                   ++sum.points;
+                 });
     return means(shape);
   }
 

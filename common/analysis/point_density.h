@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -34,22 +35,33 @@ class PointDensity {
   DensityCounts counts(std::size_t items, const GridShape& shape, Walk walk) {
     DensityCounts density{shape, {}, 0};
     if (shape.columns == 0) return density;
-    counts_.resize(std::max(counts_.size(), shape.columns * shape.rows));
-    add_to_cells(
-        items, shape.columns * shape.rows, walk,
-        [&](const GridSample& sample) { return cell_of(shape, sample.x, sample.y); },
-        [&](const GridSample&, std::uint32_t at) {
-          if (at == kNoCell) return;
-          std::uint32_t& count = counts_[at];
-          if (count == 0) touched_.push_back(at);
-          if (count < UINT32_MAX) ++count;  // the densest cells stay the densest
+    const std::size_t cells = shape.columns * shape.rows;
+    counts_.resize(std::max(counts_.size(), cells));
+    if (items > kPartSize) {
+      // Many points: counted on every core straight into the cells (a count is the same in
+      // any order), which are then walked whole.
+      for_each_part(items, kPartSize, [&](std::size_t, std::size_t begin, std::size_t end) {
+        walk(begin, end, [&](std::size_t, const GridSample& sample) {
+          if (const std::uint32_t at = cell_of(shape, sample.x, sample.y); at != kNoCell)
+            std::atomic_ref<std::uint32_t>(counts_[at]).fetch_add(1, std::memory_order_relaxed);
         });
-    collect(density);
+      });
+      collect_all(density);
+    } else {
+      walk(0, items, [&](std::size_t, const GridSample& sample) {
+        const std::uint32_t at = cell_of(shape, sample.x, sample.y);
+        if (at == kNoCell) return;
+        if (counts_[at]++ == 0) touched_.push_back(at);
+      });
+      collect_touched(density);
+    }
     return density;
   }
 
  private:
-  void collect(DensityCounts& density);
+  void take(DensityCounts& density, std::uint32_t at);
+  void collect_all(DensityCounts& density);
+  void collect_touched(DensityCounts& density);
   std::vector<std::uint32_t> counts_;
   std::vector<std::uint32_t> touched_;
 };
