@@ -18,7 +18,16 @@ names add); and all linear (its time a point at a million within 1.5 times its t
 Then for residuals of --residual-points points in images of 1000 (a radial pattern planted in
 one image of twenty) it times imgplot's default picture, -grid 20, -sheet, -summary and all
 three together, and prints each one's conversion, drawing and total against the default.
+
+Then -overview on nets of --overview-sizes points with a planted pattern and 50 blunders
+(make_examples.py opa N --pattern 1 --blunders 50): the conversion and gnuplot's drawing apart,
+on every core and on two, and the converter's peak memory against -worst 20 -legend
+-autoscale on the same file. Its targets: at most 2 s end to end at 10 million points and 0.5 s
+at a million (every core), gnuplot's share at the largest net at most 1.5 times its share at
+the smallest, and no more memory than -worst 20 -legend -autoscale (to the half per cent that
+resident memory varies by from run to run).
   bench/time_to_picture.py [--sizes 10000 100000 1000000] [--runs 3] [--residual-points 1000000]
+                           [--overview-sizes 100000 1000000 10000000]
 """
 
 import argparse
@@ -101,6 +110,77 @@ def residual_pictures(points, runs):
               f"   total {total:7.3f}   x default {total / default:5.2f}")
 
 
+def overview_net(points):
+    os.makedirs(DATA, exist_ok=True)
+    path = os.path.join(DATA, f"overview_net_{points}.opa")
+    if not os.path.exists(path):
+        print(f"making {path} ...", flush=True)
+        with open(path + ".part", "wb") as out:
+            subprocess.run([sys.executable, GENERATOR, "opa", str(points), "--pattern", "1", "--blunders", "50"],
+                           stdout=out, check=True)
+        os.rename(path + ".part", path)
+    return path
+
+
+def peak_memory_kib(arguments):
+    """The converter's peak resident memory, as GNU time reports it."""
+    run = subprocess.run(["/usr/bin/time", "-f", "%M", objplot()] + arguments, stdout=subprocess.DEVNULL,
+                         stderr=subprocess.PIPE, check=True)
+    return int(run.stderr.split()[-1])
+
+
+def overview_pictures(sizes, runs):
+    """-overview's conversion and drawing, medians of runs, on every core and on two; its memory."""
+    ok = True
+    shares = {}
+    with tempfile.TemporaryDirectory(prefix="plots-overview-") as work:
+        script = os.path.join(work, "script.gp")
+        picture = os.path.join(work, "net.png")
+        print("\n-overview (median seconds; converter on every core and on cores 0 and 1, then gnuplot):")
+        for points in sizes:
+            path = overview_net(points)
+            times = {"all": [], "two": [], "gnuplot": []}
+            for _ in range(runs):
+                for cores, prefix in (("all", []), ("two", ["taskset", "-c", "0,1"])):
+                    start = time.perf_counter()
+                    with open(script, "wb") as out:
+                        subprocess.run(prefix + [objplot(), "-overview", "-output", picture, path], stdout=out,
+                                       check=True)
+                    times[cores].append(time.perf_counter() - start)
+                start = time.perf_counter()
+                subprocess.run(["gnuplot", script], cwd=work, check=True, stderr=subprocess.DEVNULL)
+                times["gnuplot"].append(time.perf_counter() - start)
+            converting = statistics.median(times["all"])
+            two = statistics.median(times["two"])
+            drawing = statistics.median(times["gnuplot"])
+            shares[points] = drawing
+            overview = peak_memory_kib(["-overview", path])
+            flagged = peak_memory_kib(["-worst", "20", "-legend", "-autoscale", path])
+            print(f"  {points:9d} points  converting {converting:6.3f} (2 cores {two:6.3f})  drawing {drawing:6.3f}"
+                  f"  total {converting + drawing:6.3f} (2 cores {two + drawing:6.3f})"
+                  f"  peak {overview / 1024:7.1f} MiB (-worst 20 -legend -autoscale {flagged / 1024:7.1f} MiB,"
+                  f" {overview * 1024 / points:5.1f} bytes a point)")
+            target = {1_000_000: 0.5, 10_000_000: 2.0}.get(points)
+            if target is not None:
+                met = converting + drawing <= target
+                print(f"target: -overview at {points} points {converting + drawing:.3f} s (at most {target}): "
+                      f"{'met' if met else 'NOT MET'}")
+                ok = ok and met
+            # Both peak in the neighbour distances of -autoscale, which they share: equal but for
+            # the noise of resident memory, a few hundred KiB.
+            met = overview <= flagged * 1.005
+            print(f"target: -overview's peak memory at {points} points within -worst 20 -legend -autoscale's "
+                  f"(to 0.5 %): {'met' if met else 'NOT MET'}")
+            ok = ok and met
+    if len(shares) > 1:
+        smallest, largest = min(shares), max(shares)
+        ratio = shares[largest] / shares[smallest]
+        print(f"target: gnuplot at {largest} points {ratio:.2f} x at {smallest} (at most 1.5): "
+              f"{'met' if ratio <= 1.5 else 'NOT MET'}")
+        ok = ok and ratio <= 1.5
+    return ok
+
+
 def time_to_picture(arguments, work, drop_label_lines=False):
     """Seconds of objplot's conversion and of gnuplot's drawing of the script it wrote, each.
     The reference's label lines are left out between the two, off the clock."""
@@ -124,6 +204,7 @@ def main():
     parser.add_argument("--sizes", type=int, nargs="+", default=[10_000, 100_000, 1_000_000])
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--residual-points", type=int, default=1_000_000, help="0 for none")
+    parser.add_argument("--overview-sizes", type=int, nargs="*", default=[100_000, 1_000_000, 10_000_000])
     options = parser.parse_args()
     flagged = ["-labels", "auto", "-worst", "5", "-color", "length", "-legend"]
     modes = [("reference", [], True), ("none", ["-labels", "none"], False), ("auto", ["-labels", "auto"], False),
@@ -169,6 +250,8 @@ def main():
             ok = ok and ratio <= 1.5
     if options.residual_points > 0:
         residual_pictures(options.residual_points, options.runs)
+    if options.overview_sizes:
+        ok = overview_pictures(options.overview_sizes, options.runs) and ok
     if 100_000 in medians and 1_000_000 in medians:
         per_point = (medians[1_000_000]["all"] / 1_000_000) / (medians[100_000]["all"] / 100_000)
         verdict = "met" if per_point <= 1.5 else "NOT MET"

@@ -41,12 +41,12 @@ GridShape density_shape(const PictureFrame& frame, TerminalKind terminal, std::s
   for (const double edge : {frame.x.low, frame.x.high, frame.y.low, frame.y.high})
     if (!(std::fabs(edge) <= kFarthestImageCoordinate)) return {};
   // A cell's side: a pixel of the graph (on a vector picture the larger side's share), no
-  // smaller than leaves a cell for each point.
+  // smaller than leaves kCellsAPoint cells for each point.
   const double most_across = static_cast<double>(raster ? kMostRasterDensityCells : kVectorDensityCells);
   double cell = raster ? std::max(width / std::clamp(geometry.graph_width, 1.0, most_across),
                                   height / std::clamp(geometry.graph_height, 1.0, most_across))
                        : std::max(width, height) / most_across;
-  const double most_cells = static_cast<double>(std::max(points, kFewestDensityCells));
+  const double most_cells = static_cast<double>(std::max(kCellsAPoint * points, kFewestDensityCells));
   cell = std::max(cell, std::sqrt(width * height / most_cells));
   if (!(cell > 0) || !std::isfinite(cell)) return {};
   const auto across = [cell](double side) {

@@ -22,10 +22,12 @@ namespace plots {
 inline constexpr std::size_t kMostRasterDensityCells = 2000;
 inline constexpr std::size_t kVectorDensityCells = 400;
 
-// Nor has an image more cells than the picture has points, or than this where they are fewer:
-// a picture of a few hundred points (an image of -perimage, a panel of -sheet) takes cells of
-// a few pixels, which show its density where single pixels would be specks, and cost gnuplot
-// and the script a hundredth.
+// Nor has an image more than kCellsAPoint cells for each point of its picture, or than
+// kFewestDensityCells where that is fewer: a picture of a few hundred points (an image of
+// -perimage, a panel of -sheet) takes cells of a few pixels, which show its density where
+// single pixels would be specks, and cost gnuplot and the script a hundredth; one of a hundred
+// thousand points or more has a cell a pixel.
+inline constexpr std::size_t kCellsAPoint = 4;
 inline constexpr std::size_t kFewestDensityCells = 64 * 64;
 
 // The cells of the density image of a picture of `points` points: square, a pixel of its

@@ -42,7 +42,7 @@ TEST(DensityPlanTest, ShadesDoubleUpToSixThenGrowByOneFactor) {
     EXPECT_LE(entry.title.size(), std::max(room.front().title.size(), room.back().title.size()));
 }
 
-TEST(DensityPlanTest, CellsArePixelsOfTheGraphOrAtMostOneForEachPoint) {
+TEST(DensityPlanTest, CellsArePixelsOfTheGraphOrAtMostFourForEachPoint) {
   PictureFrame frame;
   frame.x = {0, 1000};
   frame.y = {0, 500};
@@ -59,14 +59,15 @@ TEST(DensityPlanTest, CellsArePixelsOfTheGraphOrAtMostOneForEachPoint) {
       {"a vector picture: 400 across", TerminalKind::svg, 1000000, 400, 200},
       {"eps", TerminalKind::eps, 1000000, 400, 200},
       {"few points: 64 x 64 cells' worth", TerminalKind::png, 10, 90, 45},
-      {"a cell for each point", TerminalKind::png, 20000, 200, 100},
+      {"four cells for each of a few thousand", TerminalKind::png, 5000, 200, 100},
+      {"four cells for each point", TerminalKind::png, 20000, 400, 200},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const GridShape shape = density_shape(frame, c.terminal, c.points);
     EXPECT_EQ(shape.columns, c.columns);
     EXPECT_EQ(shape.rows, c.rows);
-    EXPECT_LE(shape.columns * shape.rows, std::max<std::size_t>(c.points, kFewestDensityCells) + shape.columns);
+    EXPECT_LE(shape.columns * shape.rows, std::max(kCellsAPoint * c.points, kFewestDensityCells));
   }
   // The source names the array, its cells and the first cell's centre.
   const GridShape shape = grid_shape({0, 4}, {0, 2}, 4, 2);
