@@ -136,10 +136,11 @@ def statistics_cost(program, path, runs):
 OPTION_RUNS = {
     "objplot": [["-labels", "auto"], ["-labels", "none"], ["-legend"], ["-autoscale"], ["-stats"],
                 ["-autoscale", "-legend", "-stats"], ["-worst", "5"], ["-threshold", "5"], ["-color", "length"],
-                ["-summary"]],
+                ["-summary"], ["-density"], ["-grid", "40"], ["-overview"]],
     "imgplot": [["-perimage", "-output", "PICS/p.png"], ["-perimage", "-legend", "-autoscale", "-output", "PICS/p.png"],
                 ["-legend"], ["-autoscale"], ["-stats"], ["-autoscale", "-legend", "-stats"], ["-worst", "5"],
-                ["-threshold", "3"], ["-color", "image"], ["-grid", "20"], ["-sheet"], ["-summary"]],
+                ["-threshold", "3"], ["-color", "image"], ["-grid", "20"], ["-sheet"], ["-summary"], ["-density"],
+                ["-overview"], ["-overview", "-perimage", "-output", "PICS/p.png"]],
 }
 
 

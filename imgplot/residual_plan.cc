@@ -583,28 +583,21 @@ void plan_grid(ResidualScriptPlan& plan, const ResidualFile& file, const PlotOpt
 }
 
 // Each picture's density image on its frame's pixels, in shades the pictures share; and the
-// shades' entries in the keys, in place of the room kept for them (their first entries). Many
-// pictures are counted on every core, each on one thread; one alone on every core.
+// shades' entries in the keys, in place of the room kept for them (their first entries). The
+// pictures one after another (a picture of many points is counted on every core): pictures of
+// a few hundred points each take a moment together.
 void plan_density(ResidualScriptPlan& plan, const ResidualFile& file, const PlotOptions& options,
                   std::span<const PictureFrame> frames, std::vector<std::vector<KeyEntry>>& entries) {
   if (!options.density) return;
   plan.density.resize(plan.pictures.size());
-  const auto count = [&](PointDensity& density, std::size_t index) {
+  PointDensity density;
+  for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     const PicturePlan& picture = plan.pictures[index];
     DensityPlan& image = plan.density[index];
     image.counts = density.counts(picture.end - picture.first,
                                   density_shape(frames[index], options.terminal, picture.end - picture.first),
                                   residual_samples(file, picture.first));
     image.source = density_source(image.counts.shape);
-  };
-  if (plan.pictures.size() == 1) {
-    PointDensity density;
-    count(density, 0);
-  } else {
-    for_each_part(plan.pictures.size(), kPicturesPerPart, [&](std::size_t, std::size_t begin, std::size_t end) {
-      PointDensity density;
-      for (std::size_t index = begin; index < end; ++index) count(density, index);
-    });
   }
   std::uint32_t most = 0;
   for (const DensityPlan& image : plan.density) most = std::max(most, image.counts.most);

@@ -111,12 +111,18 @@ TEST(ScriptWritingTest, ObjplotAllocatesNothingOnceTheScriptHasBegun) {
     TokenReader input(text);
     const OpaReadResult read = read_object_points(input);
     const ObjectStatistics statistics = compute_object_statistics(read.list);
-    for (const LabelMode labels : {LabelMode::label_lines, LabelMode::all, LabelMode::automatic}) {
-      SCOPED_TRACE(std::to_string(count) + " points, label mode " + std::to_string(static_cast<int>(labels)));
+    // Each label mode, and the overview's density image, grid and flags.
+    for (const int mode : {0, 1, 2, 3}) {
+      SCOPED_TRACE(std::to_string(count) + " points, mode " + std::to_string(mode));
       PlotOptions options;
       options.input_name = "net.opa";
-      options.labels = labels;
-      options.legend = options.automatic_scale = labels != LabelMode::label_lines;
+      options.labels = mode == 1 ? LabelMode::all : mode == 2 ? LabelMode::automatic : LabelMode::label_lines;
+      options.legend = options.automatic_scale = mode != 0;
+      if (mode == 3) {
+        options.density = true;
+        options.grid_columns = 40;
+        options.worst = 20;
+      }
       EXPECT_EQ(allocations_once_the_script_has_begun([&](OutputBuffer& out) {
                   const ObjectScriptPlan plan =
                       plan_object_script(read.list, {kObjplotProfile, options, "net_opa"}, &statistics);
@@ -136,11 +142,17 @@ TEST(ScriptWritingTest, ImgplotAllocatesNothingOnceTheScriptHasBegun) {
     TokenReader input(text);
     const ResidualReadResult read = read_residuals(input, 0, {.point_names = true});
     const ResidualStatistics statistics = compute_residual_statistics(read.file);
-    for (const bool every_option : {false, true}) {
-      SCOPED_TRACE(std::to_string(count) + (every_option ? " points, one picture for each image" : " points"));
+    for (const int mode : {0, 1, 2}) {
+      SCOPED_TRACE(std::to_string(count) + " points, mode " + std::to_string(mode));
       PlotOptions options;
       options.input_name = "img.res";
-      options.per_image = options.legend = options.automatic_scale = every_option;
+      // One picture; one for each image with a key and a scale; and those as overviews.
+      options.per_image = options.legend = options.automatic_scale = mode != 0;
+      if (mode == 2) {
+        options.density = true;
+        options.grid_columns = 40;
+        options.worst = 20;
+      }
       EXPECT_EQ(allocations_once_the_script_has_begun([&](OutputBuffer& out) {
                   const ResidualScriptPlan plan =
                       plan_residual_script(read.file, {kImgplotProfile, options, "img_res"}, &statistics);
