@@ -66,8 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if ((summary != std::string::npos) != summary_drawn) fuzzing::report_finding("a summary where none was planned");
   if (summary_drawn) {
     std::size_t outputs = 0;
-    if (const std::string error =
-            fuzzing::check_script_structure(std::string_view(script).substr(summary), outputs);
+    if (const std::string error = fuzzing::check_script_structure(std::string_view(script).substr(summary), outputs);
         !error.empty())
       fuzzing::report_finding("in the summary: " + error);
     if (outputs != 1) fuzzing::report_finding("a summary of no picture or more than one");

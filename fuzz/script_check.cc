@@ -1,7 +1,6 @@
 #include "script_check.h"
 
 #include <charconv>
-
 #include <cmath>
 #include <cstdint>
 #include <string>

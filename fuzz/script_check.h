@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "common/cli/cmdline.h"
 #include "common/analysis/point_density.h"
+#include "common/cli/cmdline.h"
 #include "common/cli/tool_profile.h"
 #include "imgplot/residual_reader.h"
 #include "objplot/opa_reader.h"

@@ -28,7 +28,7 @@ inline constexpr std::size_t kVectorDensityCells = 400;
 // single pixels would be specks, and cost gnuplot and the script a hundredth; one of a hundred
 // thousand points or more has a cell a pixel.
 inline constexpr std::size_t kCellsAPoint = 4;
-inline constexpr std::size_t kFewestDensityCells = 64 * 64;
+inline constexpr std::size_t kFewestDensityCells = std::size_t{64} * 64;
 
 // The cells of the density image of a picture of `points` points: square, a pixel of its
 // graph each, or larger as the bounds above ask; none where the frame reaches coordinates
