@@ -405,10 +405,11 @@ std::vector<std::vector<KeyEntry>> plan_key_entries(const ResidualFile& file, co
                                                            : &statistics->all;
       entries[index] =
           residual_key_entries(options, shown, layout.sheet ? flagged_anywhere : !plan.flagged[index].empty());
-      if (options.density) {
-        const std::vector<KeyEntry> room = density_key_room(file.points.size());
-        entries[index].insert(entries[index].begin(), room.begin(), room.end());
-      }
+    }
+    // The density's shades have a key of their own, -legend or not, as a colour box would.
+    if (options.density) {
+      const std::vector<KeyEntry> room = density_key_room(file.points.size());
+      entries[index].insert(entries[index].begin(), room.begin(), room.end());
     }
     // Each image its entry, so that its colour tells which it is.
     if (plan.color_column == ResidualScriptPlan::ColorColumn::image_rgb) {

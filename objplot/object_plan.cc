@@ -409,6 +409,11 @@ void plan_object_key(ObjectScriptPlan& plan, const ObjectPointList& list, const 
                           "mm", 1000.0);
     if (grid) key.reference.style = ArrowStyle::grid_mean;
     picture.key = std::move(key);
+  } else if (!entries.empty()) {
+    PictureKey key;
+    key.entries = std::move(entries);
+    lay_out_key(key, frame.geometry, picture.panel, graph_top(frame.geometry));
+    picture.key = std::move(key);
   }
   if (picture.color_box)
     lay_out_color_box(*picture.color_box, picture.key ? &*picture.key : nullptr, frame.geometry, picture.panel);
@@ -512,11 +517,9 @@ void plan_object_density(ObjectScriptPlan& plan, const ObjectPointList& list, co
                                          });
   density.shades = density_shades(density.counts.most);
   density.source = density_source(density.counts.shape);
-  if (options.legend) {
-    std::vector<KeyEntry> shades = density_key_entries(density.shades, density.counts.most);
-    entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(kMostDensityShades));
-    entries.insert(entries.begin(), shades.begin(), shades.end());
-  }
+  const std::vector<KeyEntry> shades = density_key_entries(density.shades, density.counts.most);
+  entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(kMostDensityShades));
+  entries.insert(entries.begin(), shades.begin(), shades.end());
   plan.density = std::move(density);
 }
 
@@ -536,12 +539,12 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   }
   plan_labels(plan, list, options);
   std::vector<KeyEntry> entries;
-  if (options.legend) {
+  if (options.legend)
     entries = object_key_entries(list, options, statistics, !plan.flagged.empty(), !plan.label_blocks.empty());
-    if (options.density) {
-      const std::vector<KeyEntry> room = density_key_room(list.points.size());
-      entries.insert(entries.begin(), room.begin(), room.end());
-    }
+  // The density's shades have a key of their own, -legend or not, as a colour box would.
+  if (options.density) {
+    const std::vector<KeyEntry> room = density_key_room(list.points.size());
+    entries.insert(entries.begin(), room.begin(), room.end());
   }
   const PictureFrame frame = plan_object_frame(plan.picture, list, inputs, entries);
   const auto position = [&](std::size_t point) { return PlanePoint{list.points[point].x, list.points[point].y}; };

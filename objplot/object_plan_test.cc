@@ -315,6 +315,14 @@ TEST(ObjectPlanTest, ADensityImageStandsForThePointsAndTheGridForTheirCorrection
     EXPECT_EQ(class_1, c.symbols);
     EXPECT_EQ(planned.picture.key->reference.style, ArrowStyle::grid_mean);
   }
+  // Without -legend the shades keep their key, alone and without a reference vector.
+  PlotOptions density_alone;
+  density_alone.density = true;
+  const ObjectScriptPlan alone = plan(net(false), density_alone);
+  ASSERT_TRUE(alone.picture.key.has_value());
+  ASSERT_EQ(alone.picture.key->entries.size(), 1U);
+  EXPECT_EQ(alone.picture.key->entries[0].title, "1 point per cell");
+  EXPECT_EQ(alone.picture.key->reference.drawn_length, 0);
 }
 
 }  // namespace
