@@ -11,6 +11,7 @@
 #include "common/gnuplot/gnuplot_text.h"
 #include "common/plan/picture_key.h"
 #include "common/script/density_image.h"
+#include "common/script/grid_means.h"
 #include "common/script/script_header.h"
 #include "common/text/number_formatting.h"
 
@@ -249,9 +250,8 @@ void ResidualScriptBody::write_vectors(std::size_t index, std::size_t from, std:
 
 void ResidualScriptBody::write_grid(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const {
   const std::span<const GridCell> cells = plan_.grid[index];
-  const double grid_scale = plan_.grid_scale.scale;
   for (const GridCell& cell : cells.subspan(from, std::min(to, cells.size()) - from))
-    write_fixed_9_3_fields(out, {cell.x, cell.y, cell.vx * grid_scale, cell.vy * grid_scale}, '\n');
+    write_grid_line(out, cell, plan_.grid_scale.scale);
   if (to > cells.size()) out << "e\n";
 }
 

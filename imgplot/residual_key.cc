@@ -33,10 +33,8 @@ std::vector<KeyEntry> residual_key_entries(const PlotOptions& options, const Ima
                        residual});
   }
   if (options.grid_columns > 0)
-    entries.push_back({vectors_in(ArrowStyle::grid_mean),
-                       options.density
-                           ? std::string("mean residual of a cell")
-                           : "mean residual of a cell of " + std::to_string(kFewestGridPoints) + " points or more"});
+    entries.insert(entries.end(), {{vectors_in(ArrowStyle::grid_mean), "mean residual of a cell"},
+                                   {vectors_in(ArrowStyle::grid_noise), "mean within the noise"}});
   if (flagged) entries.push_back({vectors_in(ArrowStyle::flagged), flagged_title(options, unit_text(options.unit))});
   return entries;
 }

@@ -562,24 +562,32 @@ auto residual_samples(const ResidualFile& file, std::size_t first) {
   };
 }
 
-// The grid's means, pooled over the images a picture shows, drawn at a scale of their own
-// that draws a typical long mean as long as a cell of the largest frame.
+// The grid's means, pooled over the images a picture shows, each picture's blunders (longer
+// than kBlunderRmsLengths RMS lengths of its residuals) left out, drawn at the scale that draws
+// the RMS length of all residuals as long as a cell of the largest frame, no arrow leaving its
+// cell.
 void plan_grid(ResidualScriptPlan& plan, const ResidualFile& file, const PlotOptions& options,
                std::span<const PictureFrame> frames, std::size_t largest) {
   plan.grid.resize(plan.pictures.size());
   if (options.grid_columns == 0) return;
   GridMeans means;
-  std::vector<double> mean_lengths;
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     const PicturePlan& picture = plan.pictures[index];
+    const double rms = grid_rms_length(picture.end - picture.first, [&](std::size_t point) {
+      const ResidualPoint& at = file.points[picture.first + point];
+      return VectorComponents{at.vx, at.vy};
+    });
     plan.grid[index] =
         means.cells(picture.end - picture.first, grid_shape(frames[index].x, frames[index].y, options.grid_columns),
-                    residual_samples(file, picture.first));
-    for (const GridCell& cell : plan.grid[index]) mean_lengths.push_back(std::hypot(cell.vx, cell.vy));
+                    blunder_length(rms), residual_samples(file, picture.first));
   }
+  const double rms = grid_rms_length(file.points.size(), [&](std::size_t point) {
+    return VectorComponents{file.points[point].vx, file.points[point].vy};
+  });
   const double cell = grid_shape(frames[largest].x, frames[largest].y, options.grid_columns).cell;
-  plan.grid_scale.typical_length = typical_long_length(mean_lengths);
-  plan.grid_scale.scale = vector_scale_for_room(plan.grid_scale.typical_length, kGridArrowRoom * cell);
+  plan.grid_scale.typical_length = rms;
+  const double scale = grid_vector_scale(rms, cell, plan.grid);
+  plan.grid_scale.scale = scale > 0 ? scale : kDefaultVectorScale;
   plan.grid_scale.chosen = true;
 }
 
@@ -674,8 +682,9 @@ std::vector<std::string> plan_style_lines(const ResidualScriptPlan& plan, const 
   const PictureGeometry& geometry = frames[largest].geometry;
   const double graph_share = plan.sheet ? plan.sheet->layout.graph.width / plan.sheet->layout.canvas.width
                                         : geometry.graph_width / geometry.picture.width;
-  lines.push_back(
-      grid_arrow_style_line(graph_share / static_cast<double>(options.grid_columns), plan.sheet.has_value()));
+  for (std::string& line :
+       grid_arrow_style_lines(graph_share / static_cast<double>(options.grid_columns), plan.sheet.has_value()))
+    lines.push_back(std::move(line));
   return lines;
 }
 
@@ -741,7 +750,7 @@ std::vector<std::string> source_texts(ResidualScriptPlan::ColorColumn column, co
                "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::length_colored)};
       break;
   }
-  texts.push_back("'-' " + vectors_in(ArrowStyle::grid_mean));
+  texts.emplace_back(kGridMeansSource);
   texts.push_back("'-' " + vectors_in(ArrowStyle::flagged));
   texts.push_back(flagged_names_source(options, false));
   texts.push_back(flagged_names_source(options, true));

@@ -35,7 +35,8 @@ std::vector<KeyEntry> object_key_entries(const ObjectPointList& list, const Plot
     entries.push_back({vectors_in(ArrowStyle::height_bar), bar});
   }
   if (options.grid_columns > 0 && !list.corrections.empty())
-    entries.push_back({vectors_in(ArrowStyle::grid_mean), "mean correction of a cell"});
+    entries.insert(entries.end(), {{vectors_in(ArrowStyle::grid_mean), "mean correction of a cell"},
+                                   {vectors_in(ArrowStyle::grid_noise), "mean within the noise"}});
   if (flagged) entries.push_back({vectors_in(ArrowStyle::flagged), flagged_title(options, "mm")});
   return entries;
 }

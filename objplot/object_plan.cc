@@ -424,8 +424,9 @@ void plan_object_key(ObjectScriptPlan& plan, const ObjectPointList& list, const 
   // As the key's entry of the grid's means, which may name arrows of no cell.
   if (inputs.options.grid_columns > 0 && !list.corrections.empty()) {
     const PictureGeometry& geometry = frame.geometry;
-    picture.style_lines.push_back(grid_arrow_style_line(
-        geometry.graph_width / geometry.picture.width / static_cast<double>(inputs.options.grid_columns), false));
+    for (std::string& line : grid_arrow_style_lines(
+             geometry.graph_width / geometry.picture.width / static_cast<double>(inputs.options.grid_columns), false))
+      picture.style_lines.push_back(std::move(line));
   }
 }
 
@@ -465,7 +466,7 @@ void plan_object_sources(ObjectScriptPlan& plan, const ObjectPointList& list, co
                                               : "'-' " + vectors_in(ArrowStyle::vector));
     plan.sources.push_back("'-' " + vectors_in(ArrowStyle::height_bar));
   }
-  if (!plan.grid.empty()) plan.sources.push_back("'-' " + vectors_in(ArrowStyle::grid_mean));
+  if (!plan.grid.empty()) plan.sources.emplace_back(kGridMeansSource);
   if (plan.flagged_vectors) plan.sources.push_back("'-' " + vectors_in(ArrowStyle::flagged));
   if (!plan.name_boxes.empty()) plan.sources.push_back(flagged_name_boxes_source());
   if (plan.flagged_names) plan.sources.push_back(flagged_names_source(options, false));
@@ -488,20 +489,21 @@ auto correction_samples(const ObjectPointList& list, std::span<const std::size_t
   };
 }
 
-// The grid's mean corrections, drawn at a scale of their own that draws a typical long mean
-// as long as a cell.
+// The grid's mean corrections, blunders (longer than kBlunderRmsLengths RMS lengths) left out,
+// drawn at the scale that draws the RMS length as long as a cell, no arrow leaving its cell.
 void plan_object_grid(ObjectScriptPlan& plan, const ObjectPointList& list, const PictureFrame& frame,
                       const PlotOptions& options) {
   if (options.grid_columns == 0 || list.corrections.empty()) return;
   const GridShape shape = grid_shape(frame.x, frame.y, options.grid_columns);
   const std::vector<std::size_t> first_correction = first_corrections(list);
-  plan.grid =
-      GridMeans().cells(list.points.size(), shape, correction_samples(list, first_correction), list.corrections.size());
-  std::vector<double> mean_lengths;
-  mean_lengths.reserve(plan.grid.size());
-  for (const GridCell& cell : plan.grid) mean_lengths.push_back(std::hypot(cell.vx, cell.vy));
-  plan.grid_scale.typical_length = typical_long_length(mean_lengths);
-  plan.grid_scale.scale = vector_scale_for_room(plan.grid_scale.typical_length, kGridArrowRoom * shape.cell);
+  const double rms = grid_rms_length(list.corrections.size(), [&](std::size_t index) {
+    return VectorComponents{list.corrections[index].u, list.corrections[index].v};
+  });
+  plan.grid = GridMeans().cells(list.points.size(), shape, blunder_length(rms),
+                                correction_samples(list, first_correction), list.corrections.size());
+  plan.grid_scale.typical_length = rms;
+  const double scale = grid_vector_scale(rms, shape.cell, std::span(&plan.grid, 1));
+  plan.grid_scale.scale = scale > 0 ? scale : kDefaultVectorScale;
   plan.grid_scale.chosen = true;
 }
 

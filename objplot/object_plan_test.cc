@@ -291,7 +291,7 @@ TEST(ObjectPlanTest, ADensityImageStandsForThePointsAndTheGridForTheirCorrection
       EXPECT_EQ(planned.label_blocks[0].rows, LabelRows::control);
       EXPECT_EQ(planned.sources[1], "'-' using 1:2:3 with points pt variable lc black");
     }
-    EXPECT_EQ(planned.sources.back(), "'-' with vectors arrowstyle 8");
+    EXPECT_EQ(planned.sources.back(), kGridMeansSource);
     // The class-3 corner's cells hold its 30 points, each cell's mean 1 mm east; the others
     // (of control points alone) none. The scale is the grid's own.
     ASSERT_FALSE(planned.grid.empty());
@@ -309,7 +309,8 @@ TEST(ObjectPlanTest, ADensityImageStandsForThePointsAndTheGridForTheirCorrection
     const std::vector<KeyEntry>& entries = planned.picture.key->entries;
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(entries.front().title.substr(0, 1), "1");
-    EXPECT_EQ(entries.back().title, "mean correction of a cell");
+    EXPECT_EQ(entries[entries.size() - 2].title, "mean correction of a cell");
+    EXPECT_EQ(entries.back().title, "mean within the noise");
     const bool class_1 =
         std::any_of(entries.begin(), entries.end(), [](const KeyEntry& e) { return e.title == "class 1"; });
     EXPECT_EQ(class_1, c.symbols);

@@ -18,6 +18,7 @@
 #include "common/reading/name_index.h"
 #include "common/reading/packed_names.h"
 #include "common/script/density_image.h"
+#include "common/script/grid_means.h"
 #include "common/script/script_header.h"
 #include "common/text/number_formatting.h"
 #include "objplot/point_classes.h"
@@ -204,8 +205,7 @@ void write_label_block(BatchWriter& writer, const IndexedList& indexed, LabelBlo
 
 // The grid's mean corrections, drawn at the grid's scale.
 void write_grid_block(OutputBuffer& out, std::span<const GridCell> cells, double grid_scale) {
-  for (const GridCell& cell : cells)
-    write_fixed_9_3_fields(out, {cell.x, cell.y, cell.vx * grid_scale, cell.vy * grid_scale}, '\n');
+  for (const GridCell& cell : cells) write_grid_line(out, cell, grid_scale);
   out << "e\n";
 }
 

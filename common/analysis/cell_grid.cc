@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/analysis/vector_scale.h"
+
 namespace plots {
 
 GridShape grid_shape(PlotRange x, PlotRange y, std::size_t columns, std::size_t most_rows) {
@@ -29,8 +31,10 @@ std::vector<GridCell> GridMeans::means(const GridShape& shape) {
   for (const std::size_t at : touched_) {
     Sum& sum = sums_[at];
     const double count = static_cast<double>(sum.points);
+    const double vx = sum.vx / count;
+    const double vy = sum.vy / count;
     // Sums of vectors near the largest double can overflow: such a mean is no number.
-    if (sum.points >= kFewestGridPoints && std::isfinite(sum.vx / count) && std::isfinite(sum.vy / count)) {
+    if (sum.points >= kFewestGridPoints && std::isfinite(vx) && std::isfinite(vy)) {
       const std::size_t row_index = at / shape.columns;  // cells are numbered row by row
       const double column = static_cast<double>(at % shape.columns);
       const double row = static_cast<double>(row_index);
@@ -39,12 +43,27 @@ std::vector<GridCell> GridMeans::means(const GridShape& shape) {
       const double y_low = shape.bottom + row * shape.cell;
       const double x_high = std::min(x_low + shape.cell, shape.right);
       const double y_high = std::min(y_low + shape.cell, shape.top);
-      cells.push_back({(x_low + x_high) / 2, (y_low + y_high) / 2, sum.vx / count, sum.vy / count, sum.points});
+      // Its standard error: the RMS length over the square root of the count.
+      const double error = std::sqrt(sum.squares / count) / std::sqrt(count);
+      cells.push_back({(x_low + x_high) / 2, (y_low + y_high) / 2, vx, vy, sum.points,
+                       std::min(x_high - x_low, y_high - y_low), std::hypot(vx, vy) >= kSignificantErrors * error});
     }
     sum = {};
   }
   touched_.clear();
   return cells;
+}
+
+double grid_vector_scale(double rms, double cell, std::span<const std::vector<GridCell>> pictures) {
+  if (!(rms > 0) || !(cell > 0) || !std::isfinite(cell / rms)) return 0;
+  double scale = round_to_1_2_5(cell / rms);
+  // The largest scale at which every mean fits the smaller side of its cell.
+  double fitting = scale;
+  for (const std::vector<GridCell>& cells : pictures)
+    for (const GridCell& c : cells)
+      if (const double length = std::hypot(c.vx, c.vy); length > 0) fitting = std::min(fitting, c.side / length);
+  if (fitting < scale && fitting > 0 && std::isfinite(fitting)) scale = round_down_to_1_2_5(fitting);
+  return scale;
 }
 
 }  // namespace plots

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "common/gnuplot/plot_range.h"
@@ -79,20 +80,26 @@ void add_to_cells(std::size_t items, std::size_t slots, std::size_t cells, Walk&
   }
 }
 
-// A cell of a grid that holds enough points to mean anything: its centre and the mean of its
-// points' vectors.
+// A cell of a grid that holds enough points to mean anything: its centre, the mean of its
+// points' vectors, the smaller side of its part inside the frame (which bounds the arrow drawn
+// across it), and whether the mean stands out of the noise: at least twice its standard error,
+// the RMS length of the cell's vectors over the square root of their count.
 struct GridCell {
   double x = 0;
   double y = 0;
   double vx = 0;
   double vy = 0;
   std::size_t points = 0;
+  double side = 0;
+  bool significant = false;
 };
 
-// How long a typical long mean (the 95th percentile) is drawn, in cells: as long as one, as
-// -autoscale draws a typical long vector as long as neighbouring points lie apart. Means far
-// longer than typical stand out the more for it.
-inline constexpr double kGridArrowRoom = 1.0;
+// How many standard errors a mean must reach to stand out of the noise.
+inline constexpr double kSignificantErrors = 2.0;
+
+// Vectors longer than this many times the RMS length of a picture's vectors are blunders, left
+// out of the means: one would throw its cell's mean off.
+inline constexpr double kBlunderRmsLengths = 3.0;
 
 // The fewest points a cell's mean is drawn for.
 inline constexpr std::size_t kFewestGridPoints = 3;
@@ -101,15 +108,17 @@ inline constexpr std::size_t kFewestGridPoints = 3;
 class GridMeans {
  public:
   // The cells of `shape` with at least kFewestGridPoints of the samples walked inside the
-  // frame (vectors that are no finite number left out), row by row from the bottom left; a
-  // cell's centre is that of its part inside the frame. Each item has a sample, its slot its
-  // place, unless `slots` says how many samples the items have.
+  // frame, row by row from the bottom left; a cell's centre is that of its part inside the
+  // frame. Vectors that are no finite number, or longer than `longest`, are left out. Each
+  // item has a sample, its slot its place, unless `slots` says how many samples the items have.
   template <typename Walk>
-  std::vector<GridCell> cells(std::size_t items, const GridShape& shape, Walk walk, std::size_t slots = 0) {
+  std::vector<GridCell> cells(std::size_t items, const GridShape& shape, double longest, Walk walk,
+                              std::size_t slots = 0) {
     if (shape.columns == 0) return {};
     sums_.resize(std::max(sums_.size(), shape.columns * shape.rows));
     const auto cell = [&](const GridSample& sample) {
-      if (!std::isfinite(sample.vx) || !std::isfinite(sample.vy)) return kNoCell;
+      if (!std::isfinite(sample.vx) || !std::isfinite(sample.vy) || std::hypot(sample.vx, sample.vy) > longest)
+        return kNoCell;
       return cell_of(shape, sample.x, sample.y);
     };
     add_to_cells(items, slots == 0 ? items : slots, shape.columns * shape.rows, walk, cell,
@@ -119,6 +128,7 @@ class GridMeans {
                    if (sum.points == 0) touched_.push_back(at);
                    sum.vx += sample.vx;
                    sum.vy += sample.vy;
+                   sum.squares += sample.vx * sample.vx + sample.vy * sample.vy;
                    ++sum.points;
                  });
     return means(shape);
@@ -129,10 +139,36 @@ class GridMeans {
   struct Sum {
     double vx = 0;
     double vy = 0;
+    double squares = 0;
     std::size_t points = 0;
   };
   std::vector<Sum> sums_;
   std::vector<std::size_t> touched_;
 };
+
+// The RMS length of `count` vectors (those of finite components), and the length beyond which
+// one is a blunder: kBlunderRmsLengths times it (none where it is 0).
+template <typename ComponentsAt>
+double grid_rms_length(std::size_t count, ComponentsAt components_at) {
+  double squares = 0;
+  std::size_t counted = 0;
+  for (std::size_t index = 0; index < count; ++index) {
+    const auto [x, y] = components_at(index);
+    if (!std::isfinite(x) || !std::isfinite(y)) continue;
+    squares += x * x + y * y;
+    ++counted;
+  }
+  const double rms = counted > 0 ? std::sqrt(squares / static_cast<double>(counted)) : 0;
+  return std::isfinite(rms) ? rms : 0;
+}
+inline double blunder_length(double rms) {
+  return rms > 0 ? kBlunderRmsLengths * rms : HUGE_VAL;
+}
+
+// The scale the grid's means are drawn at: a mean as long as rms (the RMS length of the vectors)
+// drawn one cell long, rounded to 1, 2 or 5 times a power of ten; and where that would draw a
+// mean longer than the smaller side of its cell, the round scale below the one that fits them
+// all. The arrows, drawn centred on their cells, never leave them. 0 where nothing gives one.
+double grid_vector_scale(double rms, double cell, std::span<const std::vector<GridCell>> pictures);
 
 }  // namespace plots

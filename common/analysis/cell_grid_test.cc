@@ -50,7 +50,7 @@ TEST(CellGridTest, MeansOfCellsOfThreePointsOrMoreAndNothingElse) {
       {4, 4, NAN, 0}, {NAN, 4, 1, 1}, {4, 4, INFINITY, 0},  // no number: left out
   };
   GridMeans means;
-  const std::vector<GridCell> cells = means.cells(points.size(), shape, walk_of(points));
+  const std::vector<GridCell> cells = means.cells(points.size(), shape, HUGE_VAL, walk_of(points));
   ASSERT_EQ(cells.size(), 1U);
   EXPECT_EQ(cells[0].x, 5);
   EXPECT_EQ(cells[0].y, 5);
@@ -60,15 +60,15 @@ TEST(CellGridTest, MeansOfCellsOfThreePointsOrMoreAndNothingElse) {
 
   // The room is used again with nothing left over from before: the right cell alone now.
   const std::vector<GridSample> right = {{11, 1, 1, 1}, {12, 2, 1, 1}, {13, 3, 1, -2}};
-  const std::vector<GridCell> again = means.cells(right.size(), shape, walk_of(right));
+  const std::vector<GridCell> again = means.cells(right.size(), shape, HUGE_VAL, walk_of(right));
   ASSERT_EQ(again.size(), 1U);
   EXPECT_EQ(again[0].x, 15);
   EXPECT_EQ(again[0].vy, 0);
-  EXPECT_EQ(means.cells(points.size(), shape, walk_of(points))[0].vx, 2);
+  EXPECT_EQ(means.cells(points.size(), shape, HUGE_VAL, walk_of(points))[0].vx, 2);
 
   // Sums that overflow give no mean.
   const std::vector<GridSample> huge = {{1, 1, 1e308, 0}, {2, 2, 1e308, 0}, {3, 3, 1e308, 0}};
-  EXPECT_TRUE(means.cells(huge.size(), shape, walk_of(huge)).empty());
+  EXPECT_TRUE(means.cells(huge.size(), shape, HUGE_VAL, walk_of(huge)).empty());
 }
 
 TEST(CellGridTest, TheLastRowIsCutShortAtTheFrameAndItsMeanDrawnInside) {
@@ -87,7 +87,7 @@ TEST(CellGridTest, TheLastRowIsCutShortAtTheFrameAndItsMeanDrawnInside) {
     const std::vector<GridSample> points = {
         {17000, 11000, 1, 2}, {17500, 11900, 1, 2}, {17900, 12000, 1, 2}, {17900, 12001, 50, 50}};
     GridMeans means;
-    const std::vector<GridCell> cells = means.cells(points.size(), shape, walk_of(points));
+    const std::vector<GridCell> cells = means.cells(points.size(), shape, HUGE_VAL, walk_of(points));
     ASSERT_EQ(cells.size(), 1U);
     EXPECT_EQ(cells[0].x, c.right_column_centre);
     EXPECT_EQ(cells[0].y, c.top_row_centre);
@@ -127,7 +127,7 @@ TEST(CellGridTest, ManyPointsAreMeanedInTheirOrderToTheBit) {
     ++sum.points;
   }
   GridMeans means;
-  const std::vector<GridCell> cells = means.cells(points.size(), shape, walk_of(points));
+  const std::vector<GridCell> cells = means.cells(points.size(), shape, HUGE_VAL, walk_of(points));
   std::size_t next = 0;
   for (const Sum& sum : sums) {
     if (sum.points < kFewestGridPoints) continue;
@@ -138,6 +138,63 @@ TEST(CellGridTest, ManyPointsAreMeanedInTheirOrderToTheBit) {
     ++next;
   }
   EXPECT_EQ(next, cells.size());
+}
+
+TEST(CellGridTest, BlundersAreLeftOutAndMeansWithinTheNoiseToldApart) {
+  const GridShape shape = grid_shape({0, 20}, {0, 10}, 2);  // two cells of 10
+  // Left: eight vectors of about 1 east and a blunder of 30; right: noise in every direction.
+  const std::vector<GridSample> points = {
+      {1, 1, 1, 0.1},   {2, 2, 1.1, 0}, {3, 3, 0.9, -0.1}, {4, 4, 1, 0}, {5, 5, 0, 30},
+      {6, 1, 1, 0.1},   {7, 2, 1.1, 0}, {8, 3, 0.9, -0.1}, {9, 4, 1, 0}, {11, 1, 1, 0},
+      {12, 2, -1, 0.1}, {13, 3, 0, 1},  {14, 4, 0.1, -1},
+  };
+  GridMeans means;
+  // Longer than 10: the blunder alone.
+  const std::vector<GridCell> cells = means.cells(points.size(), shape, 10, walk_of(points));
+  ASSERT_EQ(cells.size(), 2U);
+  EXPECT_EQ(cells[0].points, 8U);
+  EXPECT_DOUBLE_EQ(cells[0].vx, 1);
+  EXPECT_DOUBLE_EQ(cells[0].vy, 0);
+  EXPECT_TRUE(cells[0].significant);  // 1 against an error of about 0.35
+  EXPECT_FALSE(cells[1].significant);
+  EXPECT_EQ(cells[0].side, 10);
+  // With the blunder its cell's mean is thrown north.
+  const std::vector<GridCell> thrown = means.cells(points.size(), shape, HUGE_VAL, walk_of(points));
+  EXPECT_EQ(thrown[0].points, 9U);
+  EXPECT_GT(thrown[0].vy, 3);
+  EXPECT_EQ(blunder_length(2), 6);
+  EXPECT_EQ(blunder_length(0), HUGE_VAL);
+  const double rms = grid_rms_length(points.size(), [&](std::size_t at) {
+    return std::pair{points[at].vx, points[at].vy};
+  });
+  EXPECT_NEAR(rms * rms * 13, 2 * (1.01 + 1.21 + 0.82 + 1) + 900 + 1 + 1.01 + 1 + 1.01, 1e-9);
+}
+
+TEST(CellGridTest, TheScaleDrawsTheRmsACellLongAndNoArrowPastItsCell) {
+  const auto cell = [](double length, double side) {
+    GridCell c;
+    c.vx = length;
+    c.side = side;
+    return c;
+  };
+  const struct {
+    const char* name;
+    double rms;
+    std::vector<GridCell> cells;
+    double scale;
+  } cases[] = {
+      {"noise: the RMS a cell long, rounded", 1.5, {cell(0.4, 10), cell(1, 10)}, 5},
+      {"a mean of three RMS: the round scale below the one that fits", 1, {cell(3, 10)}, 2},
+      {"a short last row bounds its own", 1, {cell(1, 10), cell(1, 4)}, 2},
+      {"no vectors: no scale", 0, {cell(0, 10)}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::vector<GridCell>> pictures = {c.cells};
+    const double scale = grid_vector_scale(c.rms, 10, pictures);
+    EXPECT_DOUBLE_EQ(scale, c.scale);
+    for (const GridCell& g : c.cells) EXPECT_LE(std::hypot(g.vx, g.vy) * scale, g.side + 1e-12);
+  }
 }
 
 }  // namespace

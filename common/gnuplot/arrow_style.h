@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plots {
 
@@ -14,8 +15,12 @@ enum class ArrowStyle : unsigned {
   reference = 5,       // the key's reference vector
   image_colored = 6,   // each in its image's colour, given with it
   light = 7,           // the vectors under a grid's means, light grey and headless
-  grid_mean = 8,       // a grid cell's mean vector
+  grid_mean = 8,       // a grid cell's mean vector that stands out of the noise
+  grid_noise = 9,      // one within the noise, thin and light
 };
+
+// The plot source of a grid's means: each line its tail, its extent and its style.
+inline constexpr std::string_view kGridMeansSource = "'-' using 1:2:3:4:5 with vectors arrowstyle variable";
 
 // "arrowstyle N", as a plot source or an arrow names the style.
 inline std::string arrow_style_text(ArrowStyle style) {
@@ -32,8 +37,9 @@ inline std::string arrow_style_line(ArrowStyle style, std::string_view definitio
   return "set style arrow " + std::to_string(static_cast<unsigned>(style)) + " " + std::string(definition);
 }
 
-// The style line of a grid's mean arrows, heavy, with a head, in black, for cells
-// cell_on_screen of the picture's width wide; thinner on the small panels of a sheet.
-std::string grid_arrow_style_line(double cell_on_screen, bool sheet);
+// The style lines of a grid's mean arrows, for cells cell_on_screen of the picture's width wide:
+// those that stand out of the noise heavy and black (thinner on the small panels of a sheet),
+// the others thin and grey; each with a head.
+std::vector<std::string> grid_arrow_style_lines(double cell_on_screen, bool sheet);
 
 }  // namespace plots

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/analysis/cell_grid.h"
+#include "common/output/output_buffer.h"
+
+namespace plots {
+
+// A grid cell's mean as the grid's source reads it: drawn at scale, centred on the cell's centre
+// (from centre - m/2 to centre + m/2), in the style of a mean that stands out of the noise or
+// of one within it.
+void write_grid_line(OutputBuffer& out, const GridCell& cell, double scale);
+
+}  // namespace plots
