@@ -1303,7 +1303,8 @@ e
  4597.773  8697.227  -195.545   605.545 9
 13289.889  9238.556   420.222  -477.111 9
 e
-set title 'img00005'."\n".'150 pts'."\n".'RMS 3.18 um' noenhanced font ',7'
+set border lc rgb '#D55E00' lw 2
+set title 'img00005'."\n".'150 pts'."\n".'RMS 3.18 um' noenhanced font ',7' tc rgb '#D55E00'
 plot '-' with points pt 5 lc rgb '#B0B0B0', \
 '-' with vectors arrowstyle 7, \
 '-' using 1:2:3:4:5 with vectors arrowstyle variable
@@ -1622,7 +1623,8 @@ e
  4197.000  8444.179   606.000  1111.643 8
 11450.750  7562.125  4098.500  2875.750 8
 e
-set title 'img00006'."\n".'150 pts'."\n".'RMS 2.20 um' noenhanced font ',7'
+set border lc rgb 'black' lw 1
+set title 'img00006'."\n".'150 pts'."\n".'RMS 2.20 um' noenhanced font ',7' tc rgb 'black'
 plot '-' with points pt 5 lc rgb '#B0B0B0', \
 '-' with vectors arrowstyle 7, \
 '-' using 1:2:3:4:5 with vectors arrowstyle variable
@@ -3855,7 +3857,8 @@ e
  4360.611  8812.056   278.778   375.889 9
 13787.667  9279.722  -575.333  -559.444 9
 e
-set title 'img00013'."\n".'150 pts'."\n".'RMS 3.10 um' noenhanced font ',7'
+set border lc rgb '#D55E00' lw 2
+set title 'img00013'."\n".'150 pts'."\n".'RMS 3.10 um' noenhanced font ',7' tc rgb '#D55E00'
 plot '-' with points pt 5 lc rgb '#B0B0B0', \
 '-' with vectors arrowstyle 7, \
 '-' using 1:2:3:4:5 with vectors arrowstyle variable
@@ -4174,7 +4177,8 @@ e
  4096.833  8528.167   806.333   943.667 9
 12272.643  7732.357  2454.714  2535.286 8
 e
-set title 'img00014'."\n".'150 pts'."\n".'RMS 2.06 um' noenhanced font ',7'
+set border lc rgb 'black' lw 1
+set title 'img00014'."\n".'150 pts'."\n".'RMS 2.06 um' noenhanced font ',7' tc rgb 'black'
 plot '-' with points pt 5 lc rgb '#B0B0B0', \
 '-' with vectors arrowstyle 7, \
 '-' using 1:2:3:4:5 with vectors arrowstyle variable
@@ -6407,7 +6411,8 @@ e
  4142.167  9031.417   715.667   -62.833 9
 13582.214  9209.643  -164.429  -419.286 9
 e
-set title 'img00021'."\n".'150 pts'."\n".'RMS 2.90 um' noenhanced font ',7'
+set border lc rgb '#D55E00' lw 2
+set title 'img00021'."\n".'150 pts'."\n".'RMS 2.90 um' noenhanced font ',7' tc rgb '#D55E00'
 plot '-' with points pt 5 lc rgb '#B0B0B0', \
 '-' with vectors arrowstyle 7, \
 '-' using 1:2:3:4:5 with vectors arrowstyle variable
@@ -6726,7 +6731,8 @@ e
  3751.438  8173.562  1497.125  1652.875 8
 12301.300  7695.500  2397.400  2609.000 9
 e
-set title 'img00022'."\n".'150 pts'."\n".'RMS 2.04 um' noenhanced font ',7'
+set border lc rgb 'black' lw 1
+set title 'img00022'."\n".'150 pts'."\n".'RMS 2.04 um' noenhanced font ',7' tc rgb 'black'
 plot '-' with points pt 5 lc rgb '#B0B0B0', \
 '-' with vectors arrowstyle 7, \
 '-' using 1:2:3:4:5 with vectors arrowstyle variable

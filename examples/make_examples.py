@@ -3,7 +3,7 @@
 
   make_examples.py opa N [--seed S] [--spread M] [--blunders K] [--pattern 1]
                                       an OPA file of N object points on standard output
-  make_examples.py res N [--seed S] [--per-image P] [--pattern K]
+  make_examples.py res N [--seed S] [--per-image P] [--pattern K] [--faults]
                                       a residual file of N image points on standard output
 
 The same arguments always give the same file. The OPA points form a survey net in UTM-like
@@ -16,7 +16,9 @@ swirl about the net's centre, 2 mm at its edge, and a strip a tenth of the net w
 images of 36000 x 24000 micrometres with up to 200 points each (--per-image) and residuals of a
 few micrometres; --pattern plants a radial pattern in K images spread over the file (a lens
 distortion left in: residuals pointing outward, growing with the cube of the distance from the
-centre, about 8 micrometres in the corners).
+centre, about 8 micrometres in the corners); --faults plants four systematic errors (a radial
+pattern, a shift of 4 micrometres, a rotation and an affine scale, 5 micrometres at the corner)
+in images 5, 15, 25 and 35, and three blunders of 30 micrometres in each of images 45 and 55.
 """
 
 import argparse
@@ -70,17 +72,31 @@ def write_opa(count, rng, out, spread=None, blunders=0, pattern=0):
     out.write("".join(lines))
 
 
-def write_residuals(count, rng, out, per_image=200, pattern=0):
+# The systematic errors --faults plants, each in one image of its own: what each adds to the
+# residual at (x, y), both in corner distances, in micrometres.
+FAULTS = [
+    ("radial", lambda x, y: (8.0 * (x * x + y * y) * x, 8.0 * (x * x + y * y) * y)),
+    ("shift", lambda x, y: (4.0, 0.0)),
+    ("rotation", lambda x, y: (-5.0 * y, 5.0 * x)),
+    ("affine", lambda x, y: (5.0 * x, -5.0 * y)),
+]
+
+
+def write_residuals(count, rng, out, per_image=200, pattern=0, faults=False):
     width, height = 36000, 24000
     corner = math.hypot(width / 2, height / 2)
     images = max(1, -(-count // per_image))
     patterned = {int((j + 0.5) * images / pattern) + 1 for j in range(pattern)} if pattern else set()
+    # With faults: the four systematic errors in images 5, 15, 25 and 35 (of those there are), and
+    # three blunders of 30 um in each of images 45 and 55.
+    faulted = {5 + 10 * j: fault for j, (_, fault) in enumerate(FAULTS)} if faults else {}
+    blundered = {45, 55} if faults else set()
     written, image = 0, 0
     lines = []
     while written < count:
         image += 1
         lines.append(f"img{image:05d} {width} {height}\n")
-        for _ in range(min(per_image, count - written)):
+        for point in range(min(per_image, count - written)):
             written += 1
             x = rng.uniform(-width / 2, width / 2)
             y = rng.uniform(-height / 2, height / 2)
@@ -90,6 +106,11 @@ def write_residuals(count, rng, out, per_image=200, pattern=0):
                 r = math.hypot(x, y) / corner
                 vx += 8.0 * r ** 2 * x / corner
                 vy += 8.0 * r ** 2 * y / corner
+            if image in faulted:
+                dx, dy = faulted[image](x / corner, y / corner)
+                vx, vy = vx + dx, vy + dy
+            if image in blundered and point < 3:
+                vx, vy = vx + 30.0, vy
             lines.append(f"{rng.randrange(1, 10 * count + 1)} {x:.3f} {y:.3f} {vx:.3f} {vy:.3f}\n")
         lines.append("stop-dep\n")
         if len(lines) >= 10000:
@@ -109,12 +130,15 @@ def main():
     parser.add_argument("--pattern", type=int, default=0,
                         help="images with a radial pattern planted (res); a swirl and a strip (opa)")
     parser.add_argument("--blunders", type=int, default=0, help="corrections of about 30 mm planted (opa)")
+    parser.add_argument("--faults", action="store_true",
+                        help="a radial pattern, a shift, a rotation and an affine scale in images 5, 15, 25 and 35, "
+                             "three blunders of 30 um in each of images 45 and 55 (res)")
     options = parser.parse_args()
     rng = random.Random(options.seed)
     if options.kind == "opa":
         write_opa(options.count, rng, sys.stdout, options.spread, options.blunders, options.pattern)
     else:
-        write_residuals(options.count, rng, sys.stdout, options.per_image, options.pattern)
+        write_residuals(options.count, rng, sys.stdout, options.per_image, options.pattern, options.faults)
 
 
 if __name__ == "__main__":

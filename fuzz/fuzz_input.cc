@@ -23,7 +23,7 @@ ConversionInput split_conversion_input(const std::uint8_t* data, std::size_t siz
   static constexpr LabelMode kLabelModes[] = {LabelMode::label_lines, LabelMode::all, LabelMode::none,
                                               LabelMode::automatic};
   input.input_name = "pts.opa";
-  if (size < 5) {
+  if (size < 6) {
     input.file = {reinterpret_cast<const char*>(data), size};
     return input;
   }
@@ -61,11 +61,14 @@ ConversionInput split_conversion_input(const std::uint8_t* data, std::size_t siz
                                               CoordinateUnit::um};
   input.options.unit = kUnits[systematic >> 6];
   input.options.density = systematic >> 6 == 3;
-  const std::size_t name_length = std::min<std::size_t>(data[3], size - 5);
-  input.input_name.assign(reinterpret_cast<const char*>(data) + 5, name_length);
+  const std::uint8_t diagnosis = data[5];
+  input.options.fit = (diagnosis & 1) != 0;
+  if ((diagnosis & 2) != 0) input.options.origin = CoordinateOrigin::corner;
+  const std::size_t name_length = std::min<std::size_t>(data[3], size - 6);
+  input.input_name.assign(reinterpret_cast<const char*>(data) + 6, name_length);
   for (char& c : input.input_name)
     if (c == '\n' || c == '\r') c = '_';
-  input.file = {reinterpret_cast<const char*>(data) + 5 + name_length, size - 5 - name_length};
+  input.file = {reinterpret_cast<const char*>(data) + 6 + name_length, size - 6 - name_length};
   return input;
 }
 

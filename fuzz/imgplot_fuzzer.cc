@@ -13,6 +13,7 @@
 #include "common/plan/picture_names.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/script_check.h"
+#include "imgplot/image_fit.h"
 #include "imgplot/profile.h"
 #include "imgplot/residual_file.h"
 #include "imgplot/residual_plot.h"
@@ -56,6 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write_residual_script(writer, plan, file);
     summary_drawn = plan.summary && (!plan.summary->histograms.empty() || !plan.summary->bars.empty());
     pictures = plan.sheet ? plan.sheet->names.size() : plan.pictures.size();
+    if (input.options.fit) {
+      if (plan.fits.size() != file.blocks.size()) fuzzing::report_finding("an image without its fit");
+      for (const ImageFit& fit : plan.fits)
+        for (const FitTerm& term : fit.terms)
+          if (fit.fitted && (!std::isfinite(term.effect) || !(term.error >= 0)))
+            fuzzing::report_finding("a fitted term of no finite effect or error");
+      if (!image_fit_table(plan.fits, file, "um").ends_with("\n")) fuzzing::report_finding("a fit table cut short");
+    }
+    if (!plan.flagged_images.empty() && plan.flagged_images.size() != file.blocks.size())
+      fuzzing::report_finding("flagged images not one for each image");
     for (std::size_t index = 0; index < plan.density.size(); ++index)
       fuzzing::check_density(plan.density[index].counts, plan.pictures[index].end - plan.pictures[index].first);
     for (const std::vector<GridCell>& cells : plan.grid)
@@ -74,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The options the line-by-line check does not follow: the shape of the script alone, and
   // the pictures it names.
   if (options.grid_columns > 0 || options.sheet || options.color == ColorMode::image || options.frame_given ||
-      options.unit != CoordinateUnit::um || options.density) {
+      options.unit != CoordinateUnit::um || options.density || options.fit ||
+      options.origin != CoordinateOrigin::centre) {
     std::size_t outputs = 0;
     if (const std::string error = fuzzing::check_script_structure(script, outputs); !error.empty())
       fuzzing::report_finding(error);

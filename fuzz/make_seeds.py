@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Makes the seed corpora of the fuzz targets from the bundled examples and the input files of
 the end-to-end cases. The conversion targets take three bytes of options, a byte of name length,
-a fourth byte of options and an input name in front of the file, the parallel readers one byte
+two more bytes of options and an input name in front of the file, the parallel readers one byte
 of chunk size."""
 
 import hashlib
@@ -42,13 +42,16 @@ for kind, reader, program in (("opa", "opa_reader", "objplot"), ("res", "residua
                                                                            number % 13, b"net.opa"),
                                               (number % 2, 16 | (number % 5) | (number % 4) << 6,
                                                32 << (number % 3) | 128 | number % 13, b"flag.opa")):
-            save(program, bytes([choice, extras, picture, len(name), 0]) + name + data)
+            save(program, bytes([choice, extras, picture, len(name), 0, 0]) + name + data)
         # The options that show systematic errors: the grid, the sheet, the summary, colours
         # by image, each frame and unit, and the density image (the last unit's bits) with the
         # grid, a sheet or a frame.
         for systematic in (1 | 4, 2 | 8, 2 | 1 | (number % 4) << 4, 8 | 4 | (number % 4) << 6, 2 | 4 | 32,
                            3 << 6 | 1, 3 << 6 | 2 | (number % 4) << 4):
-            save(program, bytes([number % 2, 16 | (number % 5), 32 | number % 13, 7, systematic]) + b"sys.res" + data)
+            save(program, bytes([number % 2, 16 | (number % 5), 32 | number % 13, 7, systematic, 0]) + b"sys.res" + data)
+        # The fit of each image, from its centre or its corner, on a sheet and in the summary.
+        for diagnosis in (1, 3, 2):
+            save(program, bytes([number % 2, 32 | (number % 5), number % 13, 7, 2 | 4, diagnosis]) + b"fit.res" + data)
 
 # One long block in chunks large enough that its records are read from a guessed start.
 long_block = b"img 36000 24000\n" + b"".join(

@@ -25,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // imgplot's
   input.options.per_image = false;
   input.options.sheet = false;
+  input.options.fit = false;
+  input.options.origin = CoordinateOrigin::centre;
   input.options.frame_given = false;
   input.options.unit = CoordinateUnit::um;
   if (input.options.color == ColorMode::image) input.options.color = ColorMode::none;

@@ -14,6 +14,8 @@
 #include "common/output/output_buffer.h"
 #include "common/plan/picture_names.h"
 #include "common/system/freed_memory.h"
+#include "imgplot/flagged_images.h"
+#include "imgplot/image_fit.h"
 #include "imgplot/profile.h"
 #include "imgplot/residual_file.h"
 #include "imgplot/residual_plot.h"
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
       for (const PicturePlan& picture : plan.pictures)
         outside += points_outside(file, picture.first, picture.end, picture.x_range, picture.y_range);
     table += points_outside_line(outside, options.window.has_value());
+    if (options.fit) table += image_fit_table(plan.fits, file, unit_text(options.unit));
+    if (!plan.flagged_images.empty()) table += flagged_images_line(plan.flagged_images, file);
   }
   std::vector<const char*> pictures;
   for (const PicturePlan& picture : plan.pictures) pictures.push_back(picture.name.c_str());

@@ -9,6 +9,7 @@
 
 #include "common/analysis/vector_scale.h"
 #include "common/gnuplot/gnuplot_text.h"
+#include "common/plan/flagged_names.h"
 #include "common/plan/picture_key.h"
 #include "common/script/density_image.h"
 #include "common/script/grid_means.h"
@@ -215,6 +216,14 @@ void ResidualScriptBody::write_panel_head(ScriptOutput& script, std::size_t inde
       out << " - sheet " << std::uint64_t{page + 1} << " of " << std::uint64_t{sheets.starts.size()};
     out << "' noenhanced\n";
   }
+  // A flagged image's panel in the flag colour, frame and title; the next one back in black.
+  const auto flagged = [&](std::size_t panel) {
+    return panel < plan_.flagged_images.size() && plan_.flagged_images[panel];
+  };
+  if (flagged(index))
+    out << "set border lc rgb '" << kFlagColor << "' lw 2\n";
+  else if (index > 0 && flagged(index - 1))
+    out << "set border lc rgb 'black' lw 1\n";
   out << "set title '";
   write_drawn_quoted_content(out, sheets.panel_names[index], terminal);
   std::string_view figures = sheets.panel_figures[index];
@@ -224,7 +233,12 @@ void ResidualScriptBody::write_panel_head(ScriptOutput& script, std::size_t inde
     write_drawn_quoted_content(out, figures.substr(0, end_of_line), terminal);
     figures.remove_prefix(end_of_line == std::string_view::npos ? figures.size() : end_of_line + 1);
   }
-  out << "' noenhanced font '," << std::uint64_t{kSheetTitlePoints} << "'\n";
+  out << "' noenhanced font '," << std::uint64_t{kSheetTitlePoints} << "'";
+  if (flagged(index))
+    out << " tc rgb '" << kFlagColor << "'";
+  else if (index > 0 && flagged(index - 1))
+    out << " tc rgb 'black'";
+  out << '\n';
 }
 
 void ResidualScriptBody::write_points(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const {

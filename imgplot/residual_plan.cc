@@ -18,13 +18,20 @@
 #include "common/reading/name_index.h"
 #include "common/reading/packed_names.h"
 #include "common/system/unset_allocator.h"
+#include "imgplot/flagged_images.h"
 #include "imgplot/residual_key.h"
 
 namespace plots {
 namespace {
 
 // The ranges of a picture of an image area, centred on zero.
-void frame_image_area(PicturePlan& picture, double width, double height) {
+// The image area, about the coordinates' origin, or from it with -origin corner.
+void frame_image_area(PicturePlan& picture, double width, double height, CoordinateOrigin origin) {
+  if (origin == CoordinateOrigin::corner) {
+    picture.x_range = {0, width};
+    picture.y_range = {0, height};
+    return;
+  }
   picture.x_range = {width * -0.5, width * 0.5};
   picture.y_range = {height * -0.5, height * 0.5};
 }
@@ -65,11 +72,11 @@ void frame_picture(PicturePlan& picture, const ResidualFile& file, const PlotOpt
   const std::span<const ResidualPoint> points(file.points.data() + picture.first, picture.end - picture.first);
   if (options.frame == FrameMode::data && frame_points(picture, points)) return;
   if (options.frame == FrameMode::all) {
-    frame_image_area(picture, largest_area.first, largest_area.second);
+    frame_image_area(picture, largest_area.first, largest_area.second, options.origin);
   } else if (block < file.blocks.size()) {
-    frame_image_area(picture, file.blocks[block].width, file.blocks[block].height);
+    frame_image_area(picture, file.blocks[block].width, file.blocks[block].height, options.origin);
   } else {
-    frame_image_area(picture, file.width, file.height);
+    frame_image_area(picture, file.width, file.height, options.origin);
   }
 }
 
@@ -98,10 +105,13 @@ std::vector<double> image_rms_values(const ResidualFile& file) {
   return values;
 }
 
-// The summary: each image's RMS of |v| in file order, the three highest named, and the
-// histogram of |v| over every point.
+// The most flagged images the summary names.
+constexpr std::size_t kMostNamedImages = 10;
+
+// The summary: each image's RMS of |v| in file order, the flagged images named (at most
+// kMostNamedImages, the highest first), and the histogram of |v| over every point.
 SummaryPlan plan_residual_summary(const ResidualFile& file, const PlotOptions& options, std::string_view picture,
-                                  std::span<const double> lengths) {
+                                  std::span<const double> lengths, const std::vector<bool>& flagged_images) {
   const std::string unit(unit_text(options.unit));
   SummaryPlan summary;
   summary.name = summary_picture_name(picture);
@@ -112,8 +122,8 @@ SummaryPlan plan_residual_summary(const ResidualFile& file, const PlotOptions& o
     bars.x_label = "image (in file order)";
     bars.y_label = "RMS |v| (" + unit + ")";
     bars.heights = image_rms_values(file);
-    for (const std::size_t bar : flagged_vectors_both_ways(bars.heights, 3, 0).longest_first)
-      if (bars.heights[bar] > 0) bars.named.push_back({bar, std::string(block_name(file, bar))});
+    for (const std::size_t bar : flagged_images_by_rms(flagged_images, bars.heights, kMostNamedImages))
+      bars.named.push_back({bar, std::string(block_name(file, bar))});
     summary.bars.push_back(std::move(bars));
   }
   HistogramPanel histogram;
@@ -327,8 +337,9 @@ std::vector<PicturePlan> plan_pictures(const ResidualFile& file, const ScriptInp
 }
 
 // The sheets: kMostSheetPanels images on each, in file order, each panel titled with its
-// image's name and figures. Names the pictures (the panels) after their sheets.
-SheetPlan plan_sheets(const ResidualFile& file, const ScriptInputs& inputs, std::vector<PicturePlan>& pictures) {
+// image's name and figures (with -fit the terms it finds). Names the pictures (the panels) after their sheets.
+SheetPlan plan_sheets(const ResidualFile& file, const ScriptInputs& inputs, std::vector<PicturePlan>& pictures,
+                      std::span<const ImageFit> fits) {
   const PlotOptions& options = inputs.options;
   SheetPlan sheets;
   const std::size_t count = (pictures.size() + kMostSheetPanels - 1) / kMostSheetPanels;
@@ -349,6 +360,10 @@ SheetPlan plan_sheets(const ResidualFile& file, const ScriptInputs& inputs, std:
       figures.append("-");
     else
       figures.append(micrometres_text(rms[block])).append(" ").append(unit_text(options.unit));
+    // The fit's significant terms, in words, a line each.
+    if (block < fits.size())
+      if (const std::string terms = fitted_terms_text(fits[block], unit_text(options.unit)); !terms.empty())
+        figures.append("\n").append(terms);
     sheets.panel_figures.push_back(std::move(figures));
   }
   return sheets;
@@ -802,12 +817,15 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   const PictureLayout layout = picture_layout(file, options);
   ResidualScriptPlan plan;
   plan.pictures = plan_pictures(file, inputs, layout);
-  if (layout.sheet) plan.sheet = plan_sheets(file, inputs, plan.pictures);
+  if (options.fit) plan.fits = fit_images(file, options);
+  if (layout.sheet) plan.sheet = plan_sheets(file, inputs, plan.pictures, plan.fits);
   plan.color_column = plan_color_column(file, options);
   const LengthList lengths = needed_lengths(file, options);
   plan.flagged = options.flags_vectors() ? flag_residuals(file, options, lengths, plan.pictures, !layout.each_image(),
                                                           plan.flagged_name_text)
                                          : std::vector<FlaggedResidualList>(plan.pictures.size());
+  if ((options.fit || layout.sheet || options.summary) && !file.blocks.empty())
+    plan.flagged_images = flag_images(file, image_rms_values(file), plan.flagged, plan.fits);
   std::vector<std::vector<KeyEntry>> entries = plan_key_entries(file, options, plan, layout, statistics);
   const std::size_t largest = largest_picture(plan.pictures);
   const SidePanel panel =
@@ -821,7 +839,8 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   plan_keys(plan, options, entries, frames, panel, color_box);
   plan.pictures.front().style_lines = plan_style_lines(plan, inputs, frames, largest);
   if (options.summary) {
-    plan.summary = plan_residual_summary(file, options, picture_name(options, inputs.base_name), lengths);
+    plan.summary =
+        plan_residual_summary(file, options, picture_name(options, inputs.base_name), lengths, plan.flagged_images);
     lay_out_summary_axes(*plan.summary, picture_size(inputs.profile, options),
                          terminal_info(options.terminal).character);
   }

@@ -13,6 +13,7 @@
 #include "common/plan/summary_plot.h"
 #include "common/system/unset_allocator.h"
 #include "imgplot/flagged_residual.h"
+#include "imgplot/image_fit.h"
 #include "imgplot/residual_reader.h"
 #include "imgplot/residual_sheet.h"
 #include "imgplot/residual_statistics.h"
@@ -64,6 +65,11 @@ struct ResidualScriptPlan {
   // With -grid: each picture's cells and the scale their means are drawn at.
   std::vector<std::vector<GridCell>> grid;
   VectorScalePlan grid_scale;
+  // With -fit: each image's fit, in block order.
+  std::vector<ImageFit> fits;
+  // With -fit, -sheet or -summary: for each block whether the image stands out (flag_images);
+  // empty otherwise.
+  std::vector<bool> flagged_images;
   // With -sheet: the pictures are its panels.
   std::optional<SheetPlan> sheet;
   // With -summary: the picture of the distributions, after the others.

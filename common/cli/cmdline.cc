@@ -153,6 +153,8 @@ constexpr NamedValue<LabelMode> kLabelModes[] = {
     {"all", LabelMode::all}, {"none", LabelMode::none}, {"auto", LabelMode::automatic}};
 constexpr NamedValue<FrameMode> kFrameModes[] = {
     {"last", FrameMode::last}, {"all", FrameMode::all}, {"data", FrameMode::data}};
+constexpr NamedValue<CoordinateOrigin> kOrigins[] = {{"centre", CoordinateOrigin::centre},
+                                                     {"corner", CoordinateOrigin::corner}};
 constexpr NamedValue<CoordinateUnit> kUnits[] = {
     {"um", CoordinateUnit::um}, {"px", CoordinateUnit::px}, {"mm", CoordinateUnit::mm}};
 
@@ -269,6 +271,14 @@ constexpr OptionRow kOptions[] = {
     {"-density", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.density = true; }},
     {"-overview", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.overview = true; }},
     {"-quiet", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.quiet = true; }},
+    {"-fit", 0, kImgplotOptions, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.fit = true; }},
+    {"-origin", 1, kImgplotOptions,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       const std::optional<CoordinateOrigin> origin = value_named(kOrigins, values[0]);
+       if (!origin) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
+       state.options.origin = *origin;
+     },
+     ValueKind::word, [](unsigned) { return words_of(kOrigins); }},
     {"-frame", 1, kImgplotOptions,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
        const std::optional<FrameMode> mode = value_named(kFrameModes, values[0]);

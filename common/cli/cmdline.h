@@ -27,6 +27,10 @@ enum class FrameMode { last, all, data };
 enum class CoordinateUnit { um, px, mm };
 std::string_view unit_text(CoordinateUnit unit);
 
+// Where imgplot's coordinates count from: the image's centre (the default) or its corner, the
+// image area then running from 0 to its width and height.
+enum class CoordinateOrigin { centre, corner };
+
 // A part of the plane to show alone (-window, -around): low ends below high ends.
 struct PlotWindow {
   double x_low = 0;
@@ -63,7 +67,9 @@ struct PlotOptions {
   bool sheet = false;        // imgplot -sheet: every image as a panel of one picture
   bool summary = false;      // a second picture of the vectors' distributions
   CoordinateUnit unit = CoordinateUnit::um;
-  bool density = false;         // the points as a density image, not one by one
+  bool density = false;  // the points as a density image, not one by one
+  bool fit = false;      // imgplot -fit: each image's residuals fitted to its systematic errors
+  CoordinateOrigin origin = CoordinateOrigin::centre;
   bool quiet = false;           // no hints on a terminal
   std::string_view input_name;  // points into the argument vector
 
@@ -75,7 +81,7 @@ struct PlotOptions {
            !statistics && !size && output_name.empty() && !per_image && labels == LabelMode::label_lines &&
            worst == 0 && threshold == 0 && color == ColorMode::none && !window && around_name.empty() &&
            grid_columns == 0 && frame == FrameMode::last && !frame_given && !sheet && !summary &&
-           unit == CoordinateUnit::um && !density;
+           unit == CoordinateUnit::um && !density && !fit && origin == CoordinateOrigin::centre;
   }
   // Points are flagged: by their vectors, or -around's.
   bool flags_points() const { return flags_vectors() || !around_name.empty(); }

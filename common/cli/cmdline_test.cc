@@ -203,8 +203,8 @@ TEST(CmdlineTest, TheListedWordsAreTheWordsTaken) {
       ++listed;
     }
   }
-  // -term's five, -labels' three, -color's two, -frame's three, -unit's three.
-  EXPECT_EQ(listed, 16U);
+  // -term's five, -labels' three, -color's two, -frame's three, -unit's three, -origin's two.
+  EXPECT_EQ(listed, 18U);
 }
 
 TEST(CmdlineDeathTest, AnOptionOfWordsTakesNoOtherWord) {
