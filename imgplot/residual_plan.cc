@@ -9,6 +9,7 @@
 
 #include "common/analysis/flagged_vectors.h"
 #include "common/analysis/point_density.h"
+#include "common/analysis/vector_scale.h"
 #include "common/analysis/vector_lengths.h"
 #include "common/gnuplot/arrow_style.h"
 #include "common/gnuplot/gnuplot_text.h"
@@ -546,7 +547,19 @@ VectorScalePlan plan_scale(const ResidualFile& file, const PlotOptions& options,
     std::nth_element(neighbour_distances.begin(), middle, neighbour_distances.end());
     neighbour_distance = *middle;
   }
-  return plan_vector_scale(options, lengths, largest_side, neighbour_distance);
+  VectorScalePlan scale = plan_vector_scale(options, lengths, largest_side, neighbour_distance);
+  // On a sheet's small panels, a typical long residual is drawn a share of a panel's width at
+  // least: the round scale that does it, where the one chosen draws it shorter.
+  if (plan.sheet && options.automatic_scale && scale.typical_length > 0 && !frames.empty()) {
+    const double width = std::fabs(frames.front().x.high - frames.front().x.low);
+    const double least = kSheetVectorShare * width / scale.typical_length;
+    if (std::isfinite(least) && least > 0 && scale.scale < least) {
+      double round = round_down_to_1_2_5(least);
+      if (round < least) round = next_larger_1_2_5(round);
+      scale.scale = round;
+    }
+  }
+  return scale;
 }
 
 // The colour box: of the images' numbers, or of the lengths (length_color_box).

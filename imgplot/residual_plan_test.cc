@@ -357,5 +357,38 @@ TEST(ResidualPlanTest, EachPictureHasItsDensityImageInSharedShades) {
   }
 }
 
+// On a sheet's small panels -autoscale draws a typical long residual a fifteenth of a panel's
+// width at least; without -sheet the scale is the plain one's.
+TEST(ResidualPlanTest, ASheetWithAutoscaleDrawsItsResidualsLongEnoughToSee) {
+  std::string text;
+  for (int image = 0; image < 4; ++image) {
+    text.append("im").append(std::to_string(image)).append(" 36000 24000\n");
+    for (int i = 0; i < 200; ++i)
+      text.append(std::to_string(i))
+          .append(" ")
+          .append(std::to_string(-17000 + (i * 7919) % 34000))
+          .append(" ")
+          .append(std::to_string(-11000 + (i * 104729) % 22000))
+          .append(" 1.5 -1.2\n");
+    text.append("stop-dep\n");
+  }
+  TokenReader input(text);
+  const ResidualFile file = std::move(read_residuals(input, 0, {}).file);
+  PlotOptions options;
+  options.automatic_scale = true;
+  const ResidualScriptPlan plain = plan_residual_script(file, {kImgplotProfile, options, "r_res"});
+  options.sheet = true;
+  const ResidualScriptPlan sheet = plan_residual_script(file, {kImgplotProfile, options, "r_res"});
+  const double typical = sheet.scale.typical_length;
+  ASSERT_GT(typical, 0);
+  EXPECT_GE(typical * sheet.scale.scale, 36000.0 / 15);
+  EXPECT_LT(typical * sheet.scale.scale, 36000.0 / 15 * 2.5);  // the round scale next above, no more
+  EXPECT_LT(plain.scale.scale, sheet.scale.scale);
+  // A scale given stands as given.
+  options.automatic_scale = false;
+  options.vector_scale = 3;
+  EXPECT_EQ(plan_residual_script(file, {kImgplotProfile, options, "r_res"}).scale.scale, 3);
+}
+
 }  // namespace
 }  // namespace plots

@@ -18,6 +18,10 @@ inline constexpr std::size_t kMostSheetPanels = 100;
 // The size of the panels' titles, in points: two lines of them above each panel.
 inline constexpr int kSheetTitlePoints = 7;
 
+// How long the 95th percentile of the residuals is drawn on a sheet with -autoscale, at least, as
+// a share of a panel's width: long enough to be seen on a small panel.
+inline constexpr double kSheetVectorShare = 1.0 / 15;
+
 // Where the panels of a sheet go: `rows` by `columns` of them inside the margins (fractions of
 // the picture), `spacing` apart, each graph `graph` large (in the terminal's unit).
 struct SheetLayout {
