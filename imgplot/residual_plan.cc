@@ -9,8 +9,8 @@
 
 #include "common/analysis/flagged_vectors.h"
 #include "common/analysis/point_density.h"
-#include "common/analysis/vector_scale.h"
 #include "common/analysis/vector_lengths.h"
+#include "common/analysis/vector_scale.h"
 #include "common/gnuplot/arrow_style.h"
 #include "common/gnuplot/gnuplot_text.h"
 #include "common/parallel/kept_in_order.h"
