@@ -7713,6 +7713,7 @@ set xtics 5
 set xrange [0.5:24.5]
 set yrange [0:3.6603276]
 plot '-' using 1:2 with boxes fs solid 0.5 lc rgb '#0072B2' notitle, \
+'-' using 1:2 with boxes fs solid 0.5 lc rgb '#D55E00' notitle, \
 '-' using 1:2:3 with labels center offset 0, 0.8 noenhanced tc rgb '#D55E00' notitle
 1 2.1407836
 2 2.0841347
@@ -7739,6 +7740,10 @@ plot '-' using 1:2 with boxes fs solid 0.5 lc rgb '#0072B2' notitle, \
 23 2.2595168
 24 2.3548107
 e
+5 3.1828936
+13 3.0960346
+21 2.9032511
+e
 5 3.1828936 "img00005"
 13 3.0960346 "img00013"
 21 2.9032511 "img00021"
@@ -7747,7 +7752,7 @@ set title '|v| of every point' noenhanced
 set xlabel '|v| (um)' noenhanced
 set ylabel 'count'
 set xtics 1
-set xrange [*:*]
+set xrange [0:*]
 set boxwidth 0.18655627 absolute
 set yrange [0:290.95]
 unset arrow

@@ -78,6 +78,14 @@ int main(int argc, char** argv) {
   if (plan.density.empty())
     for (const PicturePlan& picture : plan.pictures) marks += 2 * (picture.end - picture.first);
   hint_where_slow(profile, options, {.marks = marks});
+  // Points the frames leave out, which a frame of the points' own or counted from the corner
+  // would draw (a window leaves them out as asked).
+  if (hints_wanted(options) && !options.window) {
+    std::size_t outside = 0;
+    for (const PicturePlan& picture : plan.pictures)
+      outside += points_outside(file, picture.first, picture.end, picture.x_range, picture.y_range);
+    write_to_standard_error(points_outside_hint(profile, outside));
+  }
   end_finished_run();
   return 0;
 }

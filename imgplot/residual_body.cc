@@ -182,6 +182,14 @@ void ResidualScriptBody::write_head(std::size_t index, OutputBuffer& out) const 
   const TerminalKind terminal = script.options.terminal;
   if (key != nullptr) write_key_settings(out, *key, terminal);
   if (picture.color_box) write_color_box_settings(out, *picture.color_box, terminal);
+  // The image area behind a frame of the points' own, where it has width and height.
+  if (index < plan_.image_areas.size()) {
+    const ResidualScriptPlan::ImageArea& area = plan_.image_areas[index];
+    if (area.x.high > area.x.low && area.y.high > area.y.low)
+      out << "set object 1 rectangle from " << GeneralNumber{area.x.low} << ", " << GeneralNumber{area.y.low} << " to "
+          << GeneralNumber{area.x.high} << ", " << GeneralNumber{area.y.high}
+          << " fillstyle empty border lc rgb '#909090' lw 1 back\n";
+  }
   // Seen as views in place, so that writing a picture allocates nothing.
   const ResidualScriptPlan::SourceList& sources = plan_.sources[index];
   std::array<std::string_view, kMostResidualSources> views;

@@ -131,6 +131,7 @@ SummaryPlan plan_residual_summary(const ResidualFile& file, const PlotOptions& o
   histogram.title = "|v| of every point";
   histogram.x_label = "|v| (" + unit + ")";
   histogram.histogram = histogram_of(lengths);
+  histogram.from_zero = true;
   if (!histogram.histogram.counts.empty()) summary.histograms.push_back(std::move(histogram));
   return summary;
 }
@@ -522,6 +523,23 @@ std::vector<PictureFrame> plan_frames(const ScriptInputs& inputs, ResidualScript
   return frames;
 }
 
+// Each picture's image area: its image's, or where it pools the images the last block's.
+std::vector<ResidualScriptPlan::ImageArea> plan_image_areas(const ResidualFile& file, const PlotOptions& options,
+                                                            std::span<const PicturePlan> pictures,
+                                                            PictureLayout layout) {
+  std::vector<ResidualScriptPlan::ImageArea> areas;
+  areas.reserve(pictures.size());
+  for (std::size_t index = 0; index < pictures.size(); ++index) {
+    PicturePlan area;
+    if (layout.each_image())
+      frame_image_area(area, file.blocks[index].width, file.blocks[index].height, options.origin);
+    else
+      frame_image_area(area, file.width, file.height, options.origin);
+    areas.push_back({area.x_range, area.y_range});
+  }
+  return areas;
+}
+
 // The one scale of every picture, so that they compare: chosen for the largest of their
 // frames, and with -autoscale for the median neighbour distance of a few pictures spread over
 // the run.
@@ -830,6 +848,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   const PictureLayout layout = picture_layout(file, options);
   ResidualScriptPlan plan;
   plan.pictures = plan_pictures(file, inputs, layout);
+  if (options.frame == FrameMode::data) plan.image_areas = plan_image_areas(file, options, plan.pictures, layout);
   if (options.fit) plan.fits = fit_images(file, options);
   if (layout.sheet) plan.sheet = plan_sheets(file, inputs, plan.pictures, plan.fits);
   plan.color_column = plan_color_column(file, options);

@@ -65,6 +65,13 @@ struct ResidualScriptPlan {
   // With -grid: each picture's cells and the scale their means are drawn at.
   std::vector<std::vector<GridCell>> grid;
   VectorScalePlan grid_scale;
+  // With -frame data: each picture's image area (its image's, or the last block's where it
+  // pools the images), drawn as a thin rectangle behind the points.
+  struct ImageArea {
+    PlotRange x;
+    PlotRange y;
+  };
+  std::vector<ImageArea> image_areas;
   // With -fit: each image's fit, in block order.
   std::vector<ImageFit> fits;
   // With -fit, -sheet or -summary: for each block whether the image stands out (flag_images);

@@ -32,7 +32,18 @@ CASES = [
     ("imgplot", "images.res", [], MARKS_HINT),
     ("imgplot", "images.res", ["-perimage", "-quiet"], b""),
     ("imgplot", "images.res", ["-density"], b""),
+    # Coordinates counted from the image's corner: 30 of the 40 lie outside a frame about the centre.
+    ("imgplot", "corner.res", [], b"imgplot: hint: 30 points lie outside the frame drawn; "
+                                  b"-frame data or -origin corner draws them\r\n"),
+    ("imgplot", "corner.res", ["-origin", "corner"], b""),
+    ("imgplot", "corner.res", ["-frame", "data"], b""),
+    ("imgplot", "corner.res", ["-quiet"], b""),
 ]
+
+# An image of 4000 by 2000 whose points count from its corner: 10 in each quarter of the area.
+CORNER = "img 4000 2000\n" + "".join(
+    f"p{i} {1000 + 2000 * (i % 2) + i:.1f} {500 + 1000 * (i // 2 % 2) + i:.1f} 0.5 -0.5\n" for i in range(40)
+) + "stop-dep\n"
 
 
 def run_on_terminal(command, cwd):
@@ -67,6 +78,8 @@ def main():
                                 ("images.res", ["res", "250001"])]:
             with open(os.path.join(work, name), "wb") as out:
                 subprocess.run([sys.executable, EXAMPLES] + arguments, stdout=out, check=True)
+        with open(os.path.join(work, "corner.res"), "w") as out:
+            out.write(CORNER)
         for program, input_name, options, expected in CASES:
             command = [binaries[program]] + options + [input_name]
             status, script, shown = run_on_terminal(command, work)

@@ -99,9 +99,21 @@ std::string slow_drawing_hint(const ToolProfile& profile, DrawingLoad load) {
   return hint;
 }
 
+bool hints_wanted(const PlotOptions& options) {
+  return !options.quiet && isatty(STDERR_FILENO) != 0;
+}
+
 void hint_where_slow(const ToolProfile& profile, const PlotOptions& options, DrawingLoad load) {
-  if (options.quiet || isatty(STDERR_FILENO) == 0) return;
-  write_to_standard_error(slow_drawing_hint(profile, load));
+  if (hints_wanted(options)) write_to_standard_error(slow_drawing_hint(profile, load));
+}
+
+std::string points_outside_hint(const ToolProfile& profile, std::size_t outside) {
+  if (outside == 0) return {};
+  std::string hint(profile.program_name);
+  hint.append(": hint: ").append(std::to_string(outside));
+  hint.append(outside == 1 ? " point lies" : " points lie");
+  hint.append(" outside the frame drawn; -frame data or -origin corner draws them\n");
+  return hint;
 }
 
 void fail_usage(const ToolProfile& profile, int status) {

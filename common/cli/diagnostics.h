@@ -91,9 +91,17 @@ struct DrawingLoad {
 // The hint for such a run ("objplot: hint: ..." and a line feed); empty for a quick one.
 std::string slow_drawing_hint(const ToolProfile& profile, DrawingLoad load);
 
-// Writes the hint for a run whose script is written, where one applies, without -quiet, and
-// only where standard error is a terminal: scripts and pipes get exactly what they always got.
+// Whether a run writes hints: without -quiet, and only where standard error is a terminal:
+// scripts and pipes get exactly what they always got.
+bool hints_wanted(const PlotOptions& options);
+
+// Writes the hint for a run whose script is written, where one applies and hints are wanted.
 void hint_where_slow(const ToolProfile& profile, const PlotOptions& options, DrawingLoad load);
+
+// The hint for a run whose pictures leave `outside` points outside their frames (imgplot):
+// "imgplot: hint: N points lie outside the frame drawn; -frame data or -origin corner draws
+// them"; empty for none.
+std::string points_outside_hint(const ToolProfile& profile, std::size_t outside);
 
 // Writes out the rest of the script, closes standard output and checks that all went through.
 void finish_output_or_fail(const ToolProfile& profile, OutputBuffer& out);

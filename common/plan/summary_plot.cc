@@ -150,7 +150,7 @@ void write_histogram(OutputBuffer& out, const HistogramPanel& panel, TerminalKin
     out << "set xrange [" << GeneralNumber{panel.x_range->low, kDigits} << ':'
         << GeneralNumber{panel.x_range->high, kDigits} << "]\n";
   else
-    out << "set xrange [*:*]\n";
+    out << (panel.from_zero ? "set xrange [0:*]\n" : "set xrange [*:*]\n");
   out << "set boxwidth " << GeneralNumber{histogram.width, kDigits} << " absolute\n";
   // Counts from zero, and room above the highest for the key.
   const std::size_t highest = *std::max_element(histogram.counts.begin(), histogram.counts.end());
@@ -193,13 +193,20 @@ void write_bars(OutputBuffer& out, const BarPanel& panel, TerminalKind terminal)
   out << "set yrange [0:" << GeneralNumber{highest > 0 ? highest * 1.15 : 1.0, kDigits} << "]\n";
   out << "plot '-' using 1:2 with boxes fs solid 0.5 lc rgb '#0072B2' notitle";
   if (!panel.named.empty())
-    out << ", \\\n'-' using 1:2:3 with labels center offset 0, 0.8 noenhanced tc rgb '#D55E00' notitle";
+    out << ", \\\n'-' using 1:2 with boxes fs solid 0.5 lc rgb '#D55E00' notitle"
+        << ", \\\n'-' using 1:2:3 with labels center offset 0, 0.8 noenhanced tc rgb '#D55E00' notitle";
   out << '\n';
+  const auto height_of = [&](std::size_t bar) {
+    return GeneralNumber{std::isfinite(panel.heights[bar]) ? panel.heights[bar] : 0.0, kDigits};
+  };
   for (std::size_t bar = 0; bar < panel.heights.size(); ++bar)
-    out << std::uint64_t{bar + 1} << ' '
-        << GeneralNumber{std::isfinite(panel.heights[bar]) ? panel.heights[bar] : 0.0, kDigits} << '\n';
+    out << std::uint64_t{bar + 1} << ' ' << height_of(bar) << '\n';
   out << "e\n";
   if (panel.named.empty()) return;
+  // The named bars once more, over the others, in the flag colour.
+  for (const BarPanel::Named& named : panel.named)
+    out << std::uint64_t{named.bar + 1} << ' ' << height_of(named.bar) << '\n';
+  out << "e\n";
   for (const BarPanel::Named& named : panel.named) {
     const double height = panel.heights[named.bar];
     out << std::uint64_t{named.bar + 1} << ' ' << GeneralNumber{std::isfinite(height) ? height : 0.0, kDigits} << ' ';

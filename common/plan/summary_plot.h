@@ -45,10 +45,11 @@ struct HistogramPanel {
   // the range too, into the panel beside); gnuplot's own otherwise.
   std::optional<PlotRange> x_range{};
   double x_tic_step = 0;  // 0 for gnuplot's own
+  bool from_zero = false;  // of values never below zero (lengths): the range starts at 0
 };
 
 // A value of each of a run of things (the RMS of each image in file order) drawn as bars, the
-// named ones labelled with their names above their bars.
+// named ones (the flagged) in the flag colour and labelled with their names above their bars.
 struct BarPanel {
   std::string title;
   std::string x_label;

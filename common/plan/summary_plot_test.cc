@@ -130,7 +130,9 @@ TEST(SummaryPlotTest, TheSummaryIsNamedAfterThePictureAndDrawsEveryPanel) {
   EXPECT_TRUE(script.starts_with("reset\nset output 'r_res_summary.png'\n"));
   EXPECT_NE(script.find("set multiplot layout 2, 1 title 'Distribution - it'.\"'\".'s' noenhanced\n"),
             std::string::npos);
-  EXPECT_NE(script.find("\n1 1.5\n2 2.5\ne\n2 2.5 \"img'2\"\ne\n"), std::string::npos);
+  // Every bar, the named ones again in the flag colour, then their names.
+  EXPECT_NE(script.find("\n1 1.5\n2 2.5\ne\n2 2.5\ne\n2 2.5 \"img'2\"\ne\n"), std::string::npos);
+  EXPECT_NE(script.find("'-' using 1:2 with boxes fs solid 0.5 lc rgb '#D55E00' notitle"), std::string::npos);
   // Bars 0.8 of their spacing wide, also when there is only one.
   EXPECT_NE(script.find("set boxwidth 0.8 absolute\n"), std::string::npos);
   EXPECT_NE(script.find("set arrow from -1, graph 0 to -1, graph 1 nohead"), std::string::npos);
