@@ -16,6 +16,7 @@
 #include "common/system/freed_memory.h"
 #include "imgplot/flagged_images.h"
 #include "imgplot/image_fit.h"
+#include "imgplot/point_picture.h"
 #include "imgplot/profile.h"
 #include "imgplot/residual_file.h"
 #include "imgplot/residual_plot.h"
@@ -43,6 +44,24 @@ int main(int argc, char** argv) {
     if (inside->points.empty()) fail_with(profile, messages::kNoPointsInWindow, options.input_name);
   }
   const ResidualFile& file = inside ? *inside : read.file;
+
+  // -point: the picture of one point in every image, and nothing else.
+  if (!options.point_name.empty()) {
+    const std::optional<PointPicturePlan> point =
+        plan_point_picture(file, {profile, options, base_name}, options.point_name);
+    if (!point) fail_with(profile, messages::kNoSuchPoint, options.point_name);
+    const std::string point_table =
+        options.statistics ? point_residuals_table(*point, file, unit_text(options.unit)) : std::string();
+    const char* const picture[] = {point->picture.name.c_str()};
+    check_pictures_or_fail(profile, fd, picture);
+    OutputBuffer out(STDOUT_FILENO);
+    ScriptOutput script{out, profile, options};
+    write_point_script(script, *point, file);
+    finish_output_or_fail(profile, out);
+    write_to_standard_error(point_table);
+    end_finished_run();
+    return 0;
+  }
 
   // Before the plan, so the key can show them. The table follows the script but is rendered
   // before it: running out of memory for it must come before the first script byte.

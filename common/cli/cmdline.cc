@@ -107,6 +107,12 @@ struct ParseState {
   bool scale_given = false;
 };
 
+// -point's picture is of one point in every image: an option that draws the images one by one,
+// or an overview, after it is refused.
+void refuse_beside_point(ArgumentWalk& walk, const ParseState& state, std::string_view option) {
+  if (!state.options.point_name.empty()) fail_with(walk.profile, messages::kIllegalOption, option);
+}
+
 // What -overview stands for, where the line gives nothing of its own in its place.
 void apply_overview(ParseState& state) {
   if (!state.overview) return;
@@ -223,7 +229,10 @@ constexpr OptionRow kOptions[] = {
      },
      ValueKind::file},
     {"-perimage", 0, kImgplotOptions,
-     [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.per_image = true; }},
+     [](ArgumentWalk& walk, ParseState& state, OptionValues) {
+       refuse_beside_point(walk, state, "-perimage");
+       state.options.per_image = true;
+     }},
     {"-labels", 1, kObjplotOptions,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
        const std::optional<LabelMode> mode = value_named(kLabelModes, values[0]);
@@ -269,8 +278,22 @@ constexpr OptionRow kOptions[] = {
        state.grid_given = true;
      }},
     {"-density", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.density = true; }},
-    {"-overview", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.overview = true; }},
+    {"-overview", 0, kBoth,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues) {
+       refuse_beside_point(walk, state, "-overview");
+       state.overview = true;
+     }},
     {"-quiet", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.quiet = true; }},
+    {"-point", 1, kImgplotOptions,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       // An empty name would read as no -point at all.
+       if (values[0].empty()) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
+       // One point's picture has no images of its own to draw, nor an overview.
+       if (state.options.per_image || state.options.sheet || state.overview)
+         fail_with(walk.profile, messages::kIllegalOption, "-point");
+       state.options.point_name = values[0];
+     },
+     ValueKind::name},
     {"-fit", 0, kImgplotOptions, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.fit = true; }},
     {"-origin", 1, kImgplotOptions,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
@@ -287,7 +310,11 @@ constexpr OptionRow kOptions[] = {
        state.options.frame_given = true;
      },
      ValueKind::word, [](unsigned) { return words_of(kFrameModes); }},
-    {"-sheet", 0, kImgplotOptions, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.sheet = true; }},
+    {"-sheet", 0, kImgplotOptions,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues) {
+       refuse_beside_point(walk, state, "-sheet");
+       state.options.sheet = true;
+     }},
     {"-summary", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.summary = true; }},
     {"-unit", 1, kImgplotOptions,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {

@@ -67,8 +67,9 @@ struct PlotOptions {
   bool sheet = false;        // imgplot -sheet: every image as a panel of one picture
   bool summary = false;      // a second picture of the vectors' distributions
   CoordinateUnit unit = CoordinateUnit::um;
-  bool density = false;  // the points as a density image, not one by one
-  bool fit = false;      // imgplot -fit: each image's residuals fitted to its systematic errors
+  bool density = false;         // the points as a density image, not one by one
+  bool fit = false;             // imgplot -fit: each image's residuals fitted to its systematic errors
+  std::string_view point_name;  // imgplot -point: the picture of one point's residuals in every image
   CoordinateOrigin origin = CoordinateOrigin::centre;
   bool quiet = false;           // no hints on a terminal
   std::string_view input_name;  // points into the argument vector
@@ -81,7 +82,7 @@ struct PlotOptions {
            !statistics && !size && output_name.empty() && !per_image && labels == LabelMode::label_lines &&
            worst == 0 && threshold == 0 && color == ColorMode::none && !window && around_name.empty() &&
            grid_columns == 0 && frame == FrameMode::last && !frame_given && !sheet && !summary &&
-           unit == CoordinateUnit::um && !density && !fit && origin == CoordinateOrigin::centre;
+           unit == CoordinateUnit::um && !density && !fit && origin == CoordinateOrigin::centre && point_name.empty();
   }
   // Points are flagged: by their vectors, or -around's.
   bool flags_points() const { return flags_vectors() || !around_name.empty(); }

@@ -44,7 +44,7 @@ struct HistogramPanel {
   // Where a mark lies beyond the bins, the range that holds it (gnuplot draws an arrow beyond
   // the range too, into the panel beside); gnuplot's own otherwise.
   std::optional<PlotRange> x_range{};
-  double x_tic_step = 0;  // 0 for gnuplot's own
+  double x_tic_step = 0;   // 0 for gnuplot's own
   bool from_zero = false;  // of values never below zero (lengths): the range starts at 0
 };
 
