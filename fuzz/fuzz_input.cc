@@ -64,6 +64,7 @@ ConversionInput split_conversion_input(const std::uint8_t* data, std::size_t siz
   const std::uint8_t diagnosis = data[5];
   input.options.fit = (diagnosis & 1) != 0;
   if ((diagnosis & 2) != 0) input.options.origin = CoordinateOrigin::corner;
+  if ((diagnosis & 4) != 0) input.options.point_name = "1";
   const std::size_t name_length = std::min<std::size_t>(data[3], size - 6);
   input.input_name.assign(reinterpret_cast<const char*>(data) + 6, name_length);
   for (char& c : input.input_name)

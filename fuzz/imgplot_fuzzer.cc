@@ -14,6 +14,7 @@
 #include "fuzz/fuzz_input.h"
 #include "fuzz/script_check.h"
 #include "imgplot/image_fit.h"
+#include "imgplot/point_picture.h"
 #include "imgplot/profile.h"
 #include "imgplot/residual_file.h"
 #include "imgplot/residual_plot.h"
@@ -39,6 +40,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const ResidualFile& file = inside ? *inside : whole.file;
 
+  // -point: the picture of one point in every image, in place of the rest.
+  if (!input.options.point_name.empty()) {
+    const std::string base = derive_image_name(input.input_name);
+    const std::optional<PointPicturePlan> point =
+        plan_point_picture(file, {kImgplotProfile, input.options, base}, input.options.point_name);
+    if (!point) return 0;  // a fault the program reports
+    std::string script;
+    {
+      OutputBuffer out(script);
+      ScriptOutput writer{out, kImgplotProfile, input.options};
+      write_point_script(writer, *point, file);
+      if (!out.flush()) fuzzing::report_finding("writing to memory failed");
+    }
+    std::size_t outputs = 0;
+    if (const std::string error = fuzzing::check_script_structure(script, outputs); !error.empty())
+      fuzzing::report_finding("in the picture of a point: " + error);
+    if (outputs != 1) fuzzing::report_finding("a point's picture not named once");
+    if (!point_residuals_table(*point, file, "um").ends_with("\n")) fuzzing::report_finding("a point table cut short");
+    return 0;
+  }
   std::optional<ResidualStatistics> statistics;
   if (input.options.statistics) statistics = compute_residual_statistics(file);
   const std::string base_name = derive_image_name(input.input_name);

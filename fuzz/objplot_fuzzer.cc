@@ -26,6 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   input.options.per_image = false;
   input.options.sheet = false;
   input.options.fit = false;
+  input.options.point_name = {};
   input.options.origin = CoordinateOrigin::centre;
   input.options.frame_given = false;
   input.options.unit = CoordinateUnit::um;

@@ -53,7 +53,8 @@ std::optional<PointPicturePlan> plan_point_picture(const ResidualFile& file, con
   const std::string unit(unit_text(inputs.options.unit));
   picture.x_label_line = "set xlabel 'vx (" + unit + ")'";
   picture.y_label_line = "set ylabel 'vy (" + unit + ")'";
-  picture.style_lines = {arrow_style_line(ArrowStyle::grid_mean, "head filled size screen 0.012,20 lw 3 lc rgb 'black'")};
+  picture.style_lines = {
+      arrow_style_line(ArrowStyle::grid_mean, "head filled size screen 0.012,20 lw 3 lc rgb 'black'")};
   plan.title_tail = std::string("point ").append(name);
   finish_picture(picture, inputs);
   return plan;
@@ -67,7 +68,8 @@ void write_point_script(ScriptOutput& script, const PointPicturePlan& plan, cons
   write_script_header(script, picture);
   // The residuals are small numbers: their tics as gnuplot writes them.
   out << "set format x '%g'\nset format y '%g'\n";
-  const std::string_view sources[] = {"'-' with vectors arrowstyle 1", "'-' using 1:2:3 with labels left offset 0.5, 0.5 noenhanced",
+  const std::string_view sources[] = {"'-' with vectors arrowstyle 1",
+                                      "'-' using 1:2:3 with labels left offset 0.5, 0.5 noenhanced",
                                       "'-' with vectors arrowstyle 8"};
   write_plot_command(out, sources, nullptr, terminal);
   for (const PointResidual& r : plan.residuals) write_fixed_9_3_fields(out, {0, 0, r.vx, r.vy}, '\n');
