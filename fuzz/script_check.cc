@@ -758,11 +758,11 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
   bool points_without_symbol = false;
   for (const ObjectPoint& point : list.points) points_without_symbol |= !has_symbol(point.point_class);
   std::vector<std::string> sources = label_mode_sources(options.labels, options, points_without_symbol);
-  const bool length_colors = options.color != ColorMode::none && !list.corrections.empty();
+  const bool palette_vectors = options.color != ColorMode::none && !list.corrections.empty();
   // Without corrections only the first options keep the sources of their (empty) blocks.
   if (!list.corrections.empty() || options.first_options_only())
     sources.insert(sources.end(),
-                   {length_colors ? "'-' using 1:2:3:4:5 with vectors arrowstyle 4" : "'-' with vectors arrowstyle 1",
+                   {palette_vectors ? "'-' using 1:2:3:4:5 with vectors arrowstyle 4" : "'-' with vectors arrowstyle 1",
                     "'-' with vectors arrowstyle 2"});
   std::vector<std::string> flagged_sources;
   const bool flags = options.flags_points();
@@ -819,7 +819,7 @@ std::string check_object_script(std::string_view script, const ToolProfile& prof
       for (const ObjectPoint& point : list.points) {
         if (point.point_class != kVectorClass) continue;
         const CorrectionVector& v = list.corrections[correction++];
-        const double length = block == 0 && length_colors ? std::hypot(v.u, v.v) * 1000.0 : -1;
+        const double length = block == 0 && palette_vectors ? std::hypot(v.u, v.v) * 1000.0 : -1;
         if (!check_data_line(cursor, point.x, point.y, true, length)) return cursor.error;
       }
       if (!cursor.exact("e")) return cursor.error;
@@ -957,7 +957,7 @@ std::string check_residual_script(std::string_view script, const ToolProfile& pr
       if (options.legend && (!cursor.exact("unset arrow") || !cursor.exact("unset label"))) return cursor.error;
     }
     if (!check_side_panel(cursor, options)) return cursor.error;
-    const bool length_colors = options.color != ColorMode::none;
+    const bool palette_vectors = options.color != ColorMode::none;
     const std::size_t first = per_image ? file.blocks[index].first_point : 0;
     const std::size_t end = per_image ? block_end(file, index) : file.points.size();
     // A picture without points plots its frame alone, of no data, but with the first options.
@@ -967,14 +967,14 @@ std::string check_residual_script(std::string_view script, const ToolProfile& pr
     }
     std::vector<std::string> flagged_sources;
     if (!check_plot_command(cursor,
-                            {"'-' with points pt 5", length_colors ? "'-' using 1:2:3:4:5 with vectors arrowstyle 4"
-                                                                   : "'-' with vectors arrowstyle 1"},
+                            {"'-' with points pt 5", palette_vectors ? "'-' using 1:2:3:4:5 with vectors arrowstyle 4"
+                                                                     : "'-' with vectors arrowstyle 1"},
                             options.legend, options.flags_vectors(), &flagged_sources))
       return cursor.error;
     for (const bool vectors : {false, true}) {
       for (std::size_t point = first; point < end; ++point) {
         const ResidualPoint& p = file.points[point];
-        if (!check_data_line(cursor, p.x, p.y, vectors, vectors && length_colors ? std::hypot(p.vx, p.vy) : -1))
+        if (!check_data_line(cursor, p.x, p.y, vectors, vectors && palette_vectors ? std::hypot(p.vx, p.vy) : -1))
           return cursor.error;
       }
       if (!cursor.exact("e")) return cursor.error;

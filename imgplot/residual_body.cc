@@ -80,6 +80,10 @@ void write_vector_lines(const PicturePoints& points, double scale, std::size_t b
         if constexpr (kColumn == ColorColumn::length) {
           write_fixed_9_3_fields(
               out, {point.x, point.y, point.vx * scale, point.vy * scale, std::hypot(point.vx, point.vy)}, '\n');
+        } else if constexpr (kColumn == ColorColumn::direction) {
+          const double dx = point.vx * scale;
+          const double dy = point.vy * scale;
+          write_fixed_9_3_fields(out, {point.x, point.y, dx, dy, direction_degrees(dx, dy)}, '\n');
         } else {
           write_fixed_9_3_fields(out, {point.x, point.y, point.vx * scale, point.vy * scale}, kByImage ? ' ' : '\n');
           if constexpr (kByImage) out << column << '\n';
@@ -256,6 +260,7 @@ void ResidualScriptBody::write_points(std::size_t index, std::size_t from, std::
     case ColorColumn::length: write_point_lines<ColorColumn::length>(points, from, to, out); break;
     case ColorColumn::image_rgb: write_point_lines<ColorColumn::image_rgb>(points, from, to, out); break;
     case ColorColumn::image_number: write_point_lines<ColorColumn::image_number>(points, from, to, out); break;
+    case ColorColumn::direction: write_point_lines<ColorColumn::direction>(points, from, to, out); break;
   }
 }
 
@@ -267,6 +272,7 @@ void ResidualScriptBody::write_vectors(std::size_t index, std::size_t from, std:
     case ColorColumn::length: write_vector_lines<ColorColumn::length>(points, scale, from, to, out); break;
     case ColorColumn::image_rgb: write_vector_lines<ColorColumn::image_rgb>(points, scale, from, to, out); break;
     case ColorColumn::image_number: write_vector_lines<ColorColumn::image_number>(points, scale, from, to, out); break;
+    case ColorColumn::direction: write_vector_lines<ColorColumn::direction>(points, scale, from, to, out); break;
   }
 }
 

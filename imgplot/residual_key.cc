@@ -27,9 +27,10 @@ std::vector<KeyEntry> residual_key_entries(const PlotOptions& options, const Ima
     if (statistics != nullptr && statistics->points > 0)
       residual += ", RMS " + micrometres_text(root_mean_square_length(statistics->vx, statistics->vy)) + " " +
                   std::string(unit_text(options.unit));
-    entries.push_back({options.color == ColorMode::length ? colored_vector_sample(kImgplotProfile)
-                       : light                            ? vectors_in(ArrowStyle::light)
-                                                          : vectors_in(ArrowStyle::vector),
+    entries.push_back({options.color == ColorMode::length || options.color == ColorMode::direction
+                           ? colored_vector_sample(kImgplotProfile)
+                       : light ? vectors_in(ArrowStyle::light)
+                               : vectors_in(ArrowStyle::vector),
                        residual});
   }
   if (options.grid_columns > 0)

@@ -383,6 +383,7 @@ ResidualScriptPlan::ColorColumn plan_color_column(const ResidualFile& file, cons
   if (options.density) return ResidualScriptPlan::ColorColumn::none;
   const bool image_colors = options.color == ColorMode::image && !file.blocks.empty();
   if (options.color == ColorMode::length) return ResidualScriptPlan::ColorColumn::length;
+  if (options.color == ColorMode::direction) return ResidualScriptPlan::ColorColumn::direction;
   if (image_colors && file.blocks.size() > kMostImageColors) return ResidualScriptPlan::ColorColumn::image_number;
   if (image_colors) return ResidualScriptPlan::ColorColumn::image_rgb;
   return ResidualScriptPlan::ColorColumn::none;
@@ -390,7 +391,8 @@ ResidualScriptPlan::ColorColumn plan_color_column(const ResidualFile& file, cons
 
 // Whether the colours are on the palette, with its colour box.
 bool colors_on_palette(ResidualScriptPlan::ColorColumn column) {
-  return column == ResidualScriptPlan::ColorColumn::length || column == ResidualScriptPlan::ColorColumn::image_number;
+  return column == ResidualScriptPlan::ColorColumn::length || column == ResidualScriptPlan::ColorColumn::image_number ||
+         column == ResidualScriptPlan::ColorColumn::direction;
 }
 
 // Every vector's length where one is drawn or counted, or where more than a few of the
@@ -584,6 +586,7 @@ VectorScalePlan plan_scale(const ResidualFile& file, const PlotOptions& options,
 std::optional<ColorBox> plan_color_box(const ResidualFile& file, const PlotOptions& options,
                                        const ResidualScriptPlan& plan, std::span<const double> lengths) {
   if (!colors_on_palette(plan.color_column)) return std::nullopt;
+  if (plan.color_column == ResidualScriptPlan::ColorColumn::direction) return direction_color_box();
   ColorBox box;
   if (plan.color_column == ResidualScriptPlan::ColorColumn::image_number) {
     box.low = 1;
@@ -785,6 +788,7 @@ std::vector<std::string> source_texts(ResidualScriptPlan::ColorColumn column, co
         texts = {"'-' with points pt 5", "'-' " + vectors_in(ArrowStyle::vector)};
       break;
     case ResidualScriptPlan::ColorColumn::length:
+    case ResidualScriptPlan::ColorColumn::direction:
       texts = {"'-' with points pt 5", "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::length_colored)};
       break;
     case ResidualScriptPlan::ColorColumn::image_rgb:

@@ -43,8 +43,9 @@ struct ResidualScriptPlan {
   std::vector<PicturePlan> pictures;
   VectorScalePlan scale;
   // What follows a point's coordinates (and its vector's) to colour it: nothing, the vector's
-  // length (on the palette), its image's colour (0xRRGGBB) or its image's number (on the palette).
-  enum class ColorColumn { none, length, image_rgb, image_number };
+  // length or its direction (on the palette), its image's colour (0xRRGGBB) or its image's number
+  // (on the palette).
+  enum class ColorColumn { none, length, image_rgb, image_number, direction };
   ColorColumn color_column = ColorColumn::none;
   // For each picture, its flagged residuals, the longest first; drawn last, over the rest: their
   // vectors, and their names right and left of their points, each a block where there are any.

@@ -400,7 +400,8 @@ ColorBox plan_length_color_box(const ObjectScriptPlan& plan, std::span<const dou
 void plan_object_key(ObjectScriptPlan& plan, const ObjectPointList& list, const ScriptInputs& inputs,
                      std::vector<KeyEntry> entries, const PictureFrame& frame, std::span<const double> lengths) {
   PicturePlan& picture = plan.picture;
-  if (plan.length_colors) picture.color_box = plan_length_color_box(plan, lengths);
+  if (plan.palette_vectors)
+    picture.color_box = plan.by_direction ? direction_color_box() : plan_length_color_box(plan, lengths);
   if (inputs.options.legend) {
     PictureKey key;
     key.entries = std::move(entries);
@@ -419,7 +420,7 @@ void plan_object_key(ObjectScriptPlan& plan, const ObjectPointList& list, const 
     lay_out_color_box(*picture.color_box, picture.key ? &*picture.key : nullptr, frame.geometry, picture.panel);
   picture.style_lines =
       extra_style_lines(inputs.profile, {.flagged = !plan.flagged.empty(),
-                                         .colored_vectors = plan.length_colors,
+                                         .colored_vectors = plan.palette_vectors,
                                          .reference_vector = picture.key && picture.key->reference.drawn_length != 0});
   // As the key's entry of the grid's means, which may name arrows of no cell.
   if (inputs.options.grid_columns > 0 && !list.corrections.empty()) {
@@ -462,8 +463,8 @@ void plan_object_sources(ObjectScriptPlan& plan, const ObjectPointList& list, co
   }
   plan.vector_blocks = !list.corrections.empty() && !plan.density;
   if (plan.vector_blocks || options.first_options_only()) {
-    plan.sources.push_back(plan.length_colors ? "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::length_colored)
-                                              : "'-' " + vectors_in(ArrowStyle::vector));
+    plan.sources.push_back(plan.palette_vectors ? "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::length_colored)
+                                                : "'-' " + vectors_in(ArrowStyle::vector));
     plan.sources.push_back("'-' " + vectors_in(ArrowStyle::height_bar));
   }
   if (!plan.grid.empty()) plan.sources.emplace_back(kGridMeansSource);
@@ -559,7 +560,8 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   if (options.density) plan_object_density(plan, list, frame, options, entries);
   place_names(plan, list, frame, options, lengths);
   plan.class_colors = options.color != ColorMode::none;
-  plan.length_colors = plan.class_colors && !list.corrections.empty() && !options.density;
+  plan.palette_vectors = plan.class_colors && !list.corrections.empty() && !options.density;
+  plan.by_direction = options.color == ColorMode::direction;
   plan_object_key(plan, list, inputs, std::move(entries), frame, lengths);
   plan_flagged_blocks(plan, list, options);
   plan_object_sources(plan, list, options);

@@ -45,7 +45,8 @@ struct ObjectScriptPlan {
   std::vector<bool> placed;            // with LabelRows::placed: the names drawn, one flag for each point
   std::string label_offset;            // " offset X, Y": how every label ends
   bool class_colors = false;           // symbols in the colour of their class
-  bool length_colors = false;          // (u, v) vectors with their length (mm) as a fifth column
+  bool palette_vectors = false;        // (u, v) vectors coloured on the palette by a fifth column:
+  bool by_direction = false;           // their direction (degrees), or else their length (mm)
   FlaggedPointList flagged;            // the longest first; drawn last, over the rest
   bool flagged_vectors = false;        // a block of the flagged vectors
   bool flagged_names = false;          // a block of the flagged names, boxed, right of their points

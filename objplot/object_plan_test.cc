@@ -228,7 +228,7 @@ TEST(ObjectPlanTest, ColourByLengthRunsTheBoxToThe99thPercentile) {
   options.color = ColorMode::length;
   const ObjectScriptPlan planned = plan(list, options);
   EXPECT_TRUE(planned.class_colors);
-  EXPECT_TRUE(planned.length_colors);
+  EXPECT_TRUE(planned.palette_vectors);
   ASSERT_TRUE(planned.picture.color_box.has_value());
   // The 198th of 200 lengths in mm: the blunder of a metre takes the top colour alone.
   EXPECT_DOUBLE_EQ(planned.picture.color_box->high, 1.98);

@@ -14,6 +14,7 @@
 #include "common/gnuplot/gnuplot_text.h"
 #include "common/output/batch_writer.h"
 #include "common/parallel/parts.h"
+#include "common/plan/picture_key.h"
 #include "common/plan/summary_plot.h"
 #include "common/reading/name_index.h"
 #include "common/reading/packed_names.h"
@@ -147,9 +148,12 @@ void write_labels(OutputBuffer& out, const ObjectPointList& list, PointBatch bat
   }
 }
 
+// What follows a vector to colour it: nothing, its length in millimetres or its direction.
+enum class VectorColumn { none, length, direction };
+
 // One of the two vector blocks: for every class-3 point its position and two columns of its
 // correction vector.
-template <bool kWithLength = false, typename Columns>
+template <VectorColumn kColumn = VectorColumn::none, typename Columns>
 void write_vector_block(BatchWriter& writer, const ObjectPointList& list, const ListIndex& index, Columns columns) {
   writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
     const CorrectionVector* vector = list.corrections.data() + place_of(list, index, begin).correction_index;
@@ -158,10 +162,12 @@ void write_vector_block(BatchWriter& writer, const ObjectPointList& list, const 
       if (point.point_class != kVectorClass) continue;
       const CorrectionVector& correction = *vector++;
       const auto [first, second] = columns(correction);
-      // The length in millimetres, which picks the vector's colour.
-      if constexpr (kWithLength)
+      // The length in millimetres, or the direction as drawn, which picks the vector's colour.
+      if constexpr (kColumn == VectorColumn::length)
         write_fixed_9_3_fields(
             batch, {point.x, point.y, first, second, std::hypot(correction.u, correction.v) * 1000.0}, '\n');
+      else if constexpr (kColumn == VectorColumn::direction)
+        write_fixed_9_3_fields(batch, {point.x, point.y, first, second, direction_degrees(first, second)}, '\n');
       else
         write_fixed_9_3_fields(batch, {point.x, point.y, first, second}, '\n');
     }
@@ -302,8 +308,10 @@ void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, con
   const double scale = plan.scale.scale;
   if (plan.vector_blocks) {
     const auto horizontal = [scale](const CorrectionVector& v) { return std::pair{v.u * scale, v.v * scale}; };
-    if (plan.length_colors)
-      write_vector_block<true>(writer, list, index, horizontal);
+    if (plan.palette_vectors && plan.by_direction)
+      write_vector_block<VectorColumn::direction>(writer, list, index, horizontal);
+    else if (plan.palette_vectors)
+      write_vector_block<VectorColumn::length>(writer, list, index, horizontal);
     else
       write_vector_block(writer, list, index, horizontal);
     // The bar of the third component stands upright: no x extent.

@@ -17,8 +17,8 @@ CASES = [
     ("objplot -te", ["-term"]),
     ("objplot -term p", ["pdf", "png", "pngcairo"]),
     ("objplot -labels ", ["all", "auto", "none"]),
-    ("objplot -color ", ["length"]),  # only imgplot's points belong to images
-    ("imgplot -color ", ["image", "length"]),
+    ("objplot -color ", ["direction", "length"]),  # only imgplot's points belong to images
+    ("imgplot -color ", ["direction", "image", "length"]),
     ("imgplot -frame ", ["all", "data", "last"]),
     ("imgplot -unit m", ["mm"]),
     ("imgplot -per", ["-perimage"]),

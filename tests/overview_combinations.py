@@ -28,6 +28,8 @@ OBJPLOT = [
     ["-overview", "-summary", "-labels", "auto"],
     ["-overview", "-around", "N000010", "400"],
     ["-vscale", "100000", "-overview", "-window", "0", "0", "1e9", "1e9"],
+    ["-color", "direction", "-legend", "-autoscale", "-labels", "none"],
+    ["-color", "direction", "-grid", "6", "-summary"],
 ]
 IMGPLOT = [
     ["-density"],
@@ -37,6 +39,10 @@ IMGPLOT = [
     ["-overview", "-sheet", "-summary"],
     ["-overview", "-frame", "data", "-unit", "px", "-threshold", "3"],
     ["-density", "-sheet", "-color", "length", "-legend"],
+    ["-color", "direction", "-legend", "-perimage"],
+    ["-color", "direction", "-sheet", "-fit", "-summary", "-autoscale"],
+    ["-fit", "-origin", "corner", "-frame", "data", "-legend"],
+    ["-point", "32469", "-legend"],
 ]
 
 

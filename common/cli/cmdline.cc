@@ -255,6 +255,8 @@ constexpr OptionRow kOptions[] = {
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
        if (values[0] == "length") {
          state.options.color = ColorMode::length;
+       } else if (values[0] == "direction") {
+         state.options.color = ColorMode::direction;
        } else if (values[0] == "image") {
          // Only imgplot's points belong to images.
          if ((walk.profile.option_set & kImgplotOptions) == 0)
@@ -266,8 +268,8 @@ constexpr OptionRow kOptions[] = {
      },
      ValueKind::word,
      [](unsigned programs) {
-       return (programs & kImgplotOptions) != 0 ? std::vector<std::string_view>{"length", "image"}
-                                                : std::vector<std::string_view>{"length"};
+       return (programs & kImgplotOptions) != 0 ? std::vector<std::string_view>{"length", "image", "direction"}
+                                                : std::vector<std::string_view>{"length", "direction"};
      }},
     {"-grid", 1, kBoth,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {

@@ -15,8 +15,9 @@ namespace plots {
 enum class LabelMode { label_lines, all, none, automatic };
 
 // How the vectors are coloured: all alike (the default), with -color length by their length,
-// or with -color image (imgplot) each image's points and vectors in a colour of their own.
-enum class ColorMode { none, length, image };
+// with -color direction by their direction, or with -color image (imgplot) each image's points
+// and vectors in a colour of their own.
+enum class ColorMode { none, length, image, direction };
 
 // imgplot's frame: the last block's image area (the default), the largest image area of all
 // blocks, or the points' own extent.

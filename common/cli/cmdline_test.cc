@@ -203,8 +203,8 @@ TEST(CmdlineTest, TheListedWordsAreTheWordsTaken) {
       ++listed;
     }
   }
-  // -term's five, -labels' three, -color's two, -frame's three, -unit's three, -origin's two.
-  EXPECT_EQ(listed, 18U);
+  // -term's five, -labels' three, -color's three, -frame's three, -unit's three, -origin's two.
+  EXPECT_EQ(listed, 19U);
 }
 
 TEST(CmdlineDeathTest, AnOptionOfWordsTakesNoOtherWord) {
@@ -242,7 +242,7 @@ TEST(CmdlineTest, ListsEachProgramsOwnOptions) {
   }
   for (const OptionDescription& option : describe_options(objplot))
     if (option.name == "-color") {
-      EXPECT_EQ(option.words, std::vector<std::string_view>{"length"});
+      EXPECT_EQ(option.words, (std::vector<std::string_view>{"length", "direction"}));
     }
 }
 

@@ -112,6 +112,13 @@ void lay_out_color_box(ColorBox& box, const PictureKey* key, const PictureGeomet
     box.origin = {on_picture(kPanelInset * column), on_picture(top - 1.2 * line)};
     box.size = {on_picture(std::min(room_left_of_key(geometry, panel), kLongestBelow) * column),
                 on_picture(0.8 * line)};
+    if (box.directions) {
+      // A wheel as high as the room below the reference vector allows, round on the picture.
+      const double radius_y = std::max(std::min((top - line) / 2, 3 * line), line / 2);
+      box.wheel_radius = {radius_y * geometry.picture.height / geometry.picture.width, radius_y};
+      box.size = {2 * box.wheel_radius.x, 2 * box.wheel_radius.y};
+      box.origin = {on_picture(kPanelInset * column + 2 * column), on_picture(top - box.size.y)};
+    }
     return;
   }
   const double top = key != nullptr ? key->reference.tail.y - 1.5 * line : 1 - line;
@@ -119,6 +126,13 @@ void lay_out_color_box(ColorBox& box, const PictureKey* key, const PictureGeomet
   const double height = std::max(std::min(top - bottom, 0.5), std::min(3 * line, 1.0));
   box.origin = {on_picture(1 - (panel.size - kPanelInset) * column), on_picture(std::min(top - height, 1 - height))};
   box.size = {on_picture(2 * column), on_picture(height)};
+  if (box.directions) {
+    // A wheel three characters across, round on the picture, at the top of the box's room.
+    const double radius = 3 * column;
+    box.wheel_radius = {radius, radius * geometry.picture.width / geometry.picture.height};
+    box.size = {2 * box.wheel_radius.x, 2 * box.wheel_radius.y};
+    box.origin = {box.origin.x, on_picture(top - box.size.y)};
+  }
 }
 
 void write_side_panel_margin(OutputBuffer& out, const SidePanel& panel,
@@ -172,7 +186,56 @@ void write_key_settings(OutputBuffer& out, const PictureKey& key, TerminalKind t
       << GeneralNumber{reference.label_at.y, 4} << " left front noenhanced\n";
 }
 
+ColorBox direction_color_box() {
+  ColorBox box;
+  box.low = 0;
+  box.high = 360;
+  box.label = "direction (degrees)";
+  box.directions = true;
+  return box;
+}
+
+double direction_degrees(double dx, double dy) {
+  const double degrees = std::atan2(dy, dx) * (180.0 / 3.14159265358979323846);
+  return degrees < 0 ? degrees + 360 : degrees;
+}
+
+namespace {
+
+// The spokes of the wheel of directions, every 30 degrees.
+constexpr int kWheelSpokes = 12;
+
+void write_direction_wheel(OutputBuffer& out, const ColorBox& box) {
+  const double centre_x = box.origin.x + box.size.x / 2;
+  const double centre_y = box.origin.y + box.size.y / 2;
+  for (int spoke = 0; spoke < kWheelSpokes; ++spoke) {
+    const double degrees = 360.0 * spoke / kWheelSpokes;
+    const double radians = degrees * (3.14159265358979323846 / 180.0);
+    out << "set arrow from screen " << GeneralNumber{centre_x, 4} << ", screen " << GeneralNumber{centre_y, 4}
+        << " rto screen " << GeneralNumber{box.wheel_radius.x * std::cos(radians), 4} << ", screen "
+        << GeneralNumber{box.wheel_radius.y * std::sin(radians), 4} << " head size screen 0.006,20 lw 3 lc palette cb "
+        << GeneralNumber{degrees, 4} << " front\n";
+  }
+}
+
+}  // namespace
+
 void write_color_box_settings(OutputBuffer& out, const ColorBox& box, TerminalKind terminal) {
+  if (box.directions) {
+    // A cyclic palette of four colours the colour blind tell apart (Okabe-Ito), back to the
+    // first at 360 degrees: east orange, north blue, west green, south purple.
+    out << "set palette defined (0 '#E69F00', 1 '#56B4E9', 2 '#009E73', 3 '#CC79A7', 4 '#E69F00')\n";
+    out << "set cbrange [0:360]\n";
+    if (box.placed) {
+      out << "unset colorbox\n";
+      write_direction_wheel(out, box);
+    } else {
+      out << "set cblabel '";
+      write_drawn_quoted_content(out, box.label, terminal);
+      out << "' noenhanced\n";
+    }
+    return;
+  }
   // Viridis from its light end to its dark one: perceptually uniform, read alike by the colour
   // blind and in grey, and the long vectors the darkest on white.
   out << "set palette defined (0 '#FDE725', 0.25 '#5EC962', 0.5 '#21918C', 0.75 '#3B528B', 1 '#440154')\n";

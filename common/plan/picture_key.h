@@ -58,7 +58,18 @@ struct ColorBox {
   ScreenPoint size;
   bool horizontal = false;  // lying below the graph
   bool placed = true;       // false: where gnuplot puts it, there being no panel
+  // Directions (0 to 360 degrees) on a cyclic palette, shown as a small wheel of spokes in the
+  // box's place rather than as a bar.
+  bool directions = false;
+  ScreenPoint wheel_radius;  // of the wheel, on the picture, its two sides drawn alike
 };
+
+// The colour box of vectors coloured by their direction: degrees from the x axis, counter-
+// clockwise, on a cyclic palette.
+ColorBox direction_color_box();
+
+// A vector's direction as the box of directions reads it: degrees from 0 to 360.
+double direction_degrees(double dx, double dy);
 
 // A picture too small to hold a panel beside its graph (less than twice the panel's size that
 // way) has none: its key stands inside the graph, without a reference vector, and the colour
