@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   input.options.sheet = false;
   input.options.fit = false;
   input.options.point_name = {};
+  input.options.y_down = false;
   input.options.origin = CoordinateOrigin::centre;
   input.options.frame_given = false;
   input.options.unit = CoordinateUnit::um;
@@ -76,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     script.resize(summary);
   }
   // The options the line-by-line check does not follow: the shape of the script alone.
-  if (input.options.grid_columns > 0 || input.options.density) {
+  if (input.options.grid_columns > 0 || input.options.density || input.options.color == ColorMode::direction) {
     std::size_t outputs = 0;
     if (const std::string error = fuzzing::check_script_structure(script, outputs); !error.empty())
       fuzzing::report_finding(error);

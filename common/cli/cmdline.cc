@@ -296,6 +296,7 @@ constexpr OptionRow kOptions[] = {
        state.options.point_name = values[0];
      },
      ValueKind::name},
+    {"-ydown", 0, kImgplotOptions, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.y_down = true; }},
     {"-fit", 0, kImgplotOptions, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.fit = true; }},
     {"-origin", 1, kImgplotOptions,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {

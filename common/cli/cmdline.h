@@ -72,6 +72,7 @@ struct PlotOptions {
   bool fit = false;             // imgplot -fit: each image's residuals fitted to its systematic errors
   std::string_view point_name;  // imgplot -point: the picture of one point's residuals in every image
   CoordinateOrigin origin = CoordinateOrigin::centre;
+  bool y_down = false;          // imgplot -ydown: y drawn downwards, as pixel coordinates run
   bool quiet = false;           // no hints on a terminal
   std::string_view input_name;  // points into the argument vector
 

@@ -12,6 +12,11 @@ void write_range_line(OutputBuffer& out, std::string_view prefix, PlotRange rang
   out << prefix << GeneralNumber{range.low, kRangeDigits} << ':' << GeneralNumber{range.high, kRangeDigits} << "]\n";
 }
 
+// The y range from its top down with -ydown, as pixel coordinates run.
+PlotRange y_as_drawn(PlotRange range, const PlotOptions& options) {
+  return options.y_down ? PlotRange{range.high, range.low} : range;
+}
+
 void write_tic_lines(OutputBuffer& out, const TicSteps& steps) {
   if (steps.x > 0) out << "set xtics " << GeneralNumber{steps.x, kRangeDigits} << '\n';
   if (steps.y > 0) out << "set ytics " << GeneralNumber{steps.y, kRangeDigits} << '\n';
@@ -61,7 +66,7 @@ void write_script_header(ScriptOutput& script, const PicturePlan& picture) {
   for (const std::string& line : picture.style_lines) out << line << '\n';
   out << "set size ratio -1\n";
   write_range_line(out, "set xr [", picture.x_drawn);
-  write_range_line(out, "set yr [", picture.y_drawn);
+  write_range_line(out, "set yr [", y_as_drawn(picture.y_drawn, options));
   write_tic_lines(out, picture.tic_steps);
 }
 
@@ -70,7 +75,7 @@ void write_next_picture(ScriptOutput& script, const PicturePlan& picture) {
   write_output_line(out, picture.name);
   write_title_line(out, script.profile, script.options, picture.image_name);
   write_range_line(out, "set xr [", picture.x_drawn);
-  write_range_line(out, "set yr [", picture.y_drawn);
+  write_range_line(out, "set yr [", y_as_drawn(picture.y_drawn, script.options));
   write_tic_lines(out, picture.tic_steps);
   if (picture.clears_key_before) out << "unset arrow\nunset label\n";
 }
