@@ -106,6 +106,62 @@ std::vector<double> image_rms_values(const ResidualFile& file) {
   return values;
 }
 
+// How many bins along the distance the radial panel's means take.
+constexpr std::size_t kRadialBins = 20;
+
+// The summary's radial panel: the radial component of every residual (along the line from its
+// image's centre) against its distance from that centre, and the mean of each of kRadialBins
+// bins of the distance with kFewestGridPoints points or more. A lens distortion left in shows as
+// a curve away from zero; noise as a cloud about it.
+ScatterPanel radial_panel(const ResidualFile& file, const PlotOptions& options) {
+  const std::string unit(unit_text(options.unit));
+  ScatterPanel panel;
+  panel.title = "radial residual against the distance from the image centre";
+  panel.x_label = "distance from the image centre (" + unit + ")";
+  panel.y_label = "radial residual (" + unit + ")";
+  const bool from_corner = options.origin == CoordinateOrigin::corner;
+  std::vector<PlanePoint> all;
+  all.reserve(file.points.size());
+  const auto add_block = [&](std::size_t first, std::size_t end, double width, double height) {
+    const double x0 = from_corner ? width / 2 : 0;
+    const double y0 = from_corner ? height / 2 : 0;
+    for (std::size_t at = first; at < end; ++at) {
+      const ResidualPoint& p = file.points[at];
+      const double dx = p.x - x0;
+      const double dy = p.y - y0;
+      const double r = std::hypot(dx, dy);
+      const double radial = (p.vx * dx + p.vy * dy) / r;
+      if (r > 0 && std::isfinite(r) && std::isfinite(radial)) all.push_back({r, radial});
+    }
+  };
+  if (file.blocks.empty()) {
+    add_block(0, file.points.size(), file.width, file.height);
+  } else {
+    for (std::size_t block = 0; block < file.blocks.size(); ++block)
+      add_block(file.blocks[block].first_point, block_end(file, block), file.blocks[block].width,
+                file.blocks[block].height);
+  }
+  if (all.empty()) return panel;
+  double farthest = 0;
+  for (const PlanePoint& point : all) farthest = std::max(farthest, point.x);
+  std::vector<double> sums(kRadialBins, 0);
+  std::vector<std::size_t> counts(kRadialBins, 0);
+  for (const PlanePoint& point : all) {
+    const std::size_t bin =
+        std::min(kRadialBins - 1, static_cast<std::size_t>(point.x / farthest * static_cast<double>(kRadialBins)));
+    sums[bin] += point.y;
+    ++counts[bin];
+  }
+  for (std::size_t bin = 0; bin < kRadialBins; ++bin)
+    if (counts[bin] >= kFewestGridPoints && std::isfinite(sums[bin]))
+      panel.means.push_back({farthest * (static_cast<double>(bin) + 0.5) / static_cast<double>(kRadialBins),
+                             sums[bin] / static_cast<double>(counts[bin])});
+  // Every n-th point where there are more than a panel needs.
+  const std::size_t every = (all.size() + kMostScatterPoints - 1) / kMostScatterPoints;
+  for (std::size_t at = 0; at < all.size(); at += every) panel.points.push_back(all[at]);
+  return panel;
+}
+
 // The most flagged images the summary names.
 constexpr std::size_t kMostNamedImages = 10;
 
@@ -133,6 +189,8 @@ SummaryPlan plan_residual_summary(const ResidualFile& file, const PlotOptions& o
   histogram.histogram = histogram_of(lengths);
   histogram.from_zero = true;
   if (!histogram.histogram.counts.empty()) summary.histograms.push_back(std::move(histogram));
+  ScatterPanel radial = radial_panel(file, options);
+  if (!radial.points.empty()) summary.scatters.push_back(std::move(radial));
   return summary;
 }
 

@@ -94,7 +94,7 @@ Histogram histogram_of(std::span<const double> values) {
 }
 
 void lay_out_summary_axes(SummaryPlan& summary, PictureSize picture, PictureSize character) {
-  const std::size_t panels = summary.bars.size() + summary.histograms.size();
+  const std::size_t panels = summary.bars.size() + summary.histograms.size() + summary.scatters.size();
   if (panels == 0) return;
   // A panel's graph: its share of the picture less the y tic labels and label, and a margin.
   const double width = picture.width / static_cast<double>(summary.side_by_side ? panels : 1) - 12 * character.width;
@@ -216,10 +216,27 @@ void write_bars(OutputBuffer& out, const BarPanel& panel, TerminalKind terminal)
   out << "e\n";
 }
 
+void write_scatter(OutputBuffer& out, const ScatterPanel& panel, TerminalKind terminal) {
+  write_text_setting(out, "set title", panel.title, terminal);
+  write_text_setting(out, "set xlabel", panel.x_label, terminal);
+  write_text_setting(out, "set ylabel", panel.y_label, terminal);
+  out << "unset arrow\nunset label\nset xtics autofreq\nset xrange [0:*]\nset yrange [*:*]\n";
+  out << "plot '-' using 1:2 with dots lc rgb '#A0A0A0' notitle";
+  if (!panel.means.empty()) out << ", \\\n'-' using 1:2 with linespoints lw 3 pt 7 ps 0.6 lc rgb 'black' notitle";
+  out << '\n';
+  for (const PlanePoint& point : panel.points)
+    out << GeneralNumber{point.x, kDigits} << ' ' << GeneralNumber{point.y, kDigits} << '\n';
+  out << "e\n";
+  if (panel.means.empty()) return;
+  for (const PlanePoint& mean : panel.means)
+    out << GeneralNumber{mean.x, kDigits} << ' ' << GeneralNumber{mean.y, kDigits} << '\n';
+  out << "e\n";
+}
+
 }  // namespace
 
 void write_summary(OutputBuffer& out, const SummaryPlan& summary, TerminalKind terminal) {
-  const std::size_t panels = summary.bars.size() + summary.histograms.size();
+  const std::size_t panels = summary.bars.size() + summary.histograms.size() + summary.scatters.size();
   if (panels == 0) return;
   out << "reset\n";
   out << "set output '";
@@ -232,6 +249,7 @@ void write_summary(OutputBuffer& out, const SummaryPlan& summary, TerminalKind t
   out << "' noenhanced\n";
   for (const BarPanel& bars : summary.bars) write_bars(out, bars, terminal);
   for (const HistogramPanel& histogram : summary.histograms) write_histogram(out, histogram, terminal);
+  for (const ScatterPanel& scatter : summary.scatters) write_scatter(out, scatter, terminal);
   out << "unset multiplot\n";
 }
 

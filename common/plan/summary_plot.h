@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/gnuplot/plot_range.h"
+#include "common/analysis/vector_scale.h"
 #include "common/gnuplot/terminals.h"
 #include "common/output/output_buffer.h"
 
@@ -63,11 +63,26 @@ struct BarPanel {
   double x_tic_step = 0;  // 0 for gnuplot's own
 };
 
+// Values against another (the radial component of each residual against its distance from its
+// image's centre): the points light, the means of bins along x heavy, which show a pattern as
+// a curve where the points are a cloud.
+struct ScatterPanel {
+  std::string title;
+  std::string x_label;
+  std::string y_label;
+  std::vector<PlanePoint> points;  // at most kMostScatterPoints
+  std::vector<PlanePoint> means;   // of the bins, in x order
+};
+
+// The most points a scatter panel draws: beyond, every n-th, so that gnuplot draws it quickly.
+inline constexpr std::size_t kMostScatterPoints = 100000;
+
 struct SummaryPlan {
   std::string name;   // the picture's file
   std::string title;  // over all panels, from the input's name
   std::vector<BarPanel> bars;
   std::vector<HistogramPanel> histograms;
+  std::vector<ScatterPanel> scatters;
   bool side_by_side = false;  // the panels in one row; in one column otherwise
 };
 
