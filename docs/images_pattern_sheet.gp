@@ -7754,7 +7754,7 @@ set ylabel 'count'
 set xtics 1
 set xrange [0:*]
 set boxwidth 0.18655627 absolute
-set yrange [0:290.95]
+set yrange [0:328.9]
 unset arrow
 unset label
 plot '-' using 1:2 with boxes fs solid 0.5 lc rgb '#0072B2' notitle

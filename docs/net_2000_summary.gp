@@ -5277,11 +5277,12 @@ set ylabel 'count'
 set xtics 10
 set xrange [*:*]
 set boxwidth 0.95 absolute
-set yrange [0:104.65]
+set yrange [0:118.3]
 unset arrow
 unset label
-set arrow from -3.5963831, graph 0 to -3.5963831, graph 1 nohead lw 2 dt 2 lc rgb '#D55E00' front
-set arrow from 3.5963831, graph 0 to 3.5963831, graph 1 nohead lw 2 dt 2 lc rgb '#D55E00' front
+set arrow from -3.5963831, graph 0 to -3.5963831, graph 0.76923077 nohead lw 2 dt 2 lc rgb '#D55E00' front
+set arrow from 3.5963831, graph 0 to 3.5963831, graph 0.76923077 nohead lw 2 dt 2 lc rgb '#D55E00' front
+set label 'beyond 3 RMS:'."\n".'N000972 30.00 mm'."\n".'N000102 29.99 mm'."\n".'N000919 29.98 mm'."\n".'N001940 29.97 mm'."\n".'N001574 29.95 mm' at graph 0.03, graph 0.97 left front noenhanced tc rgb '#D55E00' font ',9'
 set key top right noenhanced
 plot '-' using 1:2 with boxes fs solid 0.5 lc rgb '#0072B2' notitle, \
 keyentry with lines lw 2 dt 2 lc rgb '#D55E00' title 'RMS 3.60 mm'
@@ -5343,11 +5344,11 @@ set ylabel 'count'
 set xtics 10
 set xrange [*:*]
 set boxwidth 0.88225806 absolute
-set yrange [0:82.8]
+set yrange [0:93.6]
 unset arrow
 unset label
-set arrow from -3.5654694, graph 0 to -3.5654694, graph 1 nohead lw 2 dt 2 lc rgb '#D55E00' front
-set arrow from 3.5654694, graph 0 to 3.5654694, graph 1 nohead lw 2 dt 2 lc rgb '#D55E00' front
+set arrow from -3.5654694, graph 0 to -3.5654694, graph 0.76923077 nohead lw 2 dt 2 lc rgb '#D55E00' front
+set arrow from 3.5654694, graph 0 to 3.5654694, graph 0.76923077 nohead lw 2 dt 2 lc rgb '#D55E00' front
 set key top right noenhanced
 plot '-' using 1:2 with boxes fs solid 0.5 lc rgb '#0072B2' notitle, \
 keyentry with lines lw 2 dt 2 lc rgb '#D55E00' title 'RMS 3.57 mm'
@@ -5421,11 +5422,11 @@ set ylabel 'count'
 set xtics 5
 set xrange [*:*]
 set boxwidth 0.89565217 absolute
-set yrange [0:87.4]
+set yrange [0:98.8]
 unset arrow
 unset label
-set arrow from -2.9728163, graph 0 to -2.9728163, graph 1 nohead lw 2 dt 2 lc rgb '#D55E00' front
-set arrow from 2.9728163, graph 0 to 2.9728163, graph 1 nohead lw 2 dt 2 lc rgb '#D55E00' front
+set arrow from -2.9728163, graph 0 to -2.9728163, graph 0.76923077 nohead lw 2 dt 2 lc rgb '#D55E00' front
+set arrow from 2.9728163, graph 0 to 2.9728163, graph 0.76923077 nohead lw 2 dt 2 lc rgb '#D55E00' front
 set key top right noenhanced
 plot '-' using 1:2 with boxes fs solid 0.5 lc rgb '#0072B2' notitle, \
 keyentry with lines lw 2 dt 2 lc rgb '#D55E00' title 'RMS 2.97 mm'

@@ -183,10 +183,43 @@ FlaggedPointList flag_points(const ObjectPointList& list, const FlagRequest& req
 
 namespace {
 
+// The most points the summary lists.
+constexpr std::size_t kMostListedPoints = 10;
+
+// The points the summary lists by name, with their |(u, v)|: the flagged ones with a correction
+// (-worst, -threshold), or else those whose |(u, v)| exceeds kBlunderRmsLengths times the RMS of
+// them all; at most kMostListedPoints, the longest first. No lines where there are none.
+std::vector<std::string> summary_listed_points(const ObjectPointList& list, std::span<const FlaggedPoint> flagged) {
+  std::vector<FlaggedPoint> listed;
+  for (const FlaggedPoint& point : flagged)
+    if (point.correction != FlaggedPoint::kNoCorrection && listed.size() < kMostListedPoints) listed.push_back(point);
+  std::string heading = "flagged:";
+  if (flagged.empty()) {
+    const double rms = grid_rms_length(list.corrections.size(), [&](std::size_t index) {
+      return VectorComponents{list.corrections[index].u, list.corrections[index].v};
+    });
+    if (!(rms > 0)) return {};
+    const double longest = blunder_length(rms);
+    for (const FlaggedPoint& point : flag_points(list, {.worst = kMostListedPoints}, {}))
+      if (std::hypot(list.corrections[point.correction].u, list.corrections[point.correction].v) > longest)
+        listed.push_back(point);
+    heading = "beyond 3 RMS:";
+  }
+  if (listed.empty()) return {};
+  const PackedNames names(list.names);
+  std::vector<std::string> lines = {heading};
+  for (const FlaggedPoint& point : listed) {
+    const CorrectionVector& c = list.corrections[point.correction];
+    lines.push_back(key_text(names.name_at(point.name_offset)) + " " + millimetres_text(std::hypot(c.u, c.v)) + " mm");
+  }
+  return lines;
+}
+
 // The summary: histograms of u, v and w of the corrected points in millimetres, each with its
 // RMS marked either side of zero, and the three longest corrections (by |(u, v)|) named in
 // the title.
-SummaryPlan plan_object_summary(const ObjectPointList& list, const ScriptInputs& inputs) {
+SummaryPlan plan_object_summary(const ObjectPointList& list, const ScriptInputs& inputs,
+                                std::span<const FlaggedPoint> flagged_points) {
   SummaryPlan summary;
   summary.name = summary_picture_name(picture_name(inputs.options, inputs.base_name));
   summary.title = std::string("Corrections of the new points - ").append(inputs.options.input_name);
@@ -228,6 +261,7 @@ SummaryPlan plan_object_summary(const ObjectPointList& list, const ScriptInputs&
     }
     if (!panel.histogram.counts.empty()) summary.histograms.push_back(std::move(panel));
   }
+  if (!summary.histograms.empty()) summary.histograms.front().listed = summary_listed_points(list, flagged_points);
   return summary;
 }
 
@@ -536,7 +570,7 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   const LengthList lengths = needed_lengths(list, options);
   plan.flagged = flag_points(list, flag_request(options), lengths);
   if (options.summary) {
-    plan.summary = plan_object_summary(list, inputs);
+    plan.summary = plan_object_summary(list, inputs, plan.flagged);
     lay_out_summary_axes(*plan.summary, picture_size(inputs.profile, options),
                          terminal_info(options.terminal).character);
   }

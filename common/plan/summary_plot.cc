@@ -140,6 +140,9 @@ void write_text_setting(OutputBuffer& out, std::string_view setting, std::string
   out << "' noenhanced\n";
 }
 
+// How far above the highest count a histogram's range runs: room for the key and the list.
+constexpr double kRoomAboveCounts = 1.3;
+
 void write_histogram(OutputBuffer& out, const HistogramPanel& panel, TerminalKind terminal) {
   write_text_setting(out, "set title", panel.title, terminal);
   write_text_setting(out, "set xlabel", panel.x_label, terminal);
@@ -152,14 +155,23 @@ void write_histogram(OutputBuffer& out, const HistogramPanel& panel, TerminalKin
   else
     out << (panel.from_zero ? "set xrange [0:*]\n" : "set xrange [*:*]\n");
   out << "set boxwidth " << GeneralNumber{histogram.width, kDigits} << " absolute\n";
-  // Counts from zero, and room above the highest for the key.
+  // Counts from zero, and room above the highest for the key; the marks end below it, clear
+  // of the key's text.
   const std::size_t highest = *std::max_element(histogram.counts.begin(), histogram.counts.end());
-  out << "set yrange [0:" << GeneralNumber{static_cast<double>(highest) * 1.15, kDigits} << "]\n";
+  out << "set yrange [0:" << GeneralNumber{static_cast<double>(highest) * kRoomAboveCounts, kDigits} << "]\n";
   out << "unset arrow\nunset label\n";
   for (const double mark : panel.marks) {
     if (!std::isfinite(mark)) continue;
     out << "set arrow from " << GeneralNumber{mark, kDigits} << ", graph 0 to " << GeneralNumber{mark, kDigits}
-        << ", graph 1 nohead lw 2 dt 2 lc rgb '#D55E00' front\n";
+        << ", graph " << GeneralNumber{1 / kRoomAboveCounts, kDigits} << " nohead lw 2 dt 2 lc rgb '#D55E00' front\n";
+  }
+  if (!panel.listed.empty()) {
+    out << "set label '";
+    for (std::size_t line = 0; line < panel.listed.size(); ++line) {
+      if (line > 0) out << "'.\"\\n\".'";
+      write_drawn_quoted_content(out, panel.listed[line], terminal);
+    }
+    out << "' at graph 0.03, graph 0.97 left front noenhanced tc rgb '#D55E00' font ',9'\n";
   }
   const bool key = !panel.marks.empty() && !panel.mark_label.empty();
   if (key) out << "set key top right noenhanced\n";

@@ -46,6 +46,9 @@ struct HistogramPanel {
   std::optional<PlotRange> x_range{};
   double x_tic_step = 0;   // 0 for gnuplot's own
   bool from_zero = false;  // of values never below zero (lengths): the range starts at 0
+  // Lines listed in the panel's top left corner ("flagged:", then a name and a length a line),
+  // the panel's top kept free for them and for the key.
+  std::vector<std::string> listed = {};
 };
 
 // A value of each of a run of things (the RMS of each image in file order) drawn as bars, the

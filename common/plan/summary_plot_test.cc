@@ -135,7 +135,8 @@ TEST(SummaryPlotTest, TheSummaryIsNamedAfterThePictureAndDrawsEveryPanel) {
   EXPECT_NE(script.find("'-' using 1:2 with boxes fs solid 0.5 lc rgb '#D55E00' notitle"), std::string::npos);
   // Bars 0.8 of their spacing wide, also when there is only one.
   EXPECT_NE(script.find("set boxwidth 0.8 absolute\n"), std::string::npos);
-  EXPECT_NE(script.find("set arrow from -1, graph 0 to -1, graph 1 nohead"), std::string::npos);
+  // The marks end below the key, which the range keeps room for above the counts.
+  EXPECT_NE(script.find("set arrow from -1, graph 0 to -1, graph 0.76923077 nohead"), std::string::npos);
   EXPECT_TRUE(script.ends_with("e\nset key off\nunset multiplot\n"));
   // Nothing to draw: no picture.
   std::string none;
