@@ -540,10 +540,19 @@ std::optional<PictureSize> plan_canvas(const ScriptInputs& inputs, ResidualScrip
   const PlotRange x = range_as_drawn(largest.x_range);
   const PlotRange y = range_as_drawn(largest.y_range);
   if (plan.sheet) {
+    // png's character cell, as the same share of this terminal's default canvas (its larger
+    // side, which a sheet's canvas takes) as of png's.
+    const PictureSize png_canvas =
+        default_picture_size(TerminalKind::png, inputs.profile.default_pixels, inputs.profile.default_inches);
+    const PictureSize own_canvas =
+        default_picture_size(options.terminal, inputs.profile.default_pixels, inputs.profile.default_inches);
+    const PictureSize png_character = terminal_info(TerminalKind::png).character;
+    const double share = std::max(own_canvas.width, own_canvas.height) / std::max(png_canvas.width, png_canvas.height);
+    const PictureSize choosing = {png_character.width * share, png_character.height * share};
     plan.sheet->layout = plan_sheet_layout(
         std::min(plan.pictures.size(), kMostSheetPanels), std::fabs((y.high - y.low) / (x.high - x.low)),
         picture_size(inputs.profile, options), terminal_info(options.terminal).character,
-        panel.size > 0 ? panel.size - kXTicLines + 1 : 1, !options.size);
+        panel.size > 0 ? panel.size - kXTicLines + 1 : 1, !options.size, choosing);
     return plan.sheet->layout.canvas;
   }
   if (options.size || !(options.per_image || options.frame_given)) return options.size;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -388,6 +389,29 @@ TEST(ResidualPlanTest, ASheetWithAutoscaleDrawsItsResidualsLongEnoughToSee) {
   options.automatic_scale = false;
   options.vector_scale = 3;
   EXPECT_EQ(plan_residual_script(file, {kImgplotProfile, options, "r_res"}).scale.scale, 3);
+}
+
+// A file's sheet has the same rows and columns on every terminal.
+TEST(ResidualPlanTest, ASheetHasTheSameLayoutOnEveryTerminal) {
+  std::string text;
+  for (int image = 0; image < 60; ++image)
+    text.append("im").append(std::to_string(image)).append(" 36000 24000\np 1 1 1 1\nstop-dep\n");
+  TokenReader input(text);
+  const ResidualFile file = std::move(read_residuals(input, 0, {}).file);
+  PlotOptions options;
+  options.sheet = true;
+  options.legend = true;
+  std::optional<std::pair<std::size_t, std::size_t>> png;
+  for (const TerminalKind terminal :
+       {TerminalKind::png, TerminalKind::pngcairo, TerminalKind::svg, TerminalKind::pdf, TerminalKind::eps}) {
+    SCOPED_TRACE(static_cast<int>(terminal));
+    options.terminal = terminal;
+    const ResidualScriptPlan plan = plan_residual_script(file, {kImgplotProfile, options, "r_res"});
+    ASSERT_TRUE(plan.sheet.has_value());
+    const std::pair layout{plan.sheet->layout.rows, plan.sheet->layout.columns};
+    if (!png) png = layout;
+    EXPECT_EQ(layout, *png);
+  }
 }
 
 }  // namespace

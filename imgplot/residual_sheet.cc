@@ -20,29 +20,35 @@ constexpr double kSideCharacters = 1.0;
 }  // namespace
 
 SheetLayout plan_sheet_layout(std::size_t panels, double aspect, PictureSize usual, PictureSize character,
-                              double bottom_lines, bool fit_canvas) {
+                              double bottom_lines, bool fit_canvas, PictureSize choosing) {
   SheetLayout layout;
   panels = std::max<std::size_t>(panels, 1);
   if (!(aspect > 0) || !std::isfinite(aspect)) aspect = 1;
   const double larger = std::max(usual.width, usual.height);
   PictureSize canvas = fit_canvas ? PictureSize{larger, larger} : usual;
+  // The graph of a panel with `columns` columns, the margins of the character cell `cell`.
+  const auto graph_of = [&](std::size_t columns, PictureSize cell) {
+    const std::size_t rows = (panels + columns - 1) / columns;
+    const double cell_width = (canvas.width - 2 * kSideCharacters * cell.width) / static_cast<double>(columns) -
+                              kPanelGapCharacters * cell.width;
+    const double cell_height =
+        (canvas.height - (kTitleLines + kPanelTitleLines + bottom_lines) * cell.height) / static_cast<double>(rows) -
+        kPanelTitleLines * cell.height;
+    return std::min(cell_width, cell_height / aspect);
+  };
+  double best = -1;
+  for (std::size_t columns = 1; columns <= panels; ++columns) {
+    if (const double graph = graph_of(columns, choosing); graph > best) {
+      best = graph;
+      layout.columns = columns;
+      layout.rows = (panels + columns - 1) / columns;
+    }
+  }
   const double across = 2 * kSideCharacters * character.width;
   const double down = (kTitleLines + kPanelTitleLines + bottom_lines) * character.height;
   const double gap = kPanelGapCharacters * character.width;
   const double title = kPanelTitleLines * character.height;
-  double best = -1;
-  for (std::size_t columns = 1; columns <= panels; ++columns) {
-    const std::size_t rows = (panels + columns - 1) / columns;
-    const double cell_width = (canvas.width - across) / static_cast<double>(columns) - gap;
-    const double cell_height = (canvas.height - down) / static_cast<double>(rows) - title;
-    const double graph = std::min(cell_width, cell_height / aspect);
-    if (graph > best) {
-      best = graph;
-      layout.columns = columns;
-      layout.rows = rows;
-    }
-  }
-  best = std::max(best, character.width);
+  best = std::max(graph_of(layout.columns, character), character.width);
   if (fit_canvas) {
     // Cut to the panels: the side they do not fill shrinks, down to a quarter of the other.
     const double width = across + static_cast<double>(layout.columns) * (best + gap);

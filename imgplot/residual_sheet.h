@@ -37,8 +37,11 @@ struct SheetLayout {
 // larger side, with `bottom_lines` of the terminal's character lines kept below for the key:
 // the number of columns that draws the panels largest, and with fit_canvas the canvas cut to
 // what they fill.
+// The rows and columns are chosen with `choosing`, a character cell the same share of the
+// canvas on every terminal (png's), so that a file's sheet has the same layout on each; the
+// margins with the terminal's own `character`.
 SheetLayout plan_sheet_layout(std::size_t panels, double aspect, PictureSize usual, PictureSize character,
-                              double bottom_lines, bool fit_canvas);
+                              double bottom_lines, bool fit_canvas, PictureSize choosing);
 
 // The line that starts a sheet: "set multiplot layout R, C margins ... spacing ... title '...'".
 std::string sheet_multiplot_line(const SheetLayout& layout);
