@@ -50,7 +50,7 @@ for kind, reader, program in (("opa", "opa_reader", "objplot"), ("res", "residua
                            3 << 6 | 1, 3 << 6 | 2 | (number % 4) << 4):
             save(program, bytes([number % 2, 16 | (number % 5), 32 | number % 13, 7, systematic, 0]) + b"sys.res" + data)
         # The fit of each image, from its centre or its corner, on a sheet and in the summary.
-        for diagnosis in (1, 3, 2, 4, 8 | 16):
+        for diagnosis in (1, 3, 2, 4, 8 | 16, 1 | 32):
             save(program, bytes([number % 2, 32 | (number % 5), number % 13, 7, 2 | 4, diagnosis]) + b"fit.res" + data)
 
 # One long block in chunks large enough that its records are read from a guessed start.

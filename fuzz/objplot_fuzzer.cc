@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   input.options.fit = false;
   input.options.point_name = {};
   input.options.y_down = false;
+  input.options.order_by_rms = false;
   input.options.origin = CoordinateOrigin::centre;
   input.options.frame_given = false;
   input.options.unit = CoordinateUnit::um;

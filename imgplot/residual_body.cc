@@ -230,7 +230,8 @@ void ResidualScriptBody::write_panel_head(ScriptOutput& script, std::size_t inde
   }
   // A flagged image's panel in the flag colour, frame and title; the next one back in black.
   const auto flagged = [&](std::size_t panel) {
-    return panel < plan_.flagged_images.size() && plan_.flagged_images[panel];
+    const std::size_t block = plan_.block_of_picture(panel);
+    return block < plan_.flagged_images.size() && plan_.flagged_images[block];
   };
   if (flagged(index))
     out << "set border lc rgb '" << kFlagColor << "' lw 2\n";

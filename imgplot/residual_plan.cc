@@ -162,6 +162,14 @@ ScatterPanel radial_panel(const ResidualFile& file, const PlotOptions& options) 
   return panel;
 }
 
+// The blocks by their RMS |v|, the highest first (of equal ones the first in the file first).
+std::vector<std::size_t> blocks_by_rms(const std::vector<double>& rms) {
+  std::vector<std::size_t> blocks(rms.size());
+  for (std::size_t block = 0; block < blocks.size(); ++block) blocks[block] = block;
+  std::stable_sort(blocks.begin(), blocks.end(), [&](std::size_t a, std::size_t b) { return rms[a] > rms[b]; });
+  return blocks;
+}
+
 // The most flagged images the summary names.
 constexpr std::size_t kMostNamedImages = 10;
 
@@ -178,9 +186,21 @@ SummaryPlan plan_residual_summary(const ResidualFile& file, const PlotOptions& o
     bars.title = "RMS |v| of each image";
     bars.x_label = "image (in file order)";
     bars.y_label = "RMS |v| (" + unit + ")";
-    bars.heights = image_rms_values(file);
-    for (const std::size_t bar : flagged_images_by_rms(flagged_images, bars.heights, kMostNamedImages))
-      bars.named.push_back({bar, std::string(block_name(file, bar))});
+    const std::vector<double> rms = image_rms_values(file);
+    // In file order, or by -order rms the highest first: bar i shows block order[i].
+    std::vector<std::size_t> order(rms.size());
+    for (std::size_t block = 0; block < order.size(); ++block) order[block] = block;
+    if (options.order_by_rms) {
+      order = blocks_by_rms(rms);
+      bars.x_label = "image (by RMS |v|, the highest first)";
+    }
+    std::vector<std::size_t> bar_of(rms.size());
+    for (std::size_t bar = 0; bar < order.size(); ++bar) {
+      bars.heights.push_back(rms[order[bar]]);
+      bar_of[order[bar]] = bar;
+    }
+    for (const std::size_t block : flagged_images_by_rms(flagged_images, rms, kMostNamedImages))
+      bars.named.push_back({bar_of[block], std::string(block_name(file, block))});
     summary.bars.push_back(std::move(bars));
   }
   HistogramPanel histogram;
@@ -350,8 +370,10 @@ PictureLayout picture_layout(const ResidualFile& file, const PlotOptions& option
   return {.sheet = sheet, .per_image = !sheet && options.per_image && !file.blocks.empty()};
 }
 
-// The pictures: their names, the points each draws, their ranges and their axes' labels.
-std::vector<PicturePlan> plan_pictures(const ResidualFile& file, const ScriptInputs& inputs, PictureLayout layout) {
+// The pictures: their names, the points each draws, their ranges and their axes' labels; on a
+// sheet the blocks in `order` where it gives one.
+std::vector<PicturePlan> plan_pictures(const ResidualFile& file, const ScriptInputs& inputs, PictureLayout layout,
+                                       std::span<const std::size_t> order) {
   const PlotOptions& options = inputs.options;
   std::vector<std::string> names =
       plan_picture_names(options, inputs.base_name, layout.per_image ? file.blocks.size() : 0);
@@ -372,10 +394,11 @@ std::vector<PicturePlan> plan_pictures(const ResidualFile& file, const ScriptInp
     PicturePlan& picture = pictures[index];
     if (!layout.sheet) picture.name = std::move(names[index]);
     if (layout.each_image()) {
-      if (layout.per_image) picture.image_name = block_name(file, index);
-      picture.first = file.blocks[index].first_point;
-      picture.end = block_end(file, index);
-      if (layout.per_image) frame_picture(picture, file, options, index, largest_area);
+      const std::size_t block = index < order.size() ? order[index] : index;
+      if (layout.per_image) picture.image_name = block_name(file, block);
+      picture.first = file.blocks[block].first_point;
+      picture.end = block_end(file, block);
+      if (layout.per_image) frame_picture(picture, file, options, block, largest_area);
     } else {
       picture.end = file.points.size();
     }
@@ -399,7 +422,7 @@ std::vector<PicturePlan> plan_pictures(const ResidualFile& file, const ScriptInp
 // The sheets: kMostSheetPanels images on each, in file order, each panel titled with its
 // image's name and figures (with -fit the terms it finds). Names the pictures (the panels) after their sheets.
 SheetPlan plan_sheets(const ResidualFile& file, const ScriptInputs& inputs, std::vector<PicturePlan>& pictures,
-                      std::span<const ImageFit> fits) {
+                      std::span<const ImageFit> fits, std::span<const std::size_t> order) {
   const PlotOptions& options = inputs.options;
   SheetPlan sheets;
   const std::size_t count = (pictures.size() + kMostSheetPanels - 1) / kMostSheetPanels;
@@ -411,7 +434,8 @@ SheetPlan plan_sheets(const ResidualFile& file, const ScriptInputs& inputs, std:
     for (std::size_t index = first; index < end; ++index) pictures[index].name = sheets.names[page];
   }
   const std::vector<double> rms = image_rms_values(file);
-  for (std::size_t block = 0; block < file.blocks.size(); ++block) {
+  for (std::size_t index = 0; index < file.blocks.size(); ++index) {
+    const std::size_t block = index < order.size() ? order[index] : index;
     const std::size_t points = block_end(file, block) - file.blocks[block].first_point;
     sheets.panel_names.push_back(block_name(file, block));
     // An image without points has no RMS: "-", as the -stats table shows it.
@@ -594,14 +618,15 @@ std::vector<PictureFrame> plan_frames(const ScriptInputs& inputs, ResidualScript
 
 // Each picture's image area: its image's, or where it pools the images the last block's.
 std::vector<ResidualScriptPlan::ImageArea> plan_image_areas(const ResidualFile& file, const PlotOptions& options,
-                                                            std::span<const PicturePlan> pictures,
-                                                            PictureLayout layout) {
+                                                            std::span<const PicturePlan> pictures, PictureLayout layout,
+                                                            std::span<const std::size_t> order) {
   std::vector<ResidualScriptPlan::ImageArea> areas;
   areas.reserve(pictures.size());
   for (std::size_t index = 0; index < pictures.size(); ++index) {
     PicturePlan area;
+    const std::size_t block = index < order.size() ? order[index] : index;
     if (layout.each_image())
-      frame_image_area(area, file.blocks[index].width, file.blocks[index].height, options.origin);
+      frame_image_area(area, file.blocks[block].width, file.blocks[block].height, options.origin);
     else
       frame_image_area(area, file.width, file.height, options.origin);
     areas.push_back({area.x_range, area.y_range});
@@ -918,10 +943,12 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   const PlotOptions& options = inputs.options;
   const PictureLayout layout = picture_layout(file, options);
   ResidualScriptPlan plan;
-  plan.pictures = plan_pictures(file, inputs, layout);
-  if (options.frame == FrameMode::data) plan.image_areas = plan_image_areas(file, options, plan.pictures, layout);
+  if (layout.sheet && options.order_by_rms) plan.picture_blocks = blocks_by_rms(image_rms_values(file));
+  plan.pictures = plan_pictures(file, inputs, layout, plan.picture_blocks);
+  if (options.frame == FrameMode::data)
+    plan.image_areas = plan_image_areas(file, options, plan.pictures, layout, plan.picture_blocks);
   if (options.fit) plan.fits = fit_images(file, options);
-  if (layout.sheet) plan.sheet = plan_sheets(file, inputs, plan.pictures, plan.fits);
+  if (layout.sheet) plan.sheet = plan_sheets(file, inputs, plan.pictures, plan.fits, plan.picture_blocks);
   plan.color_column = plan_color_column(file, options);
   const LengthList lengths = needed_lengths(file, options);
   plan.flagged = options.flags_vectors() ? flag_residuals(file, options, lengths, plan.pictures, !layout.each_image(),

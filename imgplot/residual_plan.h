@@ -73,6 +73,12 @@ struct ResidualScriptPlan {
     PlotRange y;
   };
   std::vector<ImageArea> image_areas;
+  // On a sheet, the block each picture (panel) draws: by -order rms the highest RMS first;
+  // empty where picture i draws block i.
+  std::vector<std::size_t> picture_blocks;
+  std::size_t block_of_picture(std::size_t picture) const {
+    return picture < picture_blocks.size() ? picture_blocks[picture] : picture;
+  }
   // With -fit: each image's fit, in block order.
   std::vector<ImageFit> fits;
   // With -fit, -sheet or -summary: for each block whether the image stands out (flag_images);

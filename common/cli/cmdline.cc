@@ -159,6 +159,7 @@ constexpr NamedValue<LabelMode> kLabelModes[] = {
     {"all", LabelMode::all}, {"none", LabelMode::none}, {"auto", LabelMode::automatic}};
 constexpr NamedValue<FrameMode> kFrameModes[] = {
     {"last", FrameMode::last}, {"all", FrameMode::all}, {"data", FrameMode::data}};
+constexpr NamedValue<bool> kOrders[] = {{"file", false}, {"rms", true}};
 constexpr NamedValue<CoordinateOrigin> kOrigins[] = {{"centre", CoordinateOrigin::centre},
                                                      {"corner", CoordinateOrigin::corner}};
 constexpr NamedValue<CoordinateUnit> kUnits[] = {
@@ -296,6 +297,13 @@ constexpr OptionRow kOptions[] = {
        state.options.point_name = values[0];
      },
      ValueKind::name},
+    {"-order", 1, kImgplotOptions,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
+       const std::optional<bool> by_rms = value_named(kOrders, values[0]);
+       if (!by_rms) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
+       state.options.order_by_rms = *by_rms;
+     },
+     ValueKind::word, [](unsigned) { return words_of(kOrders); }},
     {"-ydown", 0, kImgplotOptions, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.y_down = true; }},
     {"-fit", 0, kImgplotOptions, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.fit = true; }},
     {"-origin", 1, kImgplotOptions,

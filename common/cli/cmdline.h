@@ -73,6 +73,7 @@ struct PlotOptions {
   std::string_view point_name;  // imgplot -point: the picture of one point's residuals in every image
   CoordinateOrigin origin = CoordinateOrigin::centre;
   bool y_down = false;          // imgplot -ydown: y drawn downwards, as pixel coordinates run
+  bool order_by_rms = false;    // imgplot -order rms: a sheet's panels and the summary's bars by RMS |v|
   bool quiet = false;           // no hints on a terminal
   std::string_view input_name;  // points into the argument vector
 
@@ -84,7 +85,8 @@ struct PlotOptions {
            !statistics && !size && output_name.empty() && !per_image && labels == LabelMode::label_lines &&
            worst == 0 && threshold == 0 && color == ColorMode::none && !window && around_name.empty() &&
            grid_columns == 0 && frame == FrameMode::last && !frame_given && !sheet && !summary &&
-           unit == CoordinateUnit::um && !density && !fit && origin == CoordinateOrigin::centre && point_name.empty();
+           unit == CoordinateUnit::um && !density && !fit && origin == CoordinateOrigin::centre && point_name.empty() &&
+           !y_down && !order_by_rms;
   }
   // Points are flagged: by their vectors, or -around's.
   bool flags_points() const { return flags_vectors() || !around_name.empty(); }

@@ -187,6 +187,21 @@ TEST(CmdlineTest, OverviewIsADefaultThatEveryOptionOfItsOwnOverrides) {
   EXPECT_TRUE(parse({"-quiet", "-vscale", "5", "a"}).first_options_only());
 }
 
+// Every option that changes the script ends the first options' fixed contract; -quiet alone,
+// which changes none of it, keeps it.
+TEST(CmdlineTest, EveryOptionThatChangesTheScriptLeavesTheFirstOptions) {
+  const std::vector<std::vector<const char*>> changing = {{"-density"}, {"-overview"},         {"-grid", "4"},
+                                                          {"-fit"},     {"-origin", "corner"}, {"-point", "P1"},
+                                                          {"-ydown"},   {"-order", "rms"},     {"-color", "direction"}};
+  for (std::vector<const char*> arguments : changing) {
+    SCOPED_TRACE(arguments.front());
+    arguments.push_back("a");
+    EXPECT_FALSE(parse(arguments).first_options_only());
+  }
+  EXPECT_TRUE(parse({"-quiet", "a"}).first_options_only());
+  EXPECT_TRUE(parse({"-order", "file", "-origin", "centre", "a"}).first_options_only());
+}
+
 // What the shell completion offers is what the parser takes: every word listed is accepted,
 // and an option of words takes no word but those.
 TEST(CmdlineTest, TheListedWordsAreTheWordsTaken) {
@@ -203,8 +218,9 @@ TEST(CmdlineTest, TheListedWordsAreTheWordsTaken) {
       ++listed;
     }
   }
-  // -term's five, -labels' three, -color's three, -frame's three, -unit's three, -origin's two.
-  EXPECT_EQ(listed, 19U);
+  // -term's five, -labels' three, -color's three, -frame's three, -unit's three, -origin's two,
+  // -order's two.
+  EXPECT_EQ(listed, 21U);
 }
 
 TEST(CmdlineDeathTest, AnOptionOfWordsTakesNoOtherWord) {
