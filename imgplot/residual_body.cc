@@ -246,7 +246,7 @@ void ResidualScriptBody::write_panel_head(ScriptOutput& script, std::size_t inde
     write_drawn_quoted_content(out, figures.substr(0, end_of_line), terminal);
     figures.remove_prefix(end_of_line == std::string_view::npos ? figures.size() : end_of_line + 1);
   }
-  out << "' noenhanced font '," << std::uint64_t{kSheetTitlePoints} << "'";
+  out << "' noenhanced font '," << std::uint64_t{static_cast<unsigned>(sheets.title_points)} << "'";
   if (flagged(index))
     out << " tc rgb '" << kFlagColor << "'";
   else if (index > 0 && flagged(index - 1))

@@ -573,10 +573,12 @@ std::optional<PictureSize> plan_canvas(const ScriptInputs& inputs, ResidualScrip
     const PictureSize png_character = terminal_info(TerminalKind::png).character;
     const double share = std::max(own_canvas.width, own_canvas.height) / std::max(png_canvas.width, png_canvas.height);
     const PictureSize choosing = {png_character.width * share, png_character.height * share};
+    const double title_scale = sheet_title_scale(picture_size(inputs.profile, options), own_canvas);
+    plan.sheet->title_points = sheet_title_points(title_scale);
     plan.sheet->layout = plan_sheet_layout(
         std::min(plan.pictures.size(), kMostSheetPanels), std::fabs((y.high - y.low) / (x.high - x.low)),
         picture_size(inputs.profile, options), terminal_info(options.terminal).character,
-        panel.size > 0 ? panel.size - kXTicLines + 1 : 1, !options.size, choosing);
+        panel.size > 0 ? panel.size - kXTicLines + 1 : 1, !options.size, choosing, title_scale);
     return plan.sheet->layout.canvas;
   }
   if (options.size || !(options.per_image || options.frame_given)) return options.size;

@@ -34,6 +34,7 @@ struct SheetPlan {
   // their own (each ended by a line feed but the last), narrow enough for small panels.
   std::vector<std::string_view> panel_names;
   std::vector<std::string> panel_figures;
+  int title_points = kSheetTitlePoints;  // the panels' titles', larger on a larger picture
 };
 
 // What an imgplot script shows, decided from the file and the options before a byte of it is

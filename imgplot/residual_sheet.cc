@@ -20,8 +20,9 @@ constexpr double kSideCharacters = 1.0;
 }  // namespace
 
 SheetLayout plan_sheet_layout(std::size_t panels, double aspect, PictureSize usual, PictureSize character,
-                              double bottom_lines, bool fit_canvas, PictureSize choosing) {
+                              double bottom_lines, bool fit_canvas, PictureSize choosing, double title_scale) {
   SheetLayout layout;
+  const double panel_title_lines = kPanelTitleLines * title_scale;
   panels = std::max<std::size_t>(panels, 1);
   if (!(aspect > 0) || !std::isfinite(aspect)) aspect = 1;
   const double larger = std::max(usual.width, usual.height);
@@ -32,8 +33,8 @@ SheetLayout plan_sheet_layout(std::size_t panels, double aspect, PictureSize usu
     const double cell_width = (canvas.width - 2 * kSideCharacters * cell.width) / static_cast<double>(columns) -
                               kPanelGapCharacters * cell.width;
     const double cell_height =
-        (canvas.height - (kTitleLines + kPanelTitleLines + bottom_lines) * cell.height) / static_cast<double>(rows) -
-        kPanelTitleLines * cell.height;
+        (canvas.height - (kTitleLines + panel_title_lines + bottom_lines) * cell.height) / static_cast<double>(rows) -
+        panel_title_lines * cell.height;
     return std::min(cell_width, cell_height / aspect);
   };
   double best = -1;
@@ -45,9 +46,9 @@ SheetLayout plan_sheet_layout(std::size_t panels, double aspect, PictureSize usu
     }
   }
   const double across = 2 * kSideCharacters * character.width;
-  const double down = (kTitleLines + kPanelTitleLines + bottom_lines) * character.height;
+  const double down = (kTitleLines + panel_title_lines + bottom_lines) * character.height;
   const double gap = kPanelGapCharacters * character.width;
-  const double title = kPanelTitleLines * character.height;
+  const double title = panel_title_lines * character.height;
   best = std::max(graph_of(layout.columns, character), character.width);
   if (fit_canvas) {
     // Cut to the panels: the side they do not fill shrinks, down to a quarter of the other.
@@ -64,7 +65,7 @@ SheetLayout plan_sheet_layout(std::size_t panels, double aspect, PictureSize usu
   layout.bottom = std::clamp(bottom_lines * character.height / canvas.height, 0.0, 0.5);
   // The first row's titles stand above it, below the sheet's.
   layout.top =
-      std::clamp(1 - (kTitleLines + kPanelTitleLines) * character.height / canvas.height, layout.bottom + 0.1, 1.0);
+      std::clamp(1 - (kTitleLines + panel_title_lines) * character.height / canvas.height, layout.bottom + 0.1, 1.0);
   // The gaps never take more than half of the room: gnuplot cannot draw panels of no size.
   const double columns = static_cast<double>(layout.columns);
   const double rows = static_cast<double>(layout.rows);
@@ -92,6 +93,17 @@ std::vector<std::string> sheet_names(const std::string& picture, std::size_t she
   for (std::size_t number = 1; number <= sheets; ++number)
     names.push_back(numbered_picture_name(sheet, number, sheets));
   return names;
+}
+
+double sheet_title_scale(PictureSize usual, PictureSize default_size) {
+  const double scale = std::max(usual.width, usual.height) / std::max(default_size.width, default_size.height);
+  return std::isfinite(scale) ? std::max(scale, 1.0) : 1.0;
+}
+
+int sheet_title_points(double title_scale) {
+  return static_cast<int>(std::clamp(std::round(kSheetTitlePoints * title_scale),
+                                     static_cast<double>(kSheetTitlePoints),
+                                     static_cast<double>(kLargestSheetTitlePoints)));
 }
 
 }  // namespace plots

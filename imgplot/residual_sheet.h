@@ -15,7 +15,8 @@ namespace plots {
 // kMostSheetPanels go on numbered sheets of that many each.
 
 inline constexpr std::size_t kMostSheetPanels = 100;
-// The size of the panels' titles, in points: two lines of them above each panel.
+// The size of the panels' titles, in points, at the default size: lines of them above each
+// panel.
 inline constexpr int kSheetTitlePoints = 7;
 
 // How long the 95th percentile of the residuals is drawn on a sheet with -autoscale, at least, as
@@ -39,9 +40,17 @@ struct SheetLayout {
 // what they fill.
 // The rows and columns are chosen with `choosing`, a character cell the same share of the
 // canvas on every terminal (png's), so that a file's sheet has the same layout on each; the
-// margins with the terminal's own `character`.
+// margins with the terminal's own `character`; the panels' titles take title_scale times their
+// room at the default size.
 SheetLayout plan_sheet_layout(std::size_t panels, double aspect, PictureSize usual, PictureSize character,
-                              double bottom_lines, bool fit_canvas, PictureSize choosing);
+                              double bottom_lines, bool fit_canvas, PictureSize choosing, double title_scale = 1);
+
+// How much larger than at the default size a sheet's titles are drawn: as its canvas (usual) is
+// larger than the default (default_size), never smaller.
+double sheet_title_scale(PictureSize usual, PictureSize default_size);
+// The titles' size at that scale, from kSheetTitlePoints up to kLargestSheetTitlePoints.
+inline constexpr int kLargestSheetTitlePoints = 16;
+int sheet_title_points(double title_scale);
 
 // The line that starts a sheet: "set multiplot layout R, C margins ... spacing ... title '...'".
 std::string sheet_multiplot_line(const SheetLayout& layout);
