@@ -843,7 +843,8 @@ void place_flagged_names(ResidualScriptPlan& plan, const ResidualFile& file, con
     FlaggedResidualList& flagged = plan.flagged[index];
     ResidualScriptPlan::FlaggedBlocks& blocks = plan.flagged_blocks[index];
     const std::vector<NamedPoint> named = named_residuals(file, flagged, plan.scale.scale);
-    plan.name_boxes[index] = place_flagged_names(std::span(flagged), named, frames[index], options);
+    plan.name_boxes[index] =
+        place_flagged_names(std::span(flagged), named, frames[index], options, plan.sheet.has_value());
     for (const FlaggedResidual& residual : flagged)
       if (residual.named) (residual.to_left ? blocks.names_to_left : blocks.names) = true;
   };

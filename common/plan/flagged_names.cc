@@ -137,6 +137,15 @@ NameBox flagged_name_box(const PictureFrame& frame, const PlotOptions& options, 
           (text / 2 + 0.25 * column) / x_units, 0.65 * line / y_units};
 }
 
+bool box_inside(const NameBox& box, const PictureFrame& frame) {
+  const auto within = [](double middle, double half, PlotRange range) {
+    const double low = std::min(range.low, range.high);
+    const double high = std::max(range.low, range.high);
+    return middle - half >= low && middle + half <= high;
+  };
+  return box.finite() && within(box.x, box.half_width, frame.x) && within(box.y, box.half_height, frame.y);
+}
+
 std::string flagged_name_boxes_source() {
   return "'-' using 1:2:3:4 with boxxyerror fs solid 1.0 border lc rgb '" + std::string(kFlagColor) +
          "' fc rgb 'white'";

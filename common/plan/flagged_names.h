@@ -85,21 +85,29 @@ std::vector<NamedPoint> named_points(std::span<const Mark> flagged, NamedAt name
       [&](std::size_t at) { return named_at(flagged[at]); });
 }
 
+// Whether a name's box lies inside the frame's ranges.
+bool box_inside(const NameBox& box, const PictureFrame& frame);
+
 // Places the names of the marks (named, their names drawn as `named` holds them, in order):
 // sets each one's side (flagged_name_sides) and returns the boxes they are drawn over where the
-// terminal draws boxes of its own (none otherwise).
+// terminal draws boxes of its own (none otherwise). With keep_inside (the small panels of a
+// sheet, side by side) a name whose box would leave the graph on the side chosen is not
+// written: it would stand over the panel beside.
 template <typename Mark>
 std::vector<NameBox> place_flagged_names(std::span<Mark> flagged, std::span<const NamedPoint> named,
-                                         const PictureFrame& frame, const PlotOptions& options) {
+                                         const PictureFrame& frame, const PlotOptions& options,
+                                         bool keep_inside = false) {
   const std::vector<bool> to_left = flagged_name_sides(frame, options, named);
   std::vector<NameBox> boxes;
   std::size_t side = 0;
   for (Mark& mark : flagged) {
     if (!mark.named) continue;
     mark.to_left = to_left[side];
-    if (draws_own_name_boxes(options.terminal)) {
-      const NameBox box = flagged_name_box(frame, options, named[side], mark.to_left);
-      if (box.finite()) boxes.push_back(box);
+    const NameBox box = flagged_name_box(frame, options, named[side], mark.to_left);
+    if (keep_inside && !box_inside(box, frame)) {
+      mark.named = false;
+    } else if (draws_own_name_boxes(options.terminal) && box.finite()) {
+      boxes.push_back(box);
     }
     ++side;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,29 @@ TEST(FlaggedNamesTest, OnSvgFlaggedNamesStandOverBoxesOfTheirOwn) {
   write_name_box_lines(out, std::vector<NameBox>{{515.5, 510, 13, 13}});
   out.flush();
   EXPECT_EQ(block, "515.5 510 13 13\ne\n");
+}
+
+// On a sheet's small panels a name is written only where its box stays inside the graph.
+TEST(FlaggedNamesTest, ABoxIsInsideWhereItsFourEdgesAre) {
+  PictureFrame frame;
+  frame.x = {0, 100};
+  frame.y = {-50, 50};
+  const struct {
+    const char* name;
+    NameBox box;
+    bool inside;
+  } cases[] = {
+      {"well inside", {50, 0, 10, 5}, true},          {"touching the edges", {90, 45, 10, 5}, true},
+      {"past the right edge", {95, 0, 10, 5}, false}, {"past the top", {50, 48, 10, 5}, false},
+      {"past the left edge", {5, 0, 10, 5}, false},   {"no number", {NAN, 0, 10, 5}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(box_inside(c.box, frame), c.inside);
+  }
+  // Reversed ranges hold the same boxes.
+  frame.y = {50, -50};
+  EXPECT_TRUE(box_inside({50, 0, 10, 5}, frame));
 }
 
 }  // namespace
