@@ -118,7 +118,14 @@ ResidualScriptBody::ResidualScriptBody(const ScriptOutput& script, const Residua
     } else {
       add(Kind::density, index, plan.density[index].counts.shape.rows);
     }
-    if (!plan.grid[index].empty()) add(Kind::grid, index, plan.grid[index].size() + 1);
+    if (!plan.grid[index].empty() && plan.grid_by_direction) {
+      const std::size_t significant = plan.grid_significant[index];
+      if (significant > 0) add(Kind::grid, index, significant + 1);
+      if (significant < plan.grid[index].size())
+        add(Kind::grid_noise, index, plan.grid[index].size() - significant + 1);
+    } else if (!plan.grid[index].empty()) {
+      add(Kind::grid, index, plan.grid[index].size() + 1);
+    }
     const std::size_t flagged = plan.flagged[index].size();
     if (flagged > 0) {
       add(Kind::flagged, index, flagged + 1);
@@ -157,7 +164,8 @@ void ResidualScriptBody::write(std::size_t begin, std::size_t end, OutputBuffer&
       case Kind::density: write_density_rows(out, plan_.density[index], from, to); break;
       case Kind::points: write_points(index, from, to, out); break;
       case Kind::vectors: write_vectors(index, from, to, out); break;
-      case Kind::grid: write_grid(index, from, to, out); break;
+      case Kind::grid: write_grid(index, false, from, to, out); break;
+      case Kind::grid_noise: write_grid(index, true, from, to, out); break;
       case Kind::flagged: write_flagged(index, from, to, out); break;
       case Kind::name_boxes: write_name_box_lines(out, plan_.name_boxes[index]); break;
       case Kind::names: write_names(index, false, from, to, out); break;
@@ -277,10 +285,16 @@ void ResidualScriptBody::write_vectors(std::size_t index, std::size_t from, std:
   }
 }
 
-void ResidualScriptBody::write_grid(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const {
-  const std::span<const GridCell> cells = plan_.grid[index];
+void ResidualScriptBody::write_grid(std::size_t index, bool noise, std::size_t from, std::size_t to,
+                                    OutputBuffer& out) const {
+  // Coloured by direction, the means that stand out first, the others (noise) after them.
+  std::span<const GridCell> cells = plan_.grid[index];
+  if (plan_.grid_by_direction) {
+    const std::size_t significant = plan_.grid_significant[index];
+    cells = noise ? cells.subspan(significant) : cells.first(significant);
+  }
   for (const GridCell& cell : cells.subspan(from, std::min(to, cells.size()) - from))
-    write_grid_line(out, cell, plan_.grid_scale.scale);
+    write_grid_line(out, cell, plan_.grid_scale.scale, plan_.grid_by_direction);
   if (to > cells.size()) out << "e\n";
 }
 

@@ -35,6 +35,7 @@ class ResidualScriptBody {
     points,
     vectors,
     grid,
+    grid_noise,
     flagged,
     name_boxes,
     names,
@@ -56,7 +57,7 @@ class ResidualScriptBody {
   void write_panel_head(ScriptOutput& script, std::size_t index) const;
   void write_points(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
   void write_vectors(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
-  void write_grid(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
+  void write_grid(std::size_t index, bool noise, std::size_t from, std::size_t to, OutputBuffer& out) const;
   void write_flagged(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
   void write_names(std::size_t index, bool to_left, std::size_t from, std::size_t to, OutputBuffer& out) const;
 

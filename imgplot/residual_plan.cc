@@ -471,6 +471,11 @@ ResidualScriptPlan::ColorColumn plan_color_column(const ResidualFile& file, cons
   return ResidualScriptPlan::ColorColumn::none;
 }
 
+// Whether the grid's means are coloured by their direction, the points and vectors drawn or not.
+bool colors_grid_by_direction(const PlotOptions& options) {
+  return options.color == ColorMode::direction && options.grid_columns > 0;
+}
+
 // Whether the colours are on the palette, with its colour box.
 bool colors_on_palette(ResidualScriptPlan::ColorColumn column) {
   return column == ResidualScriptPlan::ColorColumn::length || column == ResidualScriptPlan::ColorColumn::image_number ||
@@ -679,8 +684,9 @@ VectorScalePlan plan_scale(const ResidualFile& file, const PlotOptions& options,
 // The colour box: of the images' numbers, or of the lengths (length_color_box).
 std::optional<ColorBox> plan_color_box(const ResidualFile& file, const PlotOptions& options,
                                        const ResidualScriptPlan& plan, std::span<const double> lengths) {
+  if (plan.color_column == ResidualScriptPlan::ColorColumn::direction || colors_grid_by_direction(options))
+    return direction_color_box();
   if (!colors_on_palette(plan.color_column)) return std::nullopt;
-  if (plan.color_column == ResidualScriptPlan::ColorColumn::direction) return direction_color_box();
   ColorBox box;
   if (plan.color_column == ResidualScriptPlan::ColorColumn::image_number) {
     box.low = 1;
@@ -732,6 +738,9 @@ void plan_grid(ResidualScriptPlan& plan, const ResidualFile& file, const PlotOpt
   const double scale = grid_vector_scale(rms, cell, plan.grid);
   plan.grid_scale.scale = scale > 0 ? scale : kDefaultVectorScale;
   plan.grid_scale.chosen = true;
+  plan.grid_by_direction = options.color == ColorMode::direction;
+  if (plan.grid_by_direction)
+    for (std::vector<GridCell>& cells : plan.grid) plan.grid_significant.push_back(significant_first(cells));
 }
 
 // Each picture's density image on its frame's pixels, in shades the pictures share; and the
@@ -825,8 +834,8 @@ std::vector<std::string> plan_style_lines(const ResidualScriptPlan& plan, const 
   const PictureGeometry& geometry = frames[largest].geometry;
   const double graph_share = plan.sheet ? plan.sheet->layout.graph.width / plan.sheet->layout.canvas.width
                                         : geometry.graph_width / geometry.picture.width;
-  for (std::string& line :
-       grid_arrow_style_lines(graph_share / static_cast<double>(options.grid_columns), plan.sheet.has_value()))
+  for (std::string& line : grid_arrow_style_lines(graph_share / static_cast<double>(options.grid_columns),
+                                                  plan.sheet.has_value(), plan.grid_by_direction))
     lines.push_back(std::move(line));
   return lines;
 }
@@ -868,7 +877,9 @@ enum ResidualSource : std::uint8_t {
   kNamesSource,
   kNamesToLeftSource,
   kNameBoxesSource,
-  kNothingSource
+  kNothingSource,
+  kDirectionGridSource,
+  kDirectionNoiseSource
 };
 
 std::vector<std::string> source_texts(ResidualScriptPlan::ColorColumn column, const PlotOptions& options) {
@@ -901,6 +912,8 @@ std::vector<std::string> source_texts(ResidualScriptPlan::ColorColumn column, co
   texts.push_back(flagged_names_source(options, true));
   texts.push_back(flagged_name_boxes_source());
   texts.push_back("NaN");  // a function of no value: the frame alone
+  texts.emplace_back(kGridMeansByDirectionSource);
+  texts.emplace_back(kGridNoiseByDirectionSource);
   return texts;
 }
 
@@ -925,7 +938,12 @@ void plan_sources(ResidualScriptPlan& plan, const PlotOptions& options) {
       } else if (plan.density[index].drawn()) {
         add(ResidualScriptPlan::kOwnDensity);
       }
-      if (!plan.grid[index].empty()) add(kGridSource);
+      if (!plan.grid[index].empty() && plan.grid_by_direction) {
+        if (plan.grid_significant[index] > 0) add(kDirectionGridSource);
+        if (plan.grid_significant[index] < plan.grid[index].size()) add(kDirectionNoiseSource);
+      } else if (!plan.grid[index].empty()) {
+        add(kGridSource);
+      }
       if (plan.flagged[index].empty()) {
         if (sources.count == 0) add(kNothingSource);
         continue;
@@ -962,7 +980,8 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   std::vector<std::vector<KeyEntry>> entries = plan_key_entries(file, options, plan, layout, statistics);
   const std::size_t largest = largest_picture(plan.pictures);
   const SidePanel panel =
-      plan_panel(inputs, layout, entries, colors_on_palette(plan.color_column), plan.pictures[largest]);
+      plan_panel(inputs, layout, entries, colors_on_palette(plan.color_column) || colors_grid_by_direction(options),
+                 plan.pictures[largest]);
   const std::optional<PictureSize> canvas = plan_canvas(inputs, plan, panel, plan.pictures[largest]);
   const std::vector<PictureFrame> frames = plan_frames(inputs, plan, panel, canvas);
   const std::optional<ColorBox> color_box = plan_color_box(file, options, plan, lengths);

@@ -20,9 +20,10 @@
 
 namespace plots {
 
-// The most sources a picture's plot command has: points, vectors, the grid's means, flagged
-// vectors, the boxes of their names (on svg) and the two blocks of their names.
-inline constexpr std::size_t kMostResidualSources = 7;
+// The most sources a picture's plot command has: points, vectors, the grid's means (two blocks
+// when coloured by direction), flagged vectors, the boxes of their names (on svg) and the two
+// blocks of their names.
+inline constexpr std::size_t kMostResidualSources = 8;
 
 // The sheets of -sheet: their names, where each starts among the pictures (one of each image),
 // the panels' layout and each panel's title.
@@ -67,6 +68,10 @@ struct ResidualScriptPlan {
   // With -grid: each picture's cells and the scale their means are drawn at.
   std::vector<std::vector<GridCell>> grid;
   VectorScalePlan grid_scale;
+  // With -color direction each picture's means coloured by their direction: those that stand
+  // out of the noise first, this many, then the others, each a block.
+  bool grid_by_direction = false;
+  std::vector<std::size_t> grid_significant;
   // With -frame data: each picture's image area (its image's, or the last block's where it
   // pools the images), drawn as a thin rectangle behind the points.
   struct ImageArea {

@@ -434,8 +434,10 @@ ColorBox plan_length_color_box(const ObjectScriptPlan& plan, std::span<const dou
 void plan_object_key(ObjectScriptPlan& plan, const ObjectPointList& list, const ScriptInputs& inputs,
                      std::vector<KeyEntry> entries, const PictureFrame& frame, std::span<const double> lengths) {
   PicturePlan& picture = plan.picture;
-  if (plan.palette_vectors)
-    picture.color_box = plan.by_direction ? direction_color_box() : plan_length_color_box(plan, lengths);
+  if (plan.by_direction && (plan.palette_vectors || !plan.grid.empty()))
+    picture.color_box = direction_color_box();
+  else if (plan.palette_vectors)
+    picture.color_box = plan_length_color_box(plan, lengths);
   if (inputs.options.legend) {
     PictureKey key;
     key.entries = std::move(entries);
@@ -460,7 +462,8 @@ void plan_object_key(ObjectScriptPlan& plan, const ObjectPointList& list, const 
   if (inputs.options.grid_columns > 0 && !list.corrections.empty()) {
     const PictureGeometry& geometry = frame.geometry;
     for (std::string& line : grid_arrow_style_lines(
-             geometry.graph_width / geometry.picture.width / static_cast<double>(inputs.options.grid_columns), false))
+             geometry.graph_width / geometry.picture.width / static_cast<double>(inputs.options.grid_columns), false,
+             plan.grid_by_direction))
       picture.style_lines.push_back(std::move(line));
   }
 }
@@ -501,7 +504,12 @@ void plan_object_sources(ObjectScriptPlan& plan, const ObjectPointList& list, co
                                                 : "'-' " + vectors_in(ArrowStyle::vector));
     plan.sources.push_back("'-' " + vectors_in(ArrowStyle::height_bar));
   }
-  if (!plan.grid.empty()) plan.sources.emplace_back(kGridMeansSource);
+  if (!plan.grid.empty() && plan.grid_by_direction) {
+    if (plan.grid_significant > 0) plan.sources.emplace_back(kGridMeansByDirectionSource);
+    if (plan.grid_significant < plan.grid.size()) plan.sources.emplace_back(kGridNoiseByDirectionSource);
+  } else if (!plan.grid.empty()) {
+    plan.sources.emplace_back(kGridMeansSource);
+  }
   if (plan.flagged_vectors) plan.sources.push_back("'-' " + vectors_in(ArrowStyle::flagged));
   if (!plan.name_boxes.empty()) plan.sources.push_back(flagged_name_boxes_source());
   if (plan.flagged_names) plan.sources.push_back(flagged_names_source(options, false));
@@ -540,6 +548,8 @@ void plan_object_grid(ObjectScriptPlan& plan, const ObjectPointList& list, const
   const double scale = grid_vector_scale(rms, shape.cell, std::span(&plan.grid, 1));
   plan.grid_scale.scale = scale > 0 ? scale : kDefaultVectorScale;
   plan.grid_scale.chosen = true;
+  plan.grid_by_direction = options.color == ColorMode::direction;
+  if (plan.grid_by_direction) plan.grid_significant = significant_first(plan.grid);
 }
 
 // The density image of every point, on the frame's pixels, and its shades' entries in place of

@@ -62,6 +62,10 @@ struct ObjectScriptPlan {
   // With -grid: the cells' mean corrections (u, v) of the class-3 points and their own scale.
   std::vector<GridCell> grid;
   VectorScalePlan grid_scale;
+  // With -color direction the means coloured by their direction: those that stand out of the
+  // noise first, this many, then the others, each a block.
+  bool grid_by_direction = false;
+  std::size_t grid_significant = 0;
   std::vector<std::string> sources;  // the plot command's, in order
   // With -summary: the picture of the corrections' distributions, after the plot.
   std::optional<SummaryPlan> summary;

@@ -210,8 +210,8 @@ void write_label_block(BatchWriter& writer, const IndexedList& indexed, LabelBlo
 }
 
 // The grid's mean corrections, drawn at the grid's scale.
-void write_grid_block(OutputBuffer& out, std::span<const GridCell> cells, double grid_scale) {
-  for (const GridCell& cell : cells) write_grid_line(out, cell, grid_scale);
+void write_grid_block(OutputBuffer& out, std::span<const GridCell> cells, double grid_scale, bool by_direction) {
+  for (const GridCell& cell : cells) write_grid_line(out, cell, grid_scale, by_direction);
   out << "e\n";
 }
 
@@ -317,7 +317,16 @@ void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, con
     // The bar of the third component stands upright: no x extent.
     write_vector_block(writer, list, index, [scale](const CorrectionVector& v) { return std::pair{0.0, v.w * scale}; });
   }
-  if (!plan.grid.empty()) write_grid_block(out, plan.grid, plan.grid_scale.scale);
+  if (!plan.grid.empty() && plan.grid_by_direction) {
+    // Those that stand out of the noise, then the others: a block each where there are any.
+    const std::span<const GridCell> cells = plan.grid;
+    if (plan.grid_significant > 0)
+      write_grid_block(out, cells.first(plan.grid_significant), plan.grid_scale.scale, true);
+    if (plan.grid_significant < cells.size())
+      write_grid_block(out, cells.subspan(plan.grid_significant), plan.grid_scale.scale, true);
+  } else if (!plan.grid.empty()) {
+    write_grid_block(out, plan.grid, plan.grid_scale.scale, false);
+  }
   write_flagged_blocks(writer, plan, list, terminal);
   if (plan.summary) write_summary(out, *plan.summary, terminal);
 }

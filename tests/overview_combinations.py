@@ -30,6 +30,7 @@ OBJPLOT = [
     ["-vscale", "100000", "-overview", "-window", "0", "0", "1e9", "1e9"],
     ["-color", "direction", "-legend", "-autoscale", "-labels", "none"],
     ["-color", "direction", "-grid", "6", "-summary"],
+    ["-overview", "-color", "direction"],
 ]
 IMGPLOT = [
     ["-density"],
@@ -43,6 +44,8 @@ IMGPLOT = [
     ["-color", "direction", "-sheet", "-fit", "-summary", "-autoscale"],
     ["-fit", "-origin", "corner", "-frame", "data", "-legend"],
     ["-point", "32469", "-legend"],
+    ["-overview", "-color", "direction", "-sheet"],
+    ["-grid", "5", "-color", "direction", "-legend", "-order", "rms", "-sheet", "-ydown"],
 ]
 
 

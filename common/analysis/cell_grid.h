@@ -146,6 +146,13 @@ class GridMeans {
   std::vector<std::size_t> touched_;
 };
 
+// Puts the means that stand out of the noise first, each part in its order, and returns how
+// many there are: coloured by direction they are drawn as two blocks.
+inline std::size_t significant_first(std::vector<GridCell>& cells) {
+  const auto noise = std::stable_partition(cells.begin(), cells.end(), [](const GridCell& c) { return c.significant; });
+  return static_cast<std::size_t>(noise - cells.begin());
+}
+
 // The RMS length of `count` vectors (those of finite components), and the length beyond which
 // one is a blunder: kBlunderRmsLengths times it (none where it is 0).
 template <typename ComponentsAt>
