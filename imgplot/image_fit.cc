@@ -46,6 +46,23 @@ bool solve(Normal normal, Vector right, Vector& result) {
   return true;
 }
 
+// Which terms are significant: beyond kSignificantFitErrors standard errors and at least
+// kSmallestFitShare of the image's RMS |v|; the shift as |t| against the mean of its two
+// errors, both its terms alike.
+void mark_significant_terms(ImageFit& fit) {
+  const double smallest = kSmallestFitShare * fit.rms_before;
+  for (std::size_t term = kRotation; term < kFitTerms; ++term) {
+    FitTerm& t = fit.terms[term];
+    t.significant = std::fabs(t.effect) > kSignificantFitErrors * t.error && std::fabs(t.effect) >= smallest;
+  }
+  const FitTerm& x = fit.terms[kShiftX];
+  const FitTerm& y = fit.terms[kShiftY];
+  const double shift = std::hypot(x.effect, y.effect);
+  const double shift_error = std::sqrt((x.error * x.error + y.error * y.error) / 2);
+  fit.shift_significant = shift > kSignificantFitErrors * shift_error && shift >= smallest;
+  for (const std::size_t term : {kShiftX, kShiftY}) fit.terms[term].significant = fit.shift_significant;
+}
+
 }  // namespace
 
 bool ImageFit::any_significant() const {
@@ -107,16 +124,7 @@ ImageFit fit_image(const ResidualFile& file, std::size_t first, std::size_t end,
       return fit;
     }
   }
-  const double smallest = kSmallestFitShare * fit.rms_before;
-  for (std::size_t term = kRotation; term < kFitTerms; ++term) {
-    FitTerm& t = fit.terms[term];
-    t.significant = std::fabs(t.effect) > kSignificantFitErrors * t.error && std::fabs(t.effect) >= smallest;
-  }
-  const double shift = std::hypot(fit.terms[kShiftX].effect, fit.terms[kShiftY].effect);
-  const double shift_error = std::sqrt(
-      (fit.terms[kShiftX].error * fit.terms[kShiftX].error + fit.terms[kShiftY].error * fit.terms[kShiftY].error) / 2);
-  fit.shift_significant = shift > kSignificantFitErrors * shift_error && shift >= smallest;
-  for (const std::size_t term : {kShiftX, kShiftY}) fit.terms[term].significant = fit.shift_significant;
+  mark_significant_terms(fit);
   fit.fitted = true;
   return fit;
 }

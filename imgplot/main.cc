@@ -73,13 +73,16 @@ int main(int argc, char** argv) {
   }
   const ResidualScriptPlan plan =
       plan_residual_script(file, {profile, options, base_name}, statistics ? &*statistics : nullptr);
+  // The points the frames leave out, for the table and for the hint; none counted with a
+  // window, which leaves them out as asked.
+  const bool hints = hints_wanted(options);
+  std::size_t outside = 0;
+  if ((options.statistics || hints) && !options.window)
+    for (const PicturePlan& picture : plan.pictures)
+      outside += points_outside(file, picture.first, picture.end, picture.x_range, picture.y_range);
   if (options.statistics) {
     table += flagged_residuals_table(plan.flagged, file, unit_text(options.unit));
-    std::size_t outside = read.file.points.size() - file.points.size();
-    if (!options.window)
-      for (const PicturePlan& picture : plan.pictures)
-        outside += points_outside(file, picture.first, picture.end, picture.x_range, picture.y_range);
-    table += points_outside_line(outside, options.window.has_value());
+    table += points_outside_line(outside + (read.file.points.size() - file.points.size()), options.window.has_value());
     if (options.fit) table += image_fit_table(plan.fits, file, unit_text(options.unit));
     if (!plan.flagged_images.empty()) table += flagged_images_line(plan.flagged_images, file);
   }
@@ -98,13 +101,8 @@ int main(int argc, char** argv) {
     for (const PicturePlan& picture : plan.pictures) marks += 2 * (picture.end - picture.first);
   hint_where_slow(profile, options, {.marks = marks});
   // Points the frames leave out, which a frame of the points' own or counted from the corner
-  // would draw (a window leaves them out as asked).
-  if (hints_wanted(options) && !options.window) {
-    std::size_t outside = 0;
-    for (const PicturePlan& picture : plan.pictures)
-      outside += points_outside(file, picture.first, picture.end, picture.x_range, picture.y_range);
-    write_to_standard_error(points_outside_hint(profile, outside));
-  }
+  // would draw.
+  if (hints) write_to_standard_error(points_outside_hint(profile, outside));
   end_finished_run();
   return 0;
 }

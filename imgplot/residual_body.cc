@@ -95,7 +95,7 @@ void write_vector_lines(const PicturePoints& points, double scale, std::size_t b
 // The comments of a chosen scale, after the header.
 void write_scale_comments(OutputBuffer& out, const ResidualScriptPlan& plan) {
   if (plan.scale.chosen) write_vector_scale_comment(out, plan.scale.scale);
-  if (plan.grid_scale.chosen) out << "# grid vector scale: " << shortest_general_text(plan.grid_scale.scale) << '\n';
+  if (plan.grid_scale.chosen) write_grid_scale_comment(out, plan.grid_scale.scale);
 }
 
 }  // namespace
@@ -247,13 +247,8 @@ void ResidualScriptBody::write_panel_head(ScriptOutput& script, std::size_t inde
     out << "set border lc rgb 'black' lw 1\n";
   out << "set title '";
   write_drawn_quoted_content(out, sheets.panel_names[index], terminal);
-  std::string_view figures = sheets.panel_figures[index];
-  for (std::size_t end_of_line = 0; end_of_line != std::string_view::npos;) {
-    end_of_line = figures.find('\n');
-    out << "'.\"\\n\".'";
-    write_drawn_quoted_content(out, figures.substr(0, end_of_line), terminal);
-    figures.remove_prefix(end_of_line == std::string_view::npos ? figures.size() : end_of_line + 1);
-  }
+  out << "'.\"\\n\".'";
+  write_drawn_quoted_lines(out, sheets.panel_figures[index], terminal);
   out << "' noenhanced font '," << std::uint64_t{static_cast<unsigned>(sheets.title_points)} << "'";
   if (flagged(index))
     out << " tc rgb '" << kFlagColor << "'";

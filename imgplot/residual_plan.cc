@@ -25,8 +25,8 @@
 namespace plots {
 namespace {
 
-// The ranges of a picture of an image area, centred on zero.
-// The image area, about the coordinates' origin, or from it with -origin corner.
+// The ranges of a picture of an image area: about the coordinates' origin, or from it with
+// -origin corner.
 void frame_image_area(PicturePlan& picture, double width, double height, CoordinateOrigin origin) {
   if (origin == CoordinateOrigin::corner) {
     picture.x_range = {0, width};
@@ -162,8 +162,13 @@ ScatterPanel radial_panel(const ResidualFile& file, const PlotOptions& options) 
   return panel;
 }
 
+// The block the picture at `index` draws: order's where it gives one, the index's otherwise.
+std::size_t block_in(std::span<const std::size_t> order, std::size_t index) {
+  return index < order.size() ? order[index] : index;
+}
+
 // The blocks by their RMS |v|, the highest first (of equal ones the first in the file first).
-std::vector<std::size_t> blocks_by_rms(const std::vector<double>& rms) {
+std::vector<std::size_t> blocks_by_rms(std::span<const double> rms) {
   std::vector<std::size_t> blocks(rms.size());
   for (std::size_t block = 0; block < blocks.size(); ++block) blocks[block] = block;
   std::stable_sort(blocks.begin(), blocks.end(), [&](std::size_t a, std::size_t b) { return rms[a] > rms[b]; });
@@ -176,7 +181,8 @@ constexpr std::size_t kMostNamedImages = 10;
 // The summary: each image's RMS of |v| in file order, the flagged images named (at most
 // kMostNamedImages, the highest first), and the histogram of |v| over every point.
 SummaryPlan plan_residual_summary(const ResidualFile& file, const PlotOptions& options, std::string_view picture,
-                                  std::span<const double> lengths, const std::vector<bool>& flagged_images) {
+                                  std::span<const double> lengths, std::span<const double> rms,
+                                  const std::vector<bool>& flagged_images) {
   const std::string unit(unit_text(options.unit));
   SummaryPlan summary;
   summary.name = summary_picture_name(picture);
@@ -186,7 +192,6 @@ SummaryPlan plan_residual_summary(const ResidualFile& file, const PlotOptions& o
     bars.title = "RMS |v| of each image";
     bars.x_label = "image (in file order)";
     bars.y_label = "RMS |v| (" + unit + ")";
-    const std::vector<double> rms = image_rms_values(file);
     // In file order, or by -order rms the highest first: bar i shows block order[i].
     std::vector<std::size_t> order(rms.size());
     for (std::size_t block = 0; block < order.size(); ++block) order[block] = block;
@@ -394,7 +399,7 @@ std::vector<PicturePlan> plan_pictures(const ResidualFile& file, const ScriptInp
     PicturePlan& picture = pictures[index];
     if (!layout.sheet) picture.name = std::move(names[index]);
     if (layout.each_image()) {
-      const std::size_t block = index < order.size() ? order[index] : index;
+      const std::size_t block = block_in(order, index);
       if (layout.per_image) picture.image_name = block_name(file, block);
       picture.first = file.blocks[block].first_point;
       picture.end = block_end(file, block);
@@ -419,10 +424,11 @@ std::vector<PicturePlan> plan_pictures(const ResidualFile& file, const ScriptInp
   return pictures;
 }
 
-// The sheets: kMostSheetPanels images on each, in file order, each panel titled with its
-// image's name and figures (with -fit the terms it finds). Names the pictures (the panels) after their sheets.
+// The sheets: kMostSheetPanels images on each, in the pictures' order, each panel titled with
+// its image's name and figures (with -fit the terms it finds). Names the pictures (the panels)
+// after their sheets.
 SheetPlan plan_sheets(const ResidualFile& file, const ScriptInputs& inputs, std::vector<PicturePlan>& pictures,
-                      std::span<const ImageFit> fits, std::span<const std::size_t> order) {
+                      std::span<const double> rms, std::span<const ImageFit> fits, std::span<const std::size_t> order) {
   const PlotOptions& options = inputs.options;
   SheetPlan sheets;
   const std::size_t count = (pictures.size() + kMostSheetPanels - 1) / kMostSheetPanels;
@@ -433,9 +439,8 @@ SheetPlan plan_sheets(const ResidualFile& file, const ScriptInputs& inputs, std:
     sheets.starts.push_back(first);
     for (std::size_t index = first; index < end; ++index) pictures[index].name = sheets.names[page];
   }
-  const std::vector<double> rms = image_rms_values(file);
   for (std::size_t index = 0; index < file.blocks.size(); ++index) {
-    const std::size_t block = index < order.size() ? order[index] : index;
+    const std::size_t block = block_in(order, index);
     const std::size_t points = block_end(file, block) - file.blocks[block].first_point;
     sheets.panel_names.push_back(block_name(file, block));
     // An image without points has no RMS: "-", as the -stats table shows it.
@@ -444,7 +449,7 @@ SheetPlan plan_sheets(const ResidualFile& file, const ScriptInputs& inputs, std:
       figures.append("-");
     else
       figures.append(micrometres_text(rms[block])).append(" ").append(unit_text(options.unit));
-    // The fit's significant terms, in words, a line each.
+    // The fit's significant terms, in words, on a line of their own.
     if (block < fits.size())
       if (const std::string terms = fitted_terms_text(fits[block], unit_text(options.unit)); !terms.empty())
         figures.append("\n").append(terms);
@@ -631,7 +636,7 @@ std::vector<ResidualScriptPlan::ImageArea> plan_image_areas(const ResidualFile& 
   areas.reserve(pictures.size());
   for (std::size_t index = 0; index < pictures.size(); ++index) {
     PicturePlan area;
-    const std::size_t block = index < order.size() ? order[index] : index;
+    const std::size_t block = block_in(order, index);
     if (layout.each_image())
       frame_image_area(area, file.blocks[block].width, file.blocks[block].height, options.origin);
     else
@@ -764,13 +769,8 @@ void plan_density(ResidualScriptPlan& plan, const ResidualFile& file, const Plot
   for (const DensityPlan& image : plan.density) most = std::max(most, image.counts.most);
   const std::vector<DensityShade> shades = density_shades(most);
   for (DensityPlan& image : plan.density) image.shades = shades;
-  const std::vector<KeyEntry> shade_entries = density_key_entries(shades, most);
-  for (std::vector<KeyEntry>& picture_entries : entries) {
-    if (picture_entries.size() < kMostDensityShades) continue;
-    picture_entries.erase(picture_entries.begin(),
-                          picture_entries.begin() + static_cast<std::ptrdiff_t>(kMostDensityShades));
-    picture_entries.insert(picture_entries.begin(), shade_entries.begin(), shade_entries.end());
-  }
+  for (std::vector<KeyEntry>& picture_entries : entries)
+    if (picture_entries.size() >= kMostDensityShades) put_density_key_entries(picture_entries, shades, most);
 }
 
 // The keys, level with the highest graph of them all, the same on every picture, with their
@@ -964,19 +964,22 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   const PlotOptions& options = inputs.options;
   const PictureLayout layout = picture_layout(file, options);
   ResidualScriptPlan plan;
-  if (layout.sheet && options.order_by_rms) plan.picture_blocks = blocks_by_rms(image_rms_values(file));
+  // Each image's RMS |v|, where a sheet, the summary, the order or the flags of images read it.
+  const std::vector<double> rms =
+      layout.sheet || options.summary || options.fit ? image_rms_values(file) : std::vector<double>();
+  if (layout.sheet && options.order_by_rms) plan.picture_blocks = blocks_by_rms(rms);
   plan.pictures = plan_pictures(file, inputs, layout, plan.picture_blocks);
   if (options.frame == FrameMode::data)
     plan.image_areas = plan_image_areas(file, options, plan.pictures, layout, plan.picture_blocks);
   if (options.fit) plan.fits = fit_images(file, options);
-  if (layout.sheet) plan.sheet = plan_sheets(file, inputs, plan.pictures, plan.fits, plan.picture_blocks);
+  if (layout.sheet) plan.sheet = plan_sheets(file, inputs, plan.pictures, rms, plan.fits, plan.picture_blocks);
   plan.color_column = plan_color_column(file, options);
   const LengthList lengths = needed_lengths(file, options);
   plan.flagged = options.flags_vectors() ? flag_residuals(file, options, lengths, plan.pictures, !layout.each_image(),
                                                           plan.flagged_name_text)
                                          : std::vector<FlaggedResidualList>(plan.pictures.size());
   if ((options.fit || layout.sheet || options.summary) && !file.blocks.empty())
-    plan.flagged_images = flag_images(file, image_rms_values(file), plan.flagged, plan.fits);
+    plan.flagged_images = flag_images(file, rms, plan.flagged, plan.fits);
   std::vector<std::vector<KeyEntry>> entries = plan_key_entries(file, options, plan, layout, statistics);
   const std::size_t largest = largest_picture(plan.pictures);
   const SidePanel panel =
@@ -991,8 +994,8 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
   plan_keys(plan, options, entries, frames, panel, color_box);
   plan.pictures.front().style_lines = plan_style_lines(plan, inputs, frames, largest);
   if (options.summary) {
-    plan.summary =
-        plan_residual_summary(file, options, picture_name(options, inputs.base_name), lengths, plan.flagged_images);
+    plan.summary = plan_residual_summary(file, options, picture_name(options, inputs.base_name), lengths, rms,
+                                         plan.flagged_images);
     lay_out_summary_axes(*plan.summary, picture_size(inputs.profile, options),
                          terminal_info(options.terminal).character);
   }

@@ -188,8 +188,9 @@ constexpr std::size_t kMostListedPoints = 10;
 
 // The points the summary lists by name, with their |(u, v)|: the flagged ones with a correction
 // (-worst, -threshold), or else those whose |(u, v)| exceeds kBlunderRmsLengths times the RMS of
-// them all; at most kMostListedPoints, the longest first. No lines where there are none.
-std::vector<std::string> summary_listed_points(const ObjectPointList& list, std::span<const FlaggedPoint> flagged) {
+// them all; at most kMostListedPoints, the longest first, a line each under a heading. Empty
+// where there are none.
+std::string summary_listed_points(const ObjectPointList& list, std::span<const FlaggedPoint> flagged) {
   std::vector<FlaggedPoint> listed;
   for (const FlaggedPoint& point : flagged)
     if (point.correction != FlaggedPoint::kNoCorrection && listed.size() < kMostListedPoints) listed.push_back(point);
@@ -207,10 +208,11 @@ std::vector<std::string> summary_listed_points(const ObjectPointList& list, std:
   }
   if (listed.empty()) return {};
   const PackedNames names(list.names);
-  std::vector<std::string> lines = {heading};
+  std::string lines = heading;
   for (const FlaggedPoint& point : listed) {
     const CorrectionVector& c = list.corrections[point.correction];
-    lines.push_back(key_text(names.name_at(point.name_offset)) + " " + millimetres_text(std::hypot(c.u, c.v)) + " mm");
+    lines.append("\n").append(key_text(names.name_at(point.name_offset))).append(" ");
+    lines.append(millimetres_text(std::hypot(c.u, c.v))).append(" mm");
   }
   return lines;
 }
@@ -463,7 +465,7 @@ void plan_object_key(ObjectScriptPlan& plan, const ObjectPointList& list, const 
     const PictureGeometry& geometry = frame.geometry;
     for (std::string& line : grid_arrow_style_lines(
              geometry.graph_width / geometry.picture.width / static_cast<double>(inputs.options.grid_columns), false,
-             plan.grid_by_direction))
+             plan.by_direction))
       picture.style_lines.push_back(std::move(line));
   }
 }
@@ -504,7 +506,7 @@ void plan_object_sources(ObjectScriptPlan& plan, const ObjectPointList& list, co
                                                 : "'-' " + vectors_in(ArrowStyle::vector));
     plan.sources.push_back("'-' " + vectors_in(ArrowStyle::height_bar));
   }
-  if (!plan.grid.empty() && plan.grid_by_direction) {
+  if (!plan.grid.empty() && plan.by_direction) {
     if (plan.grid_significant > 0) plan.sources.emplace_back(kGridMeansByDirectionSource);
     if (plan.grid_significant < plan.grid.size()) plan.sources.emplace_back(kGridNoiseByDirectionSource);
   } else if (!plan.grid.empty()) {
@@ -548,8 +550,7 @@ void plan_object_grid(ObjectScriptPlan& plan, const ObjectPointList& list, const
   const double scale = grid_vector_scale(rms, shape.cell, std::span(&plan.grid, 1));
   plan.grid_scale.scale = scale > 0 ? scale : kDefaultVectorScale;
   plan.grid_scale.chosen = true;
-  plan.grid_by_direction = options.color == ColorMode::direction;
-  if (plan.grid_by_direction) plan.grid_significant = significant_first(plan.grid);
+  if (plan.by_direction) plan.grid_significant = significant_first(plan.grid);
 }
 
 // The density image of every point, on the frame's pixels, and its shades' entries in place of
@@ -564,9 +565,7 @@ void plan_object_density(ObjectScriptPlan& plan, const ObjectPointList& list, co
                                          });
   density.shades = density_shades(density.counts.most);
   density.source = density_source(density.counts.shape);
-  const std::vector<KeyEntry> shades = density_key_entries(density.shades, density.counts.most);
-  entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(kMostDensityShades));
-  entries.insert(entries.begin(), shades.begin(), shades.end());
+  put_density_key_entries(entries, density.shades, density.counts.most);
   plan.density = std::move(density);
 }
 
@@ -577,6 +576,7 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   const PlotOptions& options = inputs.options;
   ObjectScriptPlan plan;
   plan.picture = plan_object_picture(list, inputs);
+  plan.by_direction = options.color == ColorMode::direction;
   const LengthList lengths = needed_lengths(list, options);
   plan.flagged = flag_points(list, flag_request(options), lengths);
   if (options.summary) {
@@ -605,7 +605,6 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   place_names(plan, list, frame, options, lengths);
   plan.class_colors = options.color != ColorMode::none;
   plan.palette_vectors = plan.class_colors && !list.corrections.empty() && !options.density;
-  plan.by_direction = options.color == ColorMode::direction;
   plan_object_key(plan, list, inputs, std::move(entries), frame, lengths);
   plan_flagged_blocks(plan, list, options);
   plan_object_sources(plan, list, options);

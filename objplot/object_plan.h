@@ -41,12 +41,14 @@ struct ObjectScriptPlan {
   // names and symbols in blocks of their own (-labels).
   bool label_lines = true;
   std::vector<LabelBlockPlan> label_blocks;
-  bool text_boxes = false;             // names on opaque boxes of their own
-  std::vector<bool> placed;            // with LabelRows::placed: the names drawn, one flag for each point
-  std::string label_offset;            // " offset X, Y": how every label ends
-  bool class_colors = false;           // symbols in the colour of their class
-  bool palette_vectors = false;        // (u, v) vectors coloured on the palette by a fifth column:
-  bool by_direction = false;           // their direction (degrees), or else their length (mm)
+  bool text_boxes = false;    // names on opaque boxes of their own
+  std::vector<bool> placed;   // with LabelRows::placed: the names drawn, one flag for each point
+  std::string label_offset;   // " offset X, Y": how every label ends
+  bool class_colors = false;  // symbols in the colour of their class
+  // (u, v) vectors coloured on the palette by a fifth column: their direction (degrees) with
+  // by_direction, which colours the grid's means too, or else their length (mm).
+  bool palette_vectors = false;
+  bool by_direction = false;
   FlaggedPointList flagged;            // the longest first; drawn last, over the rest
   bool flagged_vectors = false;        // a block of the flagged vectors
   bool flagged_names = false;          // a block of the flagged names, boxed, right of their points
@@ -62,9 +64,8 @@ struct ObjectScriptPlan {
   // With -grid: the cells' mean corrections (u, v) of the class-3 points and their own scale.
   std::vector<GridCell> grid;
   VectorScalePlan grid_scale;
-  // With -color direction the means coloured by their direction: those that stand out of the
-  // noise first, this many, then the others, each a block.
-  bool grid_by_direction = false;
+  // With -color direction (by_direction) the means coloured by their direction: those that
+  // stand out of the noise first, this many, then the others, each a block.
   std::size_t grid_significant = 0;
   std::vector<std::string> sources;  // the plot command's, in order
   // With -summary: the picture of the corrections' distributions, after the plot.

@@ -283,7 +283,7 @@ void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, con
 
   write_script_header(script, plan.picture);
   if (plan.scale.chosen) write_vector_scale_comment(out, plan.scale.scale);
-  if (plan.grid_scale.chosen) out << "# grid vector scale: " << shortest_general_text(plan.grid_scale.scale) << '\n';
+  if (plan.grid_scale.chosen) write_grid_scale_comment(out, plan.grid_scale.scale);
   if (plan.label_lines) {
     writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
       write_labels(batch, list, {begin, end, place_of(list, index, begin).name_offset}, plan, terminal);
@@ -317,7 +317,7 @@ void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, con
     // The bar of the third component stands upright: no x extent.
     write_vector_block(writer, list, index, [scale](const CorrectionVector& v) { return std::pair{0.0, v.w * scale}; });
   }
-  if (!plan.grid.empty() && plan.grid_by_direction) {
+  if (!plan.grid.empty() && plan.by_direction) {
     // Those that stand out of the noise, then the others: a block each where there are any.
     const std::span<const GridCell> cells = plan.grid;
     if (plan.grid_significant > 0)

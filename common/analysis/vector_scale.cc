@@ -270,4 +270,8 @@ void write_vector_scale_comment(OutputBuffer& out, double scale) {
   out << "# vector scale: " << shortest_general_text(scale) << '\n';
 }
 
+void write_grid_scale_comment(OutputBuffer& out, double scale) {
+  out << "# grid vector scale: " << shortest_general_text(scale) << '\n';
+}
+
 }  // namespace plots

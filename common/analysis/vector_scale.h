@@ -73,5 +73,7 @@ double reference_vector_length(double typical_length, double scale, double side)
 
 // The comment line that tells how a script with a chosen scale was drawn: "# vector scale: 5000".
 void write_vector_scale_comment(OutputBuffer& out, double scale);
+// And that of the grid's means: "# grid vector scale: 2000".
+void write_grid_scale_comment(OutputBuffer& out, double scale);
 
 }  // namespace plots

@@ -166,4 +166,13 @@ void write_plain_text_marker(OutputBuffer& out, std::string_view text, const Spe
   if (needs_plain_text(text, special)) out << " noenhanced";
 }
 
+void write_drawn_quoted_lines(OutputBuffer& out, std::string_view text, TerminalKind terminal) {
+  for (std::size_t end_of_line = 0; end_of_line != std::string_view::npos;) {
+    end_of_line = text.find('\n');
+    write_drawn_quoted_content(out, text.substr(0, end_of_line), terminal);
+    if (end_of_line != std::string_view::npos) out << "'.\"\\n\".'";
+    text.remove_prefix(end_of_line == std::string_view::npos ? text.size() : end_of_line + 1);
+  }
+}
+
 }  // namespace plots

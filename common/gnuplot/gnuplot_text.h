@@ -49,6 +49,10 @@ inline constexpr std::size_t kLongestDataString = 1000;
 void write_drawn_quoted_content(OutputBuffer& out, std::string_view text, TerminalKind terminal);
 void write_drawn_data_string(OutputBuffer& out, std::string_view text, TerminalKind terminal);
 
+// The lines of text (each ended by a line feed but the last) as the content of one quoted
+// string, the line breaks between them joined in: 'a'."\n".'b'.
+void write_drawn_quoted_lines(OutputBuffer& out, std::string_view text, TerminalKind terminal);
+
 // A table of the characters that a terminal's enhanced text mode would not show as themselves.
 using SpecialCharacters = std::array<bool, 256>;
 const SpecialCharacters& enhanced_text_characters(TerminalKind terminal);

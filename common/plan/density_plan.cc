@@ -100,6 +100,12 @@ std::vector<KeyEntry> density_key_room(std::size_t points) {
   return density_key_entries(shades, most + static_cast<std::uint32_t>(kMostDensityShades));
 }
 
+void put_density_key_entries(std::vector<KeyEntry>& entries, std::span<const DensityShade> shades, std::uint32_t most) {
+  const std::vector<KeyEntry> real = density_key_entries(shades, most);
+  entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(kMostDensityShades));
+  entries.insert(entries.begin(), real.begin(), real.end());
+}
+
 std::string density_source(const GridShape& shape) {
   const std::string cell = shortest_general_text(shape.cell);
   std::string source = "'-' binary array=(";

@@ -58,6 +58,9 @@ std::vector<KeyEntry> density_key_entries(std::span<const DensityShade> shades, 
 // the panel is laid out before the image is counted, on the frame it leaves.
 std::vector<KeyEntry> density_key_room(std::size_t points);
 
+// Puts the shades' entries in place of the room density_key_room kept at the front of entries.
+void put_density_key_entries(std::vector<KeyEntry>& entries, std::span<const DensityShade> shades, std::uint32_t most);
+
 // The plot source of an image of shape: binary data of three bytes (red, green, blue) a cell.
 std::string density_source(const GridShape& shape);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "common/gnuplot/gnuplot_text.h"
 #include "common/text/number_formatting.h"
@@ -196,7 +197,7 @@ ColorBox direction_color_box() {
 }
 
 double direction_degrees(double dx, double dy) {
-  const double degrees = std::atan2(dy, dx) * (180.0 / 3.14159265358979323846);
+  const double degrees = std::atan2(dy, dx) * (180.0 / std::numbers::pi);
   return degrees < 0 ? degrees + 360 : degrees;
 }
 
@@ -210,7 +211,7 @@ void write_direction_wheel(OutputBuffer& out, const ColorBox& box) {
   const double centre_y = box.origin.y + box.size.y / 2;
   for (int spoke = 0; spoke < kWheelSpokes; ++spoke) {
     const double degrees = 360.0 * spoke / kWheelSpokes;
-    const double radians = degrees * (3.14159265358979323846 / 180.0);
+    const double radians = degrees * (std::numbers::pi / 180.0);
     out << "set arrow from screen " << GeneralNumber{centre_x, 4} << ", screen " << GeneralNumber{centre_y, 4}
         << " rto screen " << GeneralNumber{box.wheel_radius.x * std::cos(radians), 4} << ", screen "
         << GeneralNumber{box.wheel_radius.y * std::sin(radians), 4} << " head size screen 0.006,20 lw 3 lc palette cb "

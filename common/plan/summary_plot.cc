@@ -94,7 +94,7 @@ Histogram histogram_of(std::span<const double> values) {
 }
 
 void lay_out_summary_axes(SummaryPlan& summary, PictureSize picture, PictureSize character) {
-  const std::size_t panels = summary.bars.size() + summary.histograms.size() + summary.scatters.size();
+  const std::size_t panels = summary.panels();
   if (panels == 0) return;
   // A panel's graph: its share of the picture less the y tic labels and label, and a margin.
   const double width = picture.width / static_cast<double>(summary.side_by_side ? panels : 1) - 12 * character.width;
@@ -167,10 +167,7 @@ void write_histogram(OutputBuffer& out, const HistogramPanel& panel, TerminalKin
   }
   if (!panel.listed.empty()) {
     out << "set label '";
-    for (std::size_t line = 0; line < panel.listed.size(); ++line) {
-      if (line > 0) out << "'.\"\\n\".'";
-      write_drawn_quoted_content(out, panel.listed[line], terminal);
-    }
+    write_drawn_quoted_lines(out, panel.listed, terminal);
     out << "' at graph 0.03, graph 0.97 left front noenhanced tc rgb '#D55E00' font ',9'\n";
   }
   const bool key = !panel.marks.empty() && !panel.mark_label.empty();
@@ -248,7 +245,7 @@ void write_scatter(OutputBuffer& out, const ScatterPanel& panel, TerminalKind te
 }  // namespace
 
 void write_summary(OutputBuffer& out, const SummaryPlan& summary, TerminalKind terminal) {
-  const std::size_t panels = summary.bars.size() + summary.histograms.size() + summary.scatters.size();
+  const std::size_t panels = summary.panels();
   if (panels == 0) return;
   out << "reset\n";
   out << "set output '";

@@ -46,9 +46,9 @@ struct HistogramPanel {
   std::optional<PlotRange> x_range{};
   double x_tic_step = 0;   // 0 for gnuplot's own
   bool from_zero = false;  // of values never below zero (lengths): the range starts at 0
-  // Lines listed in the panel's top left corner ("flagged:", then a name and a length a line),
-  // the panel's top kept free for them and for the key.
-  std::vector<std::string> listed = {};
+  // Lines listed in the panel's top left corner ("flagged:", then a name and a length a line,
+  // each ended by a line feed but the last), the panel's top kept free for them and the key.
+  std::string listed = {};
 };
 
 // A value of each of a run of things (the RMS of each image in file order) drawn as bars, the
@@ -81,6 +81,7 @@ struct ScatterPanel {
 inline constexpr std::size_t kMostScatterPoints = 100000;
 
 struct SummaryPlan {
+  std::size_t panels() const { return bars.size() + histograms.size() + scatters.size(); }
   std::string name;   // the picture's file
   std::string title;  // over all panels, from the input's name
   std::vector<BarPanel> bars;
