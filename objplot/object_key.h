@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,26 @@
 #include "objplot/opa_reader.h"
 
 namespace plots {
+
+// The layers of a picture, each drawn by a plot clause of its own with -hover, which the key's
+// entry of the layer titles: a click on the entry hides and shows it.
+enum class ObjectLayer : std::uint8_t {
+  none,
+  class_1,  // the classes in kClassStyles' order
+  class_2,
+  class_3,
+  other_class,
+  corrections,
+  height_bars,
+  grid_means,
+  grid_noise,
+  flagged,
+};
+
+// The layer of the symbols of the class at this place of kClassStyles.
+inline std::uint8_t class_layer(std::size_t style) {
+  return static_cast<std::uint8_t>(static_cast<std::size_t>(ObjectLayer::class_1) + style);
+}
 
 // The entries of the key of an objplot picture: one for each class present (in its colour with
 // -color), the correction arrow and the height bar when there are class-3 points (with their

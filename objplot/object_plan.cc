@@ -17,6 +17,8 @@
 #include "common/gnuplot/gnuplot_text.h"
 #include "common/parallel/kept_in_order.h"
 #include "common/parallel/parts.h"
+#include "common/plan/flagged_names.h"
+#include "common/plan/hover_texts.h"
 #include "common/plan/picture_names.h"
 #include "common/reading/name_index.h"
 #include "common/reading/packed_names.h"
@@ -402,6 +404,12 @@ void plan_labels(ObjectScriptPlan& plan, const ObjectPointList& list, const Plot
                                                       [](const ObjectPoint& p) { return !has_symbol(p.point_class); });
   plan.label_lines = options.labels == LabelMode::label_lines;
   plan.label_blocks = label_blocks(options.labels, plan.points_without_symbol);
+  // With -hover the symbols are the classes' layers: the blocks draw the names alone.
+  if (options.hover) {
+    std::erase_if(plan.label_blocks, [](const LabelBlockPlan& block) { return block.columns == LabelColumns::type; });
+    for (LabelBlockPlan& block : plan.label_blocks)
+      if (block.columns == LabelColumns::name_and_type) block.columns = LabelColumns::name;
+  }
   plan.text_boxes = options.labels == LabelMode::automatic;
   plan.label_offset = label_offset_text(options);
 }
@@ -484,11 +492,89 @@ void plan_flagged_blocks(ObjectScriptPlan& plan, const ObjectPointList& list, co
   }
 }
 
+// The points with a hover text (-hover): at most kMostHoverTexts, the flagged first and then by
+// the order of -labels auto; over a density image the flagged points and the grid's cells
+// alone, the points themselves not being drawn.
+void plan_hover(ObjectScriptPlan& plan, const ObjectPointList& list, std::span<const double> lengths) {
+  plan.hover_cells = !plan.grid.empty();
+  if (plan.density) {
+    plan.hover_flagged = !plan.flagged.empty();
+    plan.hover_texts = plan.flagged.size() + plan.grid.size();
+    return;
+  }
+  bool present[kClassStyles.size()] = {};
+  for (const ObjectPoint& point : list.points) present[class_style_index(point.point_class)] = true;
+  for (std::size_t style = 0; style < kClassStyles.size(); ++style)
+    if (present[style]) plan.class_layers.push_back(style);
+  plan.hovered = hovered_points(list.points.size(), [&] {
+    std::vector<std::size_t> flagged_points;
+    for (const FlaggedPoint& flagged : plan.flagged) flagged_points.push_back(flagged.point);
+    return label_order(list, lengths, flagged_points);
+  });
+  plan.hover_texts = std::min(list.points.size(), kMostHoverTexts) + plan.grid.size();
+}
+
+// The point style of a class's layer: its symbol (a dot for a class without one), black or in
+// its colour.
+std::string class_layer_style(std::size_t style, bool colored) {
+  const ClassStyle& class_style = kClassStyles[style];
+  std::string text = "pt ";
+  text.append(class_style.symbol.empty() ? "0" : class_style.symbol);
+  if (colored && !class_style.color.empty()) return text.append(" lc rgb '").append(class_style.color).append("'");
+  return text.append(" lc black");
+}
+
+// With -hover each layer is a clause of its own, which its key entry titles: the classes'
+// symbols carrying the hover texts, the names, the vectors and bars, the grid's means, the
+// flagged vectors; over a density image the flagged points and the cells carry them.
+void plan_hover_sources(ObjectScriptPlan& plan, const ObjectPointList& list, const PlotOptions& options) {
+  const auto add = [&](std::string source, std::uint8_t layer) {
+    plan.sources.push_back(std::move(source));
+    plan.source_layers.push_back(layer);
+  };
+  const auto none = std::uint8_t{0};
+  const auto layer = [](ObjectLayer drawn) { return static_cast<std::uint8_t>(drawn); };
+  if (plan.density && plan.density->drawn()) add(plan.density->source, none);
+  if (plan.density && !plan.label_blocks.empty()) add(label_mode_sources(LabelMode::none, options).front(), none);
+  for (const std::size_t style : plan.class_layers)
+    add(hover_points_source(class_layer_style(style, plan.class_colors)), class_layer(style));
+  if (!plan.density && options.labels == LabelMode::automatic &&
+      std::none_of(plan.placed.begin(), plan.placed.end(), [](bool placed) { return placed; }))
+    plan.label_blocks.pop_back();
+  if (!plan.density) {
+    const std::string labels_style = " left noenhanced" + label_offset_text(options);
+    for (const LabelBlockPlan& block : plan.label_blocks)
+      add("'-' using 1:2:3 with labels" + labels_style + (block.rows == LabelRows::placed ? " boxed" : ""), none);
+  }
+  plan.vector_blocks = !list.corrections.empty() && !plan.density;
+  if (plan.vector_blocks) {
+    add(plan.palette_vectors ? "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::length_colored)
+                             : "'-' " + vectors_in(ArrowStyle::vector),
+        layer(ObjectLayer::corrections));
+    add("'-' " + vectors_in(ArrowStyle::height_bar), layer(ObjectLayer::height_bars));
+  }
+  if (!plan.grid.empty() && plan.by_direction) {
+    if (plan.grid_significant > 0) add(std::string(kGridMeansByDirectionSource), layer(ObjectLayer::grid_means));
+    if (plan.grid_significant < plan.grid.size())
+      add(std::string(kGridNoiseByDirectionSource), layer(ObjectLayer::grid_noise));
+  } else if (!plan.grid.empty()) {
+    add(std::string(kGridMeansSource), layer(ObjectLayer::grid_means));
+  }
+  if (plan.hover_cells) add(hover_points_source(kCellHoverMarks), none);
+  if (plan.flagged_vectors) add("'-' " + vectors_in(ArrowStyle::flagged), layer(ObjectLayer::flagged));
+  if (plan.hover_flagged) add(hover_points_source(kFlaggedHoverMarks), none);
+  if (!plan.name_boxes.empty()) add(flagged_name_boxes_source(), none);
+  if (plan.flagged_names) add(flagged_names_source(options, false), none);
+  if (plan.flagged_names_to_left) add(flagged_names_source(options, true), none);
+  if (plan.sources.empty()) add("NaN", none);
+}
+
 // The plot command's sources, in the order the blocks are written. Where no name could be
 // placed (a picture too small for any) there is no block of them: gnuplot warns of an empty
 // one. Without corrections there are no vector blocks; the first options alone keep the
 // vector sources all the same.
 void plan_object_sources(ObjectScriptPlan& plan, const ObjectPointList& list, const PlotOptions& options) {
+  if (options.hover) return plan_hover_sources(plan, list, options);
   if (plan.density) {
     if (plan.density->drawn()) plan.sources.push_back(plan.density->source);
     if (!plan.label_blocks.empty()) plan.sources.push_back(label_mode_sources(LabelMode::none, options).front());
@@ -607,6 +693,7 @@ ObjectScriptPlan plan_object_script(const ObjectPointList& list, const ScriptInp
   plan.palette_vectors = plan.class_colors && !list.corrections.empty() && !options.density;
   plan_object_key(plan, list, inputs, std::move(entries), frame, lengths);
   plan_flagged_blocks(plan, list, options);
+  if (options.hover) plan_hover(plan, list, lengths);
   plan_object_sources(plan, list, options);
   finish_picture(plan.picture, inputs);
   return plan;

@@ -20,6 +20,7 @@
 #include "common/reading/packed_names.h"
 #include "common/script/density_image.h"
 #include "common/script/grid_means.h"
+#include "common/script/hover_text.h"
 #include "common/script/script_header.h"
 #include "common/text/number_formatting.h"
 #include "objplot/point_classes.h"
@@ -137,7 +138,7 @@ void write_labels(OutputBuffer& out, const ObjectPointList& list, PointBatch bat
     out << "' at " << FormattedNumber{fixed_9_3, point.x} << ", " << FormattedNumber{fixed_9_3, point.y};
     // A class without a symbol gets no "point pt" at all: gnuplot cannot read one without a
     // number.
-    const std::string_view symbol = class_symbol(point.point_class);
+    const std::string_view symbol = plan.class_layers.empty() ? class_symbol(point.point_class) : "";
     if (!symbol.empty()) {
       out << " point pt " << symbol;
       if (plan.class_colors) out << " lc rgb '" << class_style(point.point_class).color << '\'';
@@ -215,6 +216,72 @@ void write_grid_block(OutputBuffer& out, std::span<const GridCell> cells, double
   out << "e\n";
 }
 
+// A point's hover text: its name, class and position, and for a class-3 point its correction.
+void write_point_hover_text(OutputBuffer& out, const ObjectPoint& point, std::string_view name,
+                            const CorrectionVector* correction) {
+  HoverText text(out);
+  text.name(name).line_break().text("class ").integer(point.point_class).line_break();
+  text.text("X ").exact(point.x).text(" m").line_break().text("Y ").exact(point.y).text(" m");
+  if (correction == nullptr) return;
+  text.line_break().text("u ").fixed(correction->u * 1000.0, 2).text(" mm, v ").fixed(correction->v * 1000.0, 2);
+  text.text(" mm, w ").fixed(correction->w * 1000.0, 2).text(" mm").line_break();
+  text.text("|(u, v)| ").fixed(std::hypot(correction->u, correction->v) * 1000.0, 2).text(" mm");
+}
+
+// The layer of one class's symbols: each point of the class, with its hover text where the plan
+// gives it one.
+void write_class_layer(BatchWriter& writer, const ObjectPointList& list, const ListIndex& index,
+                       const ObjectScriptPlan& plan, std::size_t style) {
+  writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
+    const ListPlace place = place_of(list, index, begin);
+    PackedNames::Cursor names = PackedNames(list.names).cursor(place.name_offset);
+    const CorrectionVector* vector = list.corrections.data() + place.correction_index;
+    for (std::size_t point_index = begin; point_index < end; ++point_index) {
+      const ObjectPoint& point = list.points[point_index];
+      const std::string_view name = names.take();
+      const CorrectionVector* correction = point.point_class == kVectorClass ? vector++ : nullptr;
+      if (class_style_index(point.point_class) != style) continue;
+      write_fixed_9_3_fields(batch, {point.x, point.y}, ' ');
+      if (plan.hovered[point_index])
+        write_point_hover_text(batch, point, name, correction);
+      else
+        batch << kNoHoverText;
+      batch << '\n';
+    }
+  });
+  writer.output() << "e\n";
+}
+
+// Over a density image: a ring round each flagged point, with its hover text.
+void write_flagged_hover_block(OutputBuffer& out, const ObjectScriptPlan& plan, const ObjectPointList& list) {
+  const PackedNames names(list.names);
+  for (const FlaggedPoint& flagged : plan.flagged) {
+    const ObjectPoint& point = list.points[flagged.point];
+    write_fixed_9_3_fields(out, {point.x, point.y}, ' ');
+    const bool corrected = flagged.correction != FlaggedPoint::kNoCorrection;
+    write_point_hover_text(out, point, names.name_at(flagged.name_offset),
+                           corrected ? &list.corrections[flagged.correction] : nullptr);
+    out << '\n';
+  }
+  out << "e\n";
+}
+
+// A dot at each grid cell's centre, its hover text the cell's count and mean correction.
+void write_cell_hover_block(OutputBuffer& out, std::span<const GridCell> cells) {
+  for (const GridCell& cell : cells) {
+    write_fixed_9_3_fields(out, {cell.x, cell.y}, ' ');
+    {
+      HoverText text(out);
+      text.text("cell of ").integer(static_cast<std::int64_t>(cell.points)).text(" class-3 points").line_break();
+      text.text("mean u ").fixed(cell.vx * 1000.0, 2).text(" mm, v ").fixed(cell.vy * 1000.0, 2).text(" mm");
+      text.line_break().text("|mean| ").fixed(std::hypot(cell.vx, cell.vy) * 1000.0, 2).text(" mm");
+      if (!cell.significant) text.text(", within the noise");
+    }
+    out << '\n';
+  }
+  out << "e\n";
+}
+
 // Flagged points stand longest first, their points, vectors and names all over memory: those a
 // few lines on are fetched while a line is written.
 constexpr std::size_t kFlaggedAhead = 8;
@@ -247,6 +314,7 @@ void write_flagged_blocks(BatchWriter& writer, const ObjectScriptPlan& plan, con
     });
     out << "e\n";
   }
+  if (plan.hover_flagged) write_flagged_hover_block(out, plan, list);
   if (!plan.name_boxes.empty()) write_name_box_lines(out, plan.name_boxes);
   const PackedNames names(list.names);
   for (const bool to_left : {false, true}) {
@@ -284,6 +352,7 @@ void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, con
   write_script_header(script, plan.picture);
   if (plan.scale.chosen) write_vector_scale_comment(out, plan.scale.scale);
   if (plan.grid_scale.chosen) write_grid_scale_comment(out, plan.grid_scale.scale);
+  if (script.options.hover) write_hover_count_comment(out, plan.hover_texts);
   if (plan.label_lines) {
     writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
       write_labels(batch, list, {begin, end, place_of(list, index, begin).name_offset}, plan, terminal);
@@ -294,8 +363,8 @@ void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, con
   write_side_panel_margin(out, plan.picture.panel, plan.picture.fixed_graph);
   if (key != nullptr) write_key_settings(out, *key, terminal);
   if (plan.picture.color_box) write_color_box_settings(out, *plan.picture.color_box, terminal);
-  write_plot_command(out, sources, key, terminal);
-  if (plan.label_lines) {
+  write_plot_command(out, sources, key, terminal, plan.source_layers);
+  if (plan.label_lines && plan.class_layers.empty()) {
     writer.write(list.points.size(), [&](std::size_t begin, std::size_t end, OutputBuffer& batch) {
       for (std::size_t point = begin; point < end; ++point)
         write_fixed_9_3_fields(batch, {list.points[point].x, list.points[point].y}, '\n');
@@ -303,6 +372,7 @@ void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, con
     out << "e\n";
   }
   if (plan.density && plan.density->drawn()) write_density_image(out, *plan.density);
+  for (const std::size_t style : plan.class_layers) write_class_layer(writer, list, index, plan, style);
   for (const LabelBlockPlan& block : plan.label_blocks)
     write_label_block(writer, {list, index, terminal, plan.class_colors}, block, plan);
   const double scale = plan.scale.scale;
@@ -327,6 +397,7 @@ void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, con
   } else if (!plan.grid.empty()) {
     write_grid_block(out, plan.grid, plan.grid_scale.scale, false);
   }
+  if (plan.hover_cells) write_cell_hover_block(out, plan.grid);
   write_flagged_blocks(writer, plan, list, terminal);
   if (plan.summary) write_summary(out, *plan.summary, terminal);
 }

@@ -105,6 +105,7 @@ struct ParseState {
   bool grid_given = false;
   bool worst_given = false;
   bool scale_given = false;
+  std::string_view term_text;  // -term's value as given, empty when there is none
 };
 
 // -point's picture is of one point in every image: an option that draws the images one by one,
@@ -122,6 +123,16 @@ void apply_overview(ParseState& state) {
   if (!state.grid_given) options.grid_columns = kOverviewGridColumns;
   if (!state.worst_given) options.worst = kOverviewWorst;
   if (!state.scale_given) options.automatic_scale = true;
+}
+
+// Hover texts are svg's alone: -hover draws on svg unless -term names another terminal, which
+// it refuses. Its layers are switched from the key, so the key is on.
+void apply_hover(ParseState& state, const ToolProfile& profile) {
+  if (!state.options.hover) return;
+  if (!state.term_text.empty() && state.options.terminal != TerminalKind::svg)
+    fail_with(profile, messages::kIllegalArgument, state.term_text);
+  state.options.terminal = TerminalKind::svg;
+  state.options.legend = true;
 }
 
 using OptionValues = std::span<const std::string_view>;
@@ -215,6 +226,7 @@ constexpr OptionRow kOptions[] = {
        const std::optional<TerminalKind> kind = terminal_named(values[0]);
        if (!kind) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
        state.options.terminal = *kind;
+       state.term_text = values[0];
      },
      ValueKind::word, [](unsigned) { return terminal_names(); }},
     {"-size", 2, kBoth,
@@ -286,13 +298,18 @@ constexpr OptionRow kOptions[] = {
        refuse_beside_point(walk, state, "-overview");
        state.overview = true;
      }},
+    {"-hover", 0, kBoth,
+     [](ArgumentWalk& walk, ParseState& state, OptionValues) {
+       refuse_beside_point(walk, state, "-hover");
+       state.options.hover = true;
+     }},
     {"-quiet", 0, kBoth, [](ArgumentWalk&, ParseState& state, OptionValues) { state.options.quiet = true; }},
     {"-point", 1, kImgplotOptions,
      [](ArgumentWalk& walk, ParseState& state, OptionValues values) {
        // An empty name would read as no -point at all.
        if (values[0].empty()) fail_with(walk.profile, messages::kIllegalArgument, values[0]);
        // One point's picture has no images of its own to draw, nor an overview.
-       if (state.options.per_image || state.options.sheet || state.overview)
+       if (state.options.per_image || state.options.sheet || state.overview || state.options.hover)
          fail_with(walk.profile, messages::kIllegalOption, "-point");
        state.options.point_name = values[0];
      },
@@ -412,6 +429,7 @@ PlotOptions parse_command_line(int argc, const char* const* argv, const ToolProf
   }
 
   apply_overview(state);
+  apply_hover(state, profile);
   const PlotOptions& options = state.options;
   if (!state.have_input) fail_with(profile, messages::kMissingArgument, profile.input_placeholder);
   // A line break in the name would split the output line of the script in two.

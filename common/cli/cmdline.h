@@ -75,6 +75,7 @@ struct PlotOptions {
   bool y_down = false;          // imgplot -ydown: y drawn downwards, as pixel coordinates run
   bool order_by_rms = false;    // imgplot -order rms: a sheet's panels and the summary's bars by RMS |v|
   bool quiet = false;           // no hints on a terminal
+  bool hover = false;           // -hover: an svg whose points show their names and values under the mouse
   std::string_view input_name;  // points into the argument vector
 
   bool flags_vectors() const { return worst > 0 || threshold > 0; }
@@ -86,7 +87,7 @@ struct PlotOptions {
            worst == 0 && threshold == 0 && color == ColorMode::none && !window && around_name.empty() &&
            grid_columns == 0 && frame == FrameMode::last && !frame_given && !sheet && !summary &&
            unit == CoordinateUnit::um && !density && !fit && origin == CoordinateOrigin::centre && point_name.empty() &&
-           !y_down && !order_by_rms;
+           !y_down && !order_by_rms && !hover;
   }
   // Points are flagged: by their vectors, or -around's.
   bool flags_points() const { return flags_vectors() || !around_name.empty(); }

@@ -251,15 +251,32 @@ void write_color_box_settings(OutputBuffer& out, const ColorBox& box, TerminalKi
 }
 
 void write_plot_command(OutputBuffer& out, std::span<const std::string_view> sources, const PictureKey* key,
-                        TerminalKind terminal) {
+                        TerminalKind terminal, std::span<const std::uint8_t> source_layers) {
+  const auto entry_of = [&](std::uint8_t layer) -> const KeyEntry* {
+    if (key == nullptr || layer == 0) return nullptr;
+    const auto found = std::find_if(key->entries.begin(), key->entries.end(),
+                                    [layer](const KeyEntry& entry) { return entry.layer == layer; });
+    return found == key->entries.end() ? nullptr : &*found;
+  };
+  const auto drawn_by_a_source = [&](const KeyEntry& entry) {
+    return entry.layer != 0 && std::find(source_layers.begin(), source_layers.end(), entry.layer) != source_layers.end();
+  };
   out << "plot ";
   for (std::size_t i = 0; i < sources.size(); ++i) {
     if (i > 0) out << ", \\\n";
     out << sources[i];
-    if (key != nullptr) out << " notitle";
+    const KeyEntry* layer_entry = i < source_layers.size() ? entry_of(source_layers[i]) : nullptr;
+    if (layer_entry != nullptr) {
+      out << " title '";
+      write_drawn_quoted_content(out, layer_entry->title, terminal);
+      out << '\'';
+    } else if (key != nullptr) {
+      out << " notitle";
+    }
   }
   if (key != nullptr) {
     for (const KeyEntry& entry : key->entries) {
+      if (drawn_by_a_source(entry)) continue;
       out << ", \\\nkeyentry " << entry.sample << " title '";
       write_drawn_quoted_content(out, entry.title, terminal);
       out << '\'';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,9 +28,12 @@ struct ScreenPoint {
 };
 
 // One entry of the key: how its sample is drawn ("with points pt 9 lc black") and its text.
+// With -hover each layer is a plot clause that its entry titles, so that a click on the entry
+// hides and shows it: `layer` names the layer (a number of the program's own; 0 for none).
 struct KeyEntry {
   std::string sample;
   std::string title;
+  std::uint8_t layer = 0;
 };
 
 // A vector of a round length drawn at the scale in use, with its length as a label beside it.
@@ -135,8 +139,10 @@ void write_color_box_settings(OutputBuffer& out, const ColorBox& box, TerminalKi
 
 // The plot command of the given sources; with a key, each source goes without an entry of its
 // own and the key's entries follow as sources of their own.
+// With source_layers (one for each source; 0 for none), a source that draws the layer of an
+// entry takes that entry's title instead, and the entry follows as no source of its own.
 void write_plot_command(OutputBuffer& out, std::span<const std::string_view> sources, const PictureKey* key,
-                        TerminalKind terminal);
+                        TerminalKind terminal, std::span<const std::uint8_t> source_layers = {});
 
 // A text from the input as a key entry shows it on every terminal: printable ASCII kept, any
 // other byte as "?", and past kKeyTextCharacters cut to end in "...".

@@ -168,6 +168,9 @@ std::string plan_terminal_line(const ToolProfile& profile, const PlotOptions& op
     out << GeneralNumber{drawn.width, 6} << "in, " << GeneralNumber{drawn.height, 6} << "in";
     if (options.terminal == TerminalKind::eps) out << color;
   }
+  // The page's own script shows the hover texts, switches the layers and shows the mouse's
+  // place: the svg needs no file beside it.
+  if (options.hover) out << " mouse standalone";
   out.flush();
   return line;
 }

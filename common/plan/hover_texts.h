@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plots {
+
+// With -hover every point drawn carries a text that the svg shows under the mouse; a page of
+// more than this many texts loads too slowly to be explored.
+inline constexpr std::size_t kMostHoverTexts = 20000;
+
+// Which of `count` points carry a hover text: every one where there are no more than
+// kMostHoverTexts, otherwise the first kMostHoverTexts of `order` (the flagged first, then the
+// others by importance), which `order_of` gives only then.
+template <typename OrderOf>
+std::vector<bool> hovered_points(std::size_t count, OrderOf order_of) {
+  if (count <= kMostHoverTexts) return std::vector<bool>(count, true);
+  std::vector<bool> hovered(count, false);
+  const auto order = order_of();
+  std::size_t texts = 0;
+  for (const std::size_t point : order) {
+    if (texts == kMostHoverTexts) break;
+    if (point >= count || hovered[point]) continue;
+    hovered[point] = true;
+    ++texts;
+  }
+  return hovered;
+}
+
+// A source of points drawn in point_style ("pt 7 lc black"), each row "x y text": a point
+// whose text is empty shows none.
+inline std::string hover_points_source(std::string_view point_style) {
+  return std::string("'-' using 1:2:3 with labels hypertext point ").append(point_style);
+}
+
+// The marks that carry the hover texts where the points themselves are not drawn: a ring
+// round each flagged point, a dot at each grid cell's centre.
+inline constexpr std::string_view kFlaggedHoverMarks = "pt 6 ps 1.5 lc rgb '#D55E00'";
+inline constexpr std::string_view kCellHoverMarks = "pt 7 ps 0.4 lc rgb '#606060'";
+
+}  // namespace plots
