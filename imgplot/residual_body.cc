@@ -13,8 +13,10 @@
 #include "common/plan/picture_key.h"
 #include "common/script/density_image.h"
 #include "common/script/grid_means.h"
+#include "common/script/hover_text.h"
 #include "common/script/script_header.h"
 #include "common/text/number_formatting.h"
+#include "imgplot/profile.h"
 
 namespace plots {
 namespace {
@@ -103,6 +105,7 @@ void write_scale_comments(OutputBuffer& out, const ResidualScriptPlan& plan) {
 ResidualScriptBody::ResidualScriptBody(const ScriptOutput& script, const ResidualScriptPlan& plan,
                                        const ResidualFile& file)
     : script_(script), plan_(plan), file_(file) {
+  if (plan.hover && file.point_names) point_names_.emplace(PackedNames(*file.point_names));
   parts_.reserve(5 * plan.pictures.size());
   for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
     const PicturePlan& picture = plan.pictures[index];
@@ -126,9 +129,11 @@ ResidualScriptBody::ResidualScriptBody(const ScriptOutput& script, const Residua
     } else if (!plan.grid[index].empty()) {
       add(Kind::grid, index, plan.grid[index].size() + 1);
     }
+    if (plan.hover && !plan.grid[index].empty()) add(Kind::cell_hover, index, plan.grid[index].size() + 1);
     const std::size_t flagged = plan.flagged[index].size();
     if (flagged > 0) {
       add(Kind::flagged, index, flagged + 1);
+      if (plan.hover && !plan.density.empty()) add(Kind::flagged_hover, index, flagged + 1);
       if (!plan.name_boxes[index].empty()) add(Kind::name_boxes, index, 1);
       if (plan.flagged_blocks[index].names) add(Kind::names, index, flagged + 1);
       if (plan.flagged_blocks[index].names_to_left) add(Kind::names_to_left, index, flagged + 1);
@@ -162,11 +167,18 @@ void ResidualScriptBody::write(std::size_t begin, std::size_t end, OutputBuffer&
         if (from == 0) write_head(index, out);
         break;
       case Kind::density: write_density_rows(out, plan_.density[index], from, to); break;
-      case Kind::points: write_points(index, from, to, out); break;
+      case Kind::points:
+        if (plan_.hover)
+          write_hover_points(index, from, to, out);
+        else
+          write_points(index, from, to, out);
+        break;
       case Kind::vectors: write_vectors(index, from, to, out); break;
       case Kind::grid: write_grid(index, false, from, to, out); break;
       case Kind::grid_noise: write_grid(index, true, from, to, out); break;
       case Kind::flagged: write_flagged(index, from, to, out); break;
+      case Kind::flagged_hover: write_flagged_hover(index, from, to, out); break;
+      case Kind::cell_hover: write_cell_hover(index, from, to, out); break;
       case Kind::name_boxes: write_name_box_lines(out, plan_.name_boxes[index]); break;
       case Kind::names: write_names(index, false, from, to, out); break;
       case Kind::names_to_left: write_names(index, true, from, to, out); break;
@@ -189,6 +201,7 @@ void ResidualScriptBody::write_head(std::size_t index, OutputBuffer& out) const 
   } else {
     write_next_picture(script, picture);
   }
+  if (plan_.hover) write_hover_count_comment(out, plan_.hover_texts[index]);
   const PictureKey* key = picture.key ? &*picture.key : nullptr;
   write_side_panel_margin(out, picture.panel, picture.fixed_graph);
   const TerminalKind terminal = script.options.terminal;
@@ -208,7 +221,13 @@ void ResidualScriptBody::write_head(std::size_t index, OutputBuffer& out) const 
   for (std::size_t at = 0; at < sources.count; ++at)
     views[at] = sources.texts[at] == ResidualScriptPlan::kOwnDensity ? std::string_view(plan_.density[index].source)
                                                                      : plan_.source_texts[sources.texts[at]];
-  write_plot_command(out, std::span(views.data(), sources.count), key, terminal);
+  std::array<std::uint8_t, kMostResidualSources> layers{};
+  if (plan_.hover)
+    for (std::size_t at = 0; at < std::min(sources.count, layers.size()); ++at)
+      if (sources.texts[at] != ResidualScriptPlan::kOwnDensity) layers[at] = plan_.source_layers[sources.texts[at]];
+  write_plot_command(out, std::span(views.data(), sources.count), key, terminal,
+                     plan_.hover ? std::span<const std::uint8_t>(layers.data(), sources.count)
+                                 : std::span<const std::uint8_t>());
 }
 
 // A sheet is a multiplot of its images' panels, titled, without tics (a panel is too small
@@ -310,6 +329,89 @@ void ResidualScriptBody::write_flagged(std::size_t index, std::size_t from, std:
     write_fixed_9_3_fields(out, {point.x, point.y, point.vx * scale, point.vy * scale}, '\n');
   }
   if (to > flagged.size()) out << "e\n";
+}
+
+// A point's hover text: its name, its image, its place and its residual, in the file's unit.
+void ResidualScriptBody::write_hover_text(OutputBuffer& out, const ResidualPoint& point, std::string_view name,
+                                          std::size_t block) const {
+  const std::string_view unit = unit_text(script_.options.unit);
+  HoverText text(out);
+  text.name(name).line_break().text("image ").name(block_name(file_, block)).line_break();
+  text.text("x ").exact(point.x).text(", y ").exact(point.y).text(" ").text(unit).line_break();
+  text.text("vx ").exact(point.vx).text(", vy ").exact(point.vy).text(" ").text(unit).line_break();
+  text.text("|v| ").general(std::hypot(point.vx, point.vy), 4).text(" ").text(unit);
+}
+
+// Lines [from, to) of a picture's points block with -hover: each point with its hover text
+// where the plan gives it one (after its image's colour or number where those colour it).
+void ResidualScriptBody::write_hover_points(std::size_t index, std::size_t from, std::size_t to,
+                                            OutputBuffer& out) const {
+  const PicturePlan& picture = plan_.pictures[index];
+  const std::size_t count = picture.end - picture.first;
+  const std::size_t begin = picture.first + from;
+  const std::size_t end = picture.first + std::min(to, count);
+  if (begin < end) {
+    const PackedNames names = file_.point_names ? PackedNames(*file_.point_names) : PackedNames(std::string_view());
+    PackedNames::Cursor cursor = names.cursor(point_names_ ? point_names_->offset_of(begin) : 0);
+    std::size_t block = block_of(file_, begin);
+    const auto next_block = [&] {
+      return block + 1 < file_.blocks.size() ? file_.blocks[block + 1].first_point : file_.points.size();
+    };
+    std::size_t block_end = next_block();
+    const ColorColumn column = plan_.color_column;
+    for (std::size_t at = begin; at < end; ++at) {
+      while (at >= block_end) {
+        ++block;
+        block_end = next_block();
+      }
+      const ResidualPoint& point = file_.points[at];
+      const std::string_view name = cursor.take();
+      write_fixed_9_3_fields(out, {point.x, point.y}, ' ');
+      if (column == ColorColumn::image_rgb) out << std::uint64_t{kImageColors[block % kMostImageColors]} << ' ';
+      if (column == ColorColumn::image_number) out << std::uint64_t{block + 1} << ' ';
+      if (plan_.hovered.empty() || plan_.hovered[at])
+        write_hover_text(out, point, name, block);
+      else
+        out << kNoHoverText;
+      out << '\n';
+    }
+  }
+  if (to > count) out << "e\n";
+}
+
+// Over a density image: a ring round each flagged residual's point, with its hover text.
+void ResidualScriptBody::write_flagged_hover(std::size_t index, std::size_t from, std::size_t to,
+                                             OutputBuffer& out) const {
+  const std::span<const FlaggedResidual> flagged = plan_.flagged[index];
+  const PackedNames names = file_.point_names ? PackedNames(*file_.point_names) : PackedNames(std::string_view());
+  for (std::size_t at = from; at < std::min(to, flagged.size()); ++at) {
+    const std::size_t point = flagged[at].point;
+    write_fixed_9_3_fields(out, {file_.points[point].x, file_.points[point].y}, ' ');
+    const std::string_view name = point_names_ ? names.name_at(point_names_->offset_of(point)) : std::string_view();
+    write_hover_text(out, file_.points[point], name, block_of(file_, point));
+    out << '\n';
+  }
+  if (to > flagged.size()) out << "e\n";
+}
+
+// A dot at each grid cell's centre, its hover text the cell's count and mean residual.
+void ResidualScriptBody::write_cell_hover(std::size_t index, std::size_t from, std::size_t to,
+                                          OutputBuffer& out) const {
+  const std::span<const GridCell> cells = plan_.grid[index];
+  const std::string_view unit = unit_text(script_.options.unit);
+  for (std::size_t at = from; at < std::min(to, cells.size()); ++at) {
+    const GridCell& cell = cells[at];
+    write_fixed_9_3_fields(out, {cell.x, cell.y}, ' ');
+    {
+      HoverText text(out);
+      text.text("cell of ").integer(static_cast<std::int64_t>(cell.points)).text(" points").line_break();
+      text.text("mean vx ").general(cell.vx, 4).text(", vy ").general(cell.vy, 4).text(" ").text(unit);
+      text.line_break().text("|mean| ").general(std::hypot(cell.vx, cell.vy), 4).text(" ").text(unit);
+      if (!cell.significant) text.text(", within the noise");
+    }
+    out << '\n';
+  }
+  if (to > cells.size()) out << "e\n";
 }
 
 void ResidualScriptBody::write_names(std::size_t index, bool to_left, std::size_t from, std::size_t to,

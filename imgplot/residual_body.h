@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "common/output/output_buffer.h"
+#include "common/reading/name_index.h"
 #include "common/plan/script_plan.h"
 #include "imgplot/residual_plan.h"
 #include "imgplot/residual_reader.h"
@@ -37,6 +40,8 @@ class ResidualScriptBody {
     grid,
     grid_noise,
     flagged,
+    flagged_hover,
+    cell_hover,
     name_boxes,
     names,
     names_to_left,
@@ -59,12 +64,18 @@ class ResidualScriptBody {
   void write_vectors(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
   void write_grid(std::size_t index, bool noise, std::size_t from, std::size_t to, OutputBuffer& out) const;
   void write_flagged(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
+  void write_hover_points(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
+  void write_hover_text(OutputBuffer& out, const ResidualPoint& point, std::string_view name,
+                        std::size_t block) const;
+  void write_flagged_hover(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
+  void write_cell_hover(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
   void write_names(std::size_t index, bool to_left, std::size_t from, std::size_t to, OutputBuffer& out) const;
 
   const ScriptOutput& script_;
   const ResidualScriptPlan& plan_;
   const ResidualFile& file_;
   std::vector<Part> parts_;
+  std::optional<NameIndex> point_names_;  // with -hover, where each point's name starts
   std::size_t items_ = 0;
 };
 

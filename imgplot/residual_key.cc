@@ -14,6 +14,13 @@
 #include "imgplot/profile.h"
 
 namespace plots {
+namespace {
+
+std::uint8_t layer(ResidualLayer layer) {
+  return static_cast<std::uint8_t>(layer);
+}
+
+}  // namespace
 
 std::vector<KeyEntry> residual_key_entries(const PlotOptions& options, const ImageStatistics* statistics,
                                            bool flagged) {
@@ -22,7 +29,7 @@ std::vector<KeyEntry> residual_key_entries(const PlotOptions& options, const Ima
   // A density image stands for the points and vectors: its shades come apart.
   if (!options.density) {
     entries.push_back({light ? "with points pt 5 lc rgb '" + std::string(kLightColor) + "'" : "with points pt 5 lt 1",
-                       "image point"});
+                       "image point", layer(ResidualLayer::points)});
     std::string residual = "residual";
     if (statistics != nullptr && statistics->points > 0)
       residual += ", RMS " + micrometres_text(root_mean_square_length(statistics->vx, statistics->vy)) + " " +
@@ -31,12 +38,15 @@ std::vector<KeyEntry> residual_key_entries(const PlotOptions& options, const Ima
                            ? colored_vector_sample(kImgplotProfile)
                        : light ? vectors_in(ArrowStyle::light)
                                : vectors_in(ArrowStyle::vector),
-                       residual});
+                       residual, layer(ResidualLayer::residuals)});
   }
   if (options.grid_columns > 0)
-    entries.insert(entries.end(), {{vectors_in(ArrowStyle::grid_mean), "mean residual of a cell"},
-                                   {vectors_in(ArrowStyle::grid_noise), "mean within the noise"}});
-  if (flagged) entries.push_back({vectors_in(ArrowStyle::flagged), flagged_title(options, unit_text(options.unit))});
+    entries.insert(entries.end(),
+                   {{vectors_in(ArrowStyle::grid_mean), "mean residual of a cell", layer(ResidualLayer::grid_means)},
+                    {vectors_in(ArrowStyle::grid_noise), "mean within the noise", layer(ResidualLayer::grid_noise)}});
+  if (flagged)
+    entries.push_back({vectors_in(ArrowStyle::flagged), flagged_title(options, unit_text(options.unit)),
+                       layer(ResidualLayer::flagged)});
   return entries;
 }
 

@@ -11,6 +11,10 @@
 
 namespace plots {
 
+// The layers of a picture, each drawn by a plot clause of its own with -hover, which the key's
+// entry of the layer titles: a click on the entry hides and shows it.
+enum class ResidualLayer : std::uint8_t { none, points, residuals, grid_means, grid_noise, flagged };
+
 // The entries of the key of an imgplot picture: the point mark and the residual line (with its
 // RMS when the statistics of its points are at hand), and the flagged residuals when there are
 // any.

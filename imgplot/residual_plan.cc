@@ -15,6 +15,7 @@
 #include "common/gnuplot/gnuplot_text.h"
 #include "common/parallel/kept_in_order.h"
 #include "common/parallel/parts.h"
+#include "common/plan/hover_texts.h"
 #include "common/plan/picture_names.h"
 #include "common/reading/name_index.h"
 #include "common/reading/packed_names.h"
@@ -868,6 +869,48 @@ void place_flagged_names(ResidualScriptPlan& plan, const ResidualFile& file, con
     if (!plan.flagged[index].empty() && !placed_with_others(index)) place(index);
 }
 
+// The points with a hover text (-hover): on a picture of more than its share of kMostHoverTexts
+// (a sheet's panels share them) the flagged first, then the longest residuals; over a density
+// image the flagged residuals and the grid's cells alone.
+void plan_hover(ResidualScriptPlan& plan, const ResidualFile& file) {
+  plan.hover = true;
+  const std::size_t panels = plan.sheet ? plan.sheet->layout.columns * plan.sheet->layout.rows : 1;
+  const std::size_t most = std::max<std::size_t>(1, kMostHoverTexts / std::max<std::size_t>(1, panels));
+  plan.hover_texts.assign(plan.pictures.size(), 0);
+  for (std::size_t index = 0; index < plan.pictures.size(); ++index) {
+    const PicturePlan& picture = plan.pictures[index];
+    const std::size_t count = picture.end - picture.first;
+    const std::size_t cells = plan.grid.empty() ? 0 : plan.grid[index].size();
+    if (!plan.density.empty()) {
+      plan.hover_texts[index] = plan.flagged[index].size() + cells;
+      continue;
+    }
+    plan.hover_texts[index] = std::min(count, most) + cells;
+    if (count <= most) continue;
+    if (plan.hovered.empty()) plan.hovered.assign(file.points.size(), true);
+    std::fill(plan.hovered.begin() + static_cast<std::ptrdiff_t>(picture.first),
+              plan.hovered.begin() + static_cast<std::ptrdiff_t>(picture.end), false);
+    std::size_t texts = 0;
+    for (const FlaggedResidual& flagged : plan.flagged[index]) {
+      if (texts == most) break;
+      if (plan.hovered[flagged.point]) continue;
+      plan.hovered[flagged.point] = true;
+      ++texts;
+    }
+    std::vector<std::size_t> others;
+    for (std::size_t point = picture.first; point < picture.end; ++point)
+      if (!plan.hovered[point]) others.push_back(point);
+    const std::size_t wanted = std::min(most - texts, others.size());
+    const auto longer = [&file](std::size_t a, std::size_t b) {
+      const ResidualPoint& p = file.points[a];
+      const ResidualPoint& q = file.points[b];
+      return std::hypot(p.vx, p.vy) > std::hypot(q.vx, q.vy);
+    };
+    std::nth_element(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(wanted), others.end(), longer);
+    for (std::size_t at = 0; at < wanted; ++at) plan.hovered[others[at]] = true;
+  }
+}
+
 // The texts of the plot commands' sources, in the order of ResidualSource.
 enum ResidualSource : std::uint8_t {
   kPointsSource,
@@ -879,8 +922,27 @@ enum ResidualSource : std::uint8_t {
   kNameBoxesSource,
   kNothingSource,
   kDirectionGridSource,
-  kDirectionNoiseSource
+  kDirectionNoiseSource,
+  kCellHoverSource,
+  kFlaggedHoverSource
 };
+
+// The point sources with -hover: the points drawn with their hover texts, a row "x y text", or
+// "x y colour text" where a column colours them by image.
+std::string hover_point_source(ResidualScriptPlan::ColorColumn column, const PlotOptions& options) {
+  switch (column) {
+    case ResidualScriptPlan::ColorColumn::image_rgb:
+      return "'-' using 1:2:4:3 with labels hypertext point pt 5 lc rgb variable";
+    case ResidualScriptPlan::ColorColumn::image_number:
+      return "'-' using 1:2:4:3 with labels hypertext point pt 5 lc palette";
+    case ResidualScriptPlan::ColorColumn::none:
+      if (options.grid_columns > 0) return hover_points_source("pt 5 lc rgb '" + std::string(kLightColor) + "'");
+      break;
+    case ResidualScriptPlan::ColorColumn::length:
+    case ResidualScriptPlan::ColorColumn::direction: break;
+  }
+  return hover_points_source("pt 5 lt 1");
+}
 
 std::vector<std::string> source_texts(ResidualScriptPlan::ColorColumn column, const PlotOptions& options) {
   std::vector<std::string> texts;
@@ -914,7 +976,22 @@ std::vector<std::string> source_texts(ResidualScriptPlan::ColorColumn column, co
   texts.push_back("NaN");  // a function of no value: the frame alone
   texts.emplace_back(kGridMeansByDirectionSource);
   texts.emplace_back(kGridNoiseByDirectionSource);
+  texts.push_back(hover_points_source(kCellHoverMarks));
+  texts.push_back(hover_points_source(kFlaggedHoverMarks));
+  if (options.hover) texts[kPointsSource] = hover_point_source(column, options);
   return texts;
+}
+
+// With -hover, the layer each source text draws: the one its key entry titles.
+std::vector<std::uint8_t> source_text_layers(std::size_t texts) {
+  std::vector<std::uint8_t> layers(texts, 0);
+  const auto layer = [](ResidualLayer drawn) { return static_cast<std::uint8_t>(drawn); };
+  layers[kPointsSource] = layer(ResidualLayer::points);
+  layers[kVectorsSource] = layer(ResidualLayer::residuals);
+  layers[kGridSource] = layers[kDirectionGridSource] = layer(ResidualLayer::grid_means);
+  layers[kDirectionNoiseSource] = layer(ResidualLayer::grid_noise);
+  layers[kFlaggedSource] = layer(ResidualLayer::flagged);
+  return layers;
 }
 
 // The data sources of each picture's plot command: a few texts, made once, that every
@@ -922,6 +999,7 @@ std::vector<std::string> source_texts(ResidualScriptPlan::ColorColumn column, co
 // residuals come only where it has some: gnuplot warns of an empty one.
 void plan_sources(ResidualScriptPlan& plan, const PlotOptions& options) {
   plan.source_texts = source_texts(plan.color_column, options);
+  if (options.hover) plan.source_layers = source_text_layers(plan.source_texts.size());
   plan.frames_alone_where_empty = !options.first_options_only();
   plan.sources.resize(plan.pictures.size());
   for_each_part(plan.pictures.size(), kPicturesPerPart, [&](std::size_t, std::size_t begin, std::size_t end) {
@@ -944,11 +1022,13 @@ void plan_sources(ResidualScriptPlan& plan, const PlotOptions& options) {
       } else if (!plan.grid[index].empty()) {
         add(kGridSource);
       }
+      if (plan.hover && !plan.grid[index].empty()) add(kCellHoverSource);
       if (plan.flagged[index].empty()) {
         if (sources.count == 0) add(kNothingSource);
         continue;
       }
       add(kFlaggedSource);
+      if (plan.hover && !plan.density.empty()) add(kFlaggedHoverSource);
       const ResidualScriptPlan::FlaggedBlocks& blocks = plan.flagged_blocks[index];
       if (!plan.name_boxes[index].empty()) add(kNameBoxesSource);
       if (blocks.names) add(kNamesSource);
@@ -1000,6 +1080,7 @@ ResidualScriptPlan plan_residual_script(const ResidualFile& file, const ScriptIn
                          terminal_info(options.terminal).character);
   }
   place_flagged_names(plan, file, options, frames);
+  if (options.hover) plan_hover(plan, file);
   plan_sources(plan, options);
   finish_pictures(plan.pictures, inputs);
   return plan;

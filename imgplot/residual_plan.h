@@ -21,9 +21,10 @@
 namespace plots {
 
 // The most sources a picture's plot command has: points, vectors, the grid's means (two blocks
-// when coloured by direction), flagged vectors, the boxes of their names (on svg) and the two
-// blocks of their names.
-inline constexpr std::size_t kMostResidualSources = 8;
+// when coloured by direction) and with -hover its cells, flagged vectors and with -hover over a
+// density image their points, the boxes of their names (on svg) and the two blocks of their
+// names.
+inline constexpr std::size_t kMostResidualSources = 10;
 
 // The sheets of -sheet: their names, where each starts among the pictures (one of each image),
 // the panels' layout and each panel's title.
@@ -111,6 +112,13 @@ struct ResidualScriptPlan {
     std::size_t count = 0;
   };
   std::vector<SourceList> sources;
+  // With -hover: the points that carry a hover text (empty where every point does), each
+  // picture's count of them, and the layer (ResidualLayer) each source text draws, which its
+  // key entry titles; over a density image the grid's cells and the flagged residuals carry them.
+  bool hover = false;
+  std::vector<bool> hovered;
+  std::vector<std::size_t> hover_texts;
+  std::vector<std::uint8_t> source_layers;
 };
 
 // The colours of up to kMostImageColors images, one each: a qualitative palette, every colour

@@ -47,6 +47,12 @@ void write_hover_count_comment(OutputBuffer& out, std::size_t texts) {
   out << "# hover texts: " << std::uint64_t{texts} << '\n';
 }
 
+HoverText& HoverText::general(double value, int significant_digits) {
+  char digits[kMaxNumberChars];
+  out_ << std::string_view(digits, format_number(digits, GeneralNumber{value, significant_digits}));
+  return *this;
+}
+
 HoverText& HoverText::fixed(double value, int decimals) {
   char digits[kMaxNumberChars];
   const NumberFormat format{decimals, 0, std::chars_format::fixed};

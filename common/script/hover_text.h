@@ -32,6 +32,8 @@ class HoverText {
   HoverText& integer(std::int64_t value);
   // A value with the fewest digits that read back as it.
   HoverText& exact(double value);
+  // A value with at most this many significant digits.
+  HoverText& general(double value, int significant_digits);
   // A value with this many decimals.
   HoverText& fixed(double value, int decimals);
   HoverText& line_break() {
