@@ -116,7 +116,7 @@ ResidualScriptBody::ResidualScriptBody(const ScriptOutput& script, const Residua
       continue;
     }
     if (plan.density.empty()) {
-      add(Kind::points, index, points + 1);
+      if (!plan.hover) add(Kind::points, index, points + 1);
       add(Kind::vectors, index, points + 1);
     } else {
       add(Kind::density, index, plan.density[index].counts.shape.rows);
@@ -131,9 +131,10 @@ ResidualScriptBody::ResidualScriptBody(const ScriptOutput& script, const Residua
     }
     if (plan.hover && !plan.grid[index].empty()) add(Kind::cell_hover, index, plan.grid[index].size() + 1);
     const std::size_t flagged = plan.flagged[index].size();
+    if (flagged > 0) add(Kind::flagged, index, flagged + 1);
+    if (plan.hover && plan.density.empty()) add(Kind::points, index, points + 1);
     if (flagged > 0) {
-      add(Kind::flagged, index, flagged + 1);
-      if (plan.hover && !plan.density.empty()) add(Kind::flagged_hover, index, flagged + 1);
+      if (plan.hover) add(Kind::flagged_hover, index, flagged + 1);
       if (!plan.name_boxes[index].empty()) add(Kind::name_boxes, index, 1);
       if (plan.flagged_blocks[index].names) add(Kind::names, index, flagged + 1);
       if (plan.flagged_blocks[index].names_to_left) add(Kind::names_to_left, index, flagged + 1);
@@ -225,9 +226,9 @@ void ResidualScriptBody::write_head(std::size_t index, OutputBuffer& out) const 
   if (plan_.hover)
     for (std::size_t at = 0; at < std::min(sources.count, layers.size()); ++at)
       if (sources.texts[at] != ResidualScriptPlan::kOwnDensity) layers[at] = plan_.source_layers[sources.texts[at]];
-  write_plot_command(out, std::span(views.data(), sources.count), key, terminal,
-                     plan_.hover ? std::span<const std::uint8_t>(layers.data(), sources.count)
-                                 : std::span<const std::uint8_t>());
+  write_plot_command(
+      out, std::span(views.data(), sources.count), key, terminal,
+      plan_.hover ? std::span<const std::uint8_t>(layers.data(), sources.count) : std::span<const std::uint8_t>());
 }
 
 // A sheet is a multiplot of its images' panels, titled, without tics (a panel is too small
@@ -379,7 +380,7 @@ void ResidualScriptBody::write_hover_points(std::size_t index, std::size_t from,
   if (to > count) out << "e\n";
 }
 
-// Over a density image: a ring round each flagged residual's point, with its hover text.
+// A dot on each flagged residual's point, with its hover text.
 void ResidualScriptBody::write_flagged_hover(std::size_t index, std::size_t from, std::size_t to,
                                              OutputBuffer& out) const {
   const std::span<const FlaggedResidual> flagged = plan_.flagged[index];

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/output/output_buffer.h"
-#include "common/reading/name_index.h"
 #include "common/plan/script_plan.h"
+#include "common/reading/name_index.h"
 #include "imgplot/residual_plan.h"
 #include "imgplot/residual_reader.h"
 
@@ -65,8 +65,7 @@ class ResidualScriptBody {
   void write_grid(std::size_t index, bool noise, std::size_t from, std::size_t to, OutputBuffer& out) const;
   void write_flagged(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
   void write_hover_points(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
-  void write_hover_text(OutputBuffer& out, const ResidualPoint& point, std::string_view name,
-                        std::size_t block) const;
+  void write_hover_text(OutputBuffer& out, const ResidualPoint& point, std::string_view name, std::size_t block) const;
   void write_flagged_hover(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
   void write_cell_hover(std::size_t index, std::size_t from, std::size_t to, OutputBuffer& out) const;
   void write_names(std::size_t index, bool to_left, std::size_t from, std::size_t to, OutputBuffer& out) const;

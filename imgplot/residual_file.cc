@@ -16,9 +16,8 @@ ResidualReadResult read_residual_file(int fd, std::uint64_t size, ResidualFields
 }
 
 ResidualFields fields_to_read(const PlotOptions& options) {
-  const bool point_names =
-      options.flags_vectors() || (options.statistics && options.window.has_value()) || !options.point_name.empty() ||
-      options.hover;
+  const bool point_names = options.flags_vectors() || (options.statistics && options.window.has_value()) ||
+                           !options.point_name.empty() || options.hover;
   return {.point_names = point_names, .longest_names = options.statistics && !point_names};
 }
 

@@ -870,8 +870,9 @@ void place_flagged_names(ResidualScriptPlan& plan, const ResidualFile& file, con
 }
 
 // The points with a hover text (-hover): on a picture of more than its share of kMostHoverTexts
-// (a sheet's panels share them) the flagged first, then the longest residuals; over a density
-// image the flagged residuals and the grid's cells alone.
+// (a sheet's panels share them) the flagged first, then the longest residuals; the flagged
+// residuals and the grid's cells with texts of their own besides, which alone carry them over a
+// density image.
 void plan_hover(ResidualScriptPlan& plan, const ResidualFile& file) {
   plan.hover = true;
   const std::size_t panels = plan.sheet ? plan.sheet->layout.columns * plan.sheet->layout.rows : 1;
@@ -881,11 +882,9 @@ void plan_hover(ResidualScriptPlan& plan, const ResidualFile& file) {
     const PicturePlan& picture = plan.pictures[index];
     const std::size_t count = picture.end - picture.first;
     const std::size_t cells = plan.grid.empty() ? 0 : plan.grid[index].size();
-    if (!plan.density.empty()) {
-      plan.hover_texts[index] = plan.flagged[index].size() + cells;
-      continue;
-    }
-    plan.hover_texts[index] = std::min(count, most) + cells;
+    plan.hover_texts[index] = plan.flagged[index].size() + cells;
+    if (!plan.density.empty()) continue;
+    plan.hover_texts[index] += std::min(count, most);
     if (count <= most) continue;
     if (plan.hovered.empty()) plan.hovered.assign(file.points.size(), true);
     std::fill(plan.hovered.begin() + static_cast<std::ptrdiff_t>(picture.first),
@@ -1010,8 +1009,10 @@ void plan_sources(ResidualScriptPlan& plan, const PlotOptions& options) {
         add(kNothingSource);
         continue;
       }
+      // With -hover the points come over the vectors, whose tails would otherwise catch the
+      // mouse at their centres.
       if (plan.density.empty()) {
-        add(kPointsSource);
+        if (!plan.hover) add(kPointsSource);
         add(kVectorsSource);
       } else if (plan.density[index].drawn()) {
         add(ResidualScriptPlan::kOwnDensity);
@@ -1023,12 +1024,14 @@ void plan_sources(ResidualScriptPlan& plan, const PlotOptions& options) {
         add(kGridSource);
       }
       if (plan.hover && !plan.grid[index].empty()) add(kCellHoverSource);
-      if (plan.flagged[index].empty()) {
+      const bool flagged = !plan.flagged[index].empty();
+      if (flagged) add(kFlaggedSource);
+      if (plan.hover && plan.density.empty()) add(kPointsSource);
+      if (!flagged) {
         if (sources.count == 0) add(kNothingSource);
         continue;
       }
-      add(kFlaggedSource);
-      if (plan.hover && !plan.density.empty()) add(kFlaggedHoverSource);
+      if (plan.hover) add(kFlaggedHoverSource);
       const ResidualScriptPlan::FlaggedBlocks& blocks = plan.flagged_blocks[index];
       if (!plan.name_boxes[index].empty()) add(kNameBoxesSource);
       if (blocks.names) add(kNamesSource);

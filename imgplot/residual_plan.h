@@ -21,8 +21,8 @@
 namespace plots {
 
 // The most sources a picture's plot command has: points, vectors, the grid's means (two blocks
-// when coloured by direction) and with -hover its cells, flagged vectors and with -hover over a
-// density image their points, the boxes of their names (on svg) and the two blocks of their
+// when coloured by direction) and with -hover its cells, flagged vectors and with -hover their
+// points, the boxes of their names (on svg) and the two blocks of their
 // names.
 inline constexpr std::size_t kMostResidualSources = 10;
 
@@ -114,7 +114,7 @@ struct ResidualScriptPlan {
   std::vector<SourceList> sources;
   // With -hover: the points that carry a hover text (empty where every point does), each
   // picture's count of them, and the layer (ResidualLayer) each source text draws, which its
-  // key entry titles; over a density image the grid's cells and the flagged residuals carry them.
+  // key entry titles. The grid's cells and the flagged residuals carry texts of their own.
   bool hover = false;
   std::vector<bool> hovered;
   std::vector<std::size_t> hover_texts;

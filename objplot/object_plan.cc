@@ -493,15 +493,13 @@ void plan_flagged_blocks(ObjectScriptPlan& plan, const ObjectPointList& list, co
 }
 
 // The points with a hover text (-hover): at most kMostHoverTexts, the flagged first and then by
-// the order of -labels auto; over a density image the flagged points and the grid's cells
-// alone, the points themselves not being drawn.
+// the order of -labels auto; the flagged points and the grid's cells with texts of their own
+// besides, which alone carry them over a density image, where the points are not drawn.
 void plan_hover(ObjectScriptPlan& plan, const ObjectPointList& list, std::span<const double> lengths) {
   plan.hover_cells = !plan.grid.empty();
-  if (plan.density) {
-    plan.hover_flagged = !plan.flagged.empty();
-    plan.hover_texts = plan.flagged.size() + plan.grid.size();
-    return;
-  }
+  plan.hover_flagged = !plan.flagged.empty();
+  plan.hover_texts = plan.flagged.size() + plan.grid.size();
+  if (plan.density) return;
   bool present[kClassStyles.size()] = {};
   for (const ObjectPoint& point : list.points) present[class_style_index(point.point_class)] = true;
   for (std::size_t style = 0; style < kClassStyles.size(); ++style)
@@ -511,7 +509,7 @@ void plan_hover(ObjectScriptPlan& plan, const ObjectPointList& list, std::span<c
     for (const FlaggedPoint& flagged : plan.flagged) flagged_points.push_back(flagged.point);
     return label_order(list, lengths, flagged_points);
   });
-  plan.hover_texts = std::min(list.points.size(), kMostHoverTexts) + plan.grid.size();
+  plan.hover_texts += std::min(list.points.size(), kMostHoverTexts);
 }
 
 // The point style of a class's layer: its symbol (a dot for a class without one), black or in
@@ -524,9 +522,9 @@ std::string class_layer_style(std::size_t style, bool colored) {
   return text.append(" lc black");
 }
 
-// With -hover each layer is a clause of its own, which its key entry titles: the classes'
-// symbols carrying the hover texts, the names, the vectors and bars, the grid's means, the
-// flagged vectors; over a density image the flagged points and the cells carry them.
+// With -hover each layer is a clause of its own, which its key entry titles: the vectors and
+// bars, the grid's means, the flagged vectors, the classes' symbols carrying the hover texts,
+// then the names; over a density image the flagged points and the cells carry them.
 void plan_hover_sources(ObjectScriptPlan& plan, const ObjectPointList& list, const PlotOptions& options) {
   const auto add = [&](std::string source, std::uint8_t layer) {
     plan.sources.push_back(std::move(source));
@@ -536,16 +534,6 @@ void plan_hover_sources(ObjectScriptPlan& plan, const ObjectPointList& list, con
   const auto layer = [](ObjectLayer drawn) { return static_cast<std::uint8_t>(drawn); };
   if (plan.density && plan.density->drawn()) add(plan.density->source, none);
   if (plan.density && !plan.label_blocks.empty()) add(label_mode_sources(LabelMode::none, options).front(), none);
-  for (const std::size_t style : plan.class_layers)
-    add(hover_points_source(class_layer_style(style, plan.class_colors)), class_layer(style));
-  if (!plan.density && options.labels == LabelMode::automatic &&
-      std::none_of(plan.placed.begin(), plan.placed.end(), [](bool placed) { return placed; }))
-    plan.label_blocks.pop_back();
-  if (!plan.density) {
-    const std::string labels_style = " left noenhanced" + label_offset_text(options);
-    for (const LabelBlockPlan& block : plan.label_blocks)
-      add("'-' using 1:2:3 with labels" + labels_style + (block.rows == LabelRows::placed ? " boxed" : ""), none);
-  }
   plan.vector_blocks = !list.corrections.empty() && !plan.density;
   if (plan.vector_blocks) {
     add(plan.palette_vectors ? "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::length_colored)
@@ -562,7 +550,19 @@ void plan_hover_sources(ObjectScriptPlan& plan, const ObjectPointList& list, con
   }
   if (plan.hover_cells) add(hover_points_source(kCellHoverMarks), none);
   if (plan.flagged_vectors) add("'-' " + vectors_in(ArrowStyle::flagged), layer(ObjectLayer::flagged));
+  // The points over the vectors, whose tails would otherwise catch the mouse at their centres;
+  // the names over the points.
+  for (const std::size_t style : plan.class_layers)
+    add(hover_points_source(class_layer_style(style, plan.class_colors)), class_layer(style));
   if (plan.hover_flagged) add(hover_points_source(kFlaggedHoverMarks), none);
+  if (!plan.density && options.labels == LabelMode::automatic &&
+      std::none_of(plan.placed.begin(), plan.placed.end(), [](bool placed) { return placed; }))
+    plan.label_blocks.pop_back();
+  if (!plan.density) {
+    const std::string labels_style = " left noenhanced" + label_offset_text(options);
+    for (const LabelBlockPlan& block : plan.label_blocks)
+      add("'-' using 1:2:3 with labels" + labels_style + (block.rows == LabelRows::placed ? " boxed" : ""), none);
+  }
   if (!plan.name_boxes.empty()) add(flagged_name_boxes_source(), none);
   if (plan.flagged_names) add(flagged_names_source(options, false), none);
   if (plan.flagged_names_to_left) add(flagged_names_source(options, true), none);

@@ -69,14 +69,15 @@ struct ObjectScriptPlan {
   // stand out of the noise first, this many, then the others, each a block.
   std::size_t grid_significant = 0;
   // With -hover: the symbols drawn by a block of each class present (class_layers, places in
-  // kClassStyles), every point carrying a hover text where `hovered` has it; over a density
-  // image the flagged points with hover texts of their own, and with -grid the cells' centres.
+  // kClassStyles), every point carrying a hover text where `hovered` has it; the flagged points
+  // and with -grid the cells' centres with hover texts of their own, which alone carry them
+  // over a density image.
   std::vector<std::size_t> class_layers;
   std::vector<bool> hovered;
   bool hover_flagged = false;
   bool hover_cells = false;
-  std::size_t hover_texts = 0;  // written as "# hover texts: N"
-  std::vector<std::string> sources;  // the plot command's, in order
+  std::size_t hover_texts = 0;              // written as "# hover texts: N"
+  std::vector<std::string> sources;         // the plot command's, in order
   std::vector<std::uint8_t> source_layers;  // with -hover, the layer each source draws (ObjectLayer)
   // With -summary: the picture of the corrections' distributions, after the plot.
   std::optional<SummaryPlan> summary;

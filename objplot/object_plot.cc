@@ -252,7 +252,7 @@ void write_class_layer(BatchWriter& writer, const ObjectPointList& list, const L
   writer.output() << "e\n";
 }
 
-// Over a density image: a ring round each flagged point, with its hover text.
+// A dot on each flagged point, with its hover text.
 void write_flagged_hover_block(OutputBuffer& out, const ObjectScriptPlan& plan, const ObjectPointList& list) {
   const PackedNames names(list.names);
   for (const FlaggedPoint& flagged : plan.flagged) {
@@ -290,10 +290,8 @@ constexpr std::size_t kFlaggedAhead = 8;
 
 namespace {
 
-// The blocks of the flagged vectors and of their names (those right of their points, then those
-// left), each where the plan has it, with the boxes of the names before them on svg.
-void write_flagged_blocks(BatchWriter& writer, const ObjectScriptPlan& plan, const ObjectPointList& list,
-                          TerminalKind terminal) {
+// The block of the flagged vectors, where the plan has it.
+void write_flagged_vectors(BatchWriter& writer, const ObjectScriptPlan& plan, const ObjectPointList& list) {
   OutputBuffer& out = writer.output();
   const std::span<const FlaggedPoint> flagged_points = plan.flagged;
   const double scale = plan.scale.scale;
@@ -314,7 +312,14 @@ void write_flagged_blocks(BatchWriter& writer, const ObjectScriptPlan& plan, con
     });
     out << "e\n";
   }
-  if (plan.hover_flagged) write_flagged_hover_block(out, plan, list);
+}
+
+// The blocks of the flagged names: right of their points, then left, with the boxes of the
+// names before them on svg.
+void write_flagged_names(BatchWriter& writer, const ObjectScriptPlan& plan, const ObjectPointList& list,
+                         TerminalKind terminal) {
+  OutputBuffer& out = writer.output();
+  const std::span<const FlaggedPoint> flagged_points = plan.flagged;
   if (!plan.name_boxes.empty()) write_name_box_lines(out, plan.name_boxes);
   const PackedNames names(list.names);
   for (const bool to_left : {false, true}) {
@@ -372,9 +377,16 @@ void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, con
     out << "e\n";
   }
   if (plan.density && plan.density->drawn()) write_density_image(out, *plan.density);
-  for (const std::size_t style : plan.class_layers) write_class_layer(writer, list, index, plan, style);
-  for (const LabelBlockPlan& block : plan.label_blocks)
-    write_label_block(writer, {list, index, terminal, plan.class_colors}, block, plan);
+  const auto write_label_blocks = [&] {
+    for (const LabelBlockPlan& block : plan.label_blocks)
+      write_label_block(writer, {list, index, terminal, plan.class_colors}, block, plan);
+  };
+  // With -hover the points come over the vectors, whose tails would otherwise catch the mouse
+  // at their centres, and the names over the points; over a density image the control
+  // points' symbols, which carry no hover texts, come first.
+  const bool hover = script.options.hover;
+  const bool names_over_points = hover && !plan.density;
+  if (!names_over_points) write_label_blocks();
   const double scale = plan.scale.scale;
   if (plan.vector_blocks) {
     const auto horizontal = [scale](const CorrectionVector& v) { return std::pair{v.u * scale, v.v * scale}; };
@@ -398,7 +410,13 @@ void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, con
     write_grid_block(out, plan.grid, plan.grid_scale.scale, false);
   }
   if (plan.hover_cells) write_cell_hover_block(out, plan.grid);
-  write_flagged_blocks(writer, plan, list, terminal);
+  write_flagged_vectors(writer, plan, list);
+  if (hover) {
+    for (const std::size_t style : plan.class_layers) write_class_layer(writer, list, index, plan, style);
+    if (plan.hover_flagged) write_flagged_hover_block(out, plan, list);
+    if (names_over_points) write_label_blocks();
+  }
+  write_flagged_names(writer, plan, list, terminal);
   if (plan.summary) write_summary(out, *plan.summary, terminal);
 }
 

@@ -35,9 +35,10 @@ inline std::string hover_points_source(std::string_view point_style) {
   return std::string("'-' using 1:2:3 with labels hypertext point ").append(point_style);
 }
 
-// The marks that carry the hover texts where the points themselves are not drawn: a ring
-// round each flagged point, a dot at each grid cell's centre.
-inline constexpr std::string_view kFlaggedHoverMarks = "pt 6 ps 1.5 lc rgb '#D55E00'";
+// The marks that carry hover texts of their own: a dot in the flag colour on each flagged
+// point, over every other point (which in a dense net may hide it) and where the points are
+// not drawn; a dot at each grid cell's centre.
+inline constexpr std::string_view kFlaggedHoverMarks = "pt 7 ps 0.8 lc rgb '#D55E00'";
 inline constexpr std::string_view kCellHoverMarks = "pt 7 ps 0.4 lc rgb '#606060'";
 
 }  // namespace plots

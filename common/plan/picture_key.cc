@@ -259,7 +259,8 @@ void write_plot_command(OutputBuffer& out, std::span<const std::string_view> sou
     return found == key->entries.end() ? nullptr : &*found;
   };
   const auto drawn_by_a_source = [&](const KeyEntry& entry) {
-    return entry.layer != 0 && std::find(source_layers.begin(), source_layers.end(), entry.layer) != source_layers.end();
+    return entry.layer != 0 &&
+           std::find(source_layers.begin(), source_layers.end(), entry.layer) != source_layers.end();
   };
   out << "plot ";
   for (std::size_t i = 0; i < sources.size(); ++i) {
