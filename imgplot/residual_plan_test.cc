@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "common/plan/hover_texts.h"
 #include "imgplot/profile.h"
+#include "imgplot/residual_key.h"
 
 namespace plots {
 namespace {
@@ -412,6 +414,57 @@ TEST(ResidualPlanTest, ASheetHasTheSameLayoutOnEveryTerminal) {
     if (!png) png = layout;
     EXPECT_EQ(layout, *png);
   }
+}
+
+}  // namespace
+}  // namespace plots
+
+namespace plots {
+namespace {
+
+// With -hover the points come over the vectors and the flagged, each layer titled from the
+// key; a picture past kMostHoverTexts points gives texts to its flagged and then its longest
+// residuals, a sheet's panels sharing the texts.
+TEST(ResidualPlanTest, HoverLayersAndTheMostTextsOfAPicture) {
+  PlotOptions options;
+  options.hover = true;
+  options.legend = true;
+  options.terminal = TerminalKind::svg;
+  options.worst = 1;
+  const ResidualScriptPlan small = plan_residual_script(two_images(true), {kImgplotProfile, options, "r_res"});
+  std::vector<std::string> sources = sources_of(small, 0);
+  ASSERT_GE(sources.size(), 4U);
+  sources.resize(4);  // the flagged names' blocks follow
+  EXPECT_EQ(sources, (std::vector<std::string>{
+                         "'-' with vectors arrowstyle 1",
+                         "'-' with vectors arrowstyle 3",
+                         "'-' using 1:2:3 with labels hypertext point pt 5 lt 1",
+                         "'-' using 1:2:3 with labels hypertext point pt 7 ps 0.8 lc rgb '#D55E00'",
+                     }));
+  EXPECT_TRUE(small.hovered.empty()) << "every point carries its text";
+  EXPECT_EQ(small.hover_texts, (std::vector<std::size_t>{4}));  // three points and the flagged one
+  ASSERT_EQ(small.source_layers.size(), small.source_texts.size());
+  EXPECT_EQ(small.source_layers[small.sources[0].texts[2]], static_cast<std::uint8_t>(ResidualLayer::points));
+
+  // A picture of more points than its share: the longest residuals carry the texts.
+  std::string text = "a 200 100 ";
+  const std::size_t count = kMostHoverTexts + 10;
+  for (std::size_t at = 0; at < count; ++at) text.append("p 1 1 ").append(std::to_string(at)).append(" 0 ");
+  text.append("stop-dep b 200 100 q 1 1 1 1 stop-dep");
+  TokenReader input(text);
+  const ResidualFile many = read_residuals(input, 0, {.point_names = true}).file;
+  options.worst = 0;
+  const ResidualScriptPlan limited = plan_residual_script(many, {kImgplotProfile, options, "r_res"});
+  ASSERT_EQ(limited.hovered.size(), many.points.size());
+  EXPECT_EQ(static_cast<std::size_t>(std::count(limited.hovered.begin(), limited.hovered.end(), true)),
+            kMostHoverTexts);
+  EXPECT_FALSE(limited.hovered[9]);
+  EXPECT_TRUE(limited.hovered[10]);
+  options.sheet = true;
+  const ResidualScriptPlan sheet = plan_residual_script(many, {kImgplotProfile, options, "r_res"});
+  const std::size_t share = kMostHoverTexts / (sheet.sheet->layout.columns * sheet.sheet->layout.rows);
+  EXPECT_EQ(sheet.hover_texts, (std::vector<std::size_t>{share, 1}));
+  EXPECT_TRUE(sheet.hovered[count]) << "the second image's one point";
 }
 
 }  // namespace

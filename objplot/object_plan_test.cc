@@ -10,8 +10,10 @@
 #include "common/analysis/flagged_vectors.h"
 #include "common/gnuplot/label_width.h"
 #include "common/parallel/parts.h"
+#include "common/plan/hover_texts.h"
 #include "common/plan/picture_names.h"
 #include "common/reading/packed_names.h"
+#include "objplot/object_key.h"
 #include "objplot/profile.h"
 
 namespace plots {
@@ -324,6 +326,52 @@ TEST(ObjectPlanTest, ADensityImageStandsForThePointsAndTheGridForTheirCorrection
   ASSERT_EQ(alone.picture.key->entries.size(), 1U);
   EXPECT_EQ(alone.picture.key->entries[0].title, "1 point per cell");
   EXPECT_EQ(alone.picture.key->reference.drawn_length, 0);
+}
+
+}  // namespace
+}  // namespace plots
+
+namespace plots {
+namespace {
+
+// With -hover each class is a layer of its own, titled from the key, the points over the
+// vectors; past kMostHoverTexts points the flagged carry texts first, then the longest
+// corrections, then the control points.
+TEST(ObjectPlanTest, HoverDrawsEachClassAsALayerWithAtMostTheMostTexts) {
+  PlotOptions options;
+  options.hover = true;
+  options.legend = true;
+  options.terminal = TerminalKind::svg;
+  const ObjectPointList small = net(true);
+  const ObjectScriptPlan layered = plan(small, options);
+  EXPECT_EQ(layered.class_layers, (std::vector<std::size_t>{0, 2, 3}));
+  EXPECT_EQ(layered.hovered, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(layered.hover_texts, 3U);
+  ASSERT_EQ(layered.sources.size(), layered.source_layers.size());
+  EXPECT_EQ(layered.sources.front(), "'-' with vectors arrowstyle 1");
+  EXPECT_EQ(layered.source_layers.front(), static_cast<std::uint8_t>(ObjectLayer::corrections));
+  EXPECT_EQ(layered.sources[2], "'-' using 1:2:3 with labels hypertext point pt 9 lc black");
+  EXPECT_EQ(layered.source_layers[2], class_layer(0));
+  EXPECT_EQ(layered.source_layers[4], class_layer(3));
+
+  // Class-3 points with corrections of 1, 2, ... mm, and two control points.
+  ObjectPointList many;
+  const std::size_t count = kMostHoverTexts + 100;
+  for (std::size_t at = 0; at < count; ++at)
+    append_record(many, "N", ObjectPoint{static_cast<double>(at % 300), static_cast<double>(at / 300), 3},
+                  CorrectionVector{0.001 * static_cast<double>(at), 0, 0});
+  append_record(many, "C", ObjectPoint{0, 500, 1}, {});
+  options.worst = 1;
+  options.around_name = "";
+  const ObjectScriptPlan limited = plan(many, options);
+  EXPECT_EQ(static_cast<std::size_t>(std::count(limited.hovered.begin(), limited.hovered.end(), true)),
+            kMostHoverTexts);
+  EXPECT_TRUE(limited.hovered[count - 1]);  // the longest, flagged
+  EXPECT_FALSE(limited.hovered[0]) << "the shortest is left without a text";
+  EXPECT_TRUE(limited.hovered[count - kMostHoverTexts]);  // the shortest of those kept
+  EXPECT_FALSE(limited.hovered[count - kMostHoverTexts - 1]);
+  EXPECT_TRUE(limited.hover_flagged);
+  EXPECT_EQ(limited.hover_texts, kMostHoverTexts + 1);  // and the flagged point's own dot
 }
 
 }  // namespace

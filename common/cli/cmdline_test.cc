@@ -187,12 +187,23 @@ TEST(CmdlineTest, OverviewIsADefaultThatEveryOptionOfItsOwnOverrides) {
   EXPECT_TRUE(parse({"-quiet", "-vscale", "5", "a"}).first_options_only());
 }
 
+// -hover draws an svg with its key on: -term svg may be given, before or after it.
+TEST(CmdlineTest, HoverDrawsAnSvgWithItsKey) {
+  for (const std::vector<const char*>& arguments : std::vector<std::vector<const char*>>{
+           {"-hover", "a"}, {"-term", "svg", "-hover", "a"}, {"-hover", "-term", "svg", "a"}}) {
+    const PlotOptions options = parse(arguments);
+    EXPECT_TRUE(options.hover);
+    EXPECT_EQ(options.terminal, TerminalKind::svg);
+    EXPECT_TRUE(options.legend);
+  }
+}
+
 // Every option that changes the script ends the first options' fixed contract; -quiet alone,
 // which changes none of it, keeps it.
 TEST(CmdlineTest, EveryOptionThatChangesTheScriptLeavesTheFirstOptions) {
-  const std::vector<std::vector<const char*>> changing = {{"-density"}, {"-overview"},         {"-grid", "4"},
-                                                          {"-fit"},     {"-origin", "corner"}, {"-point", "P1"},
-                                                          {"-ydown"},   {"-order", "rms"},     {"-color", "direction"}};
+  const std::vector<std::vector<const char*>> changing = {
+      {"-density"}, {"-overview"},     {"-grid", "4"},          {"-fit"},  {"-origin", "corner"}, {"-point", "P1"},
+      {"-ydown"},   {"-order", "rms"}, {"-color", "direction"}, {"-hover"}};
   for (std::vector<const char*> arguments : changing) {
     SCOPED_TRACE(arguments.front());
     arguments.push_back("a");
@@ -312,6 +323,8 @@ TEST(CmdlineDeathTest, EveryFaultEndsTheRunWithItsText) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const FaultCase cases[] = {
       {"unknown option", {"-foo"}, 1, "^testplot: Illegal option: -foo\n$"},
+      {"hover on png", {"-hover", "-term", "png", "a"}, 1, "^testplot: Illegal argument: png\n$"},
+      {"hover after eps", {"-term", "eps", "-hover", "a"}, 1, "^testplot: Illegal argument: eps\n$"},
       {"lone hyphen", {"a", "-"}, 1, "^testplot: Illegal option: -\n$"},
       {"help in capitals", {"-HELP"}, 1, "^testplot: Illegal option: -HELP\n$"},
       {"longer word", {"-helpme"}, 1, "^testplot: Illegal option: -helpme\n$"},
