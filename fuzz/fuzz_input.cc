@@ -68,6 +68,12 @@ ConversionInput split_conversion_input(const std::uint8_t* data, std::size_t siz
   if ((diagnosis & 8) != 0) input.options.color = ColorMode::direction;
   input.options.y_down = (diagnosis & 16) != 0;
   input.options.order_by_rms = (diagnosis & 32) != 0;
+  // As the command line has it: an svg with its key on.
+  if ((diagnosis & 64) != 0) {
+    input.options.hover = true;
+    input.options.terminal = TerminalKind::svg;
+    input.options.legend = true;
+  }
   const std::size_t name_length = std::min<std::size_t>(data[3], size - 6);
   input.input_name.assign(reinterpret_cast<const char*>(data) + 6, name_length);
   for (char& c : input.input_name)

@@ -30,7 +30,8 @@ struct ConversionInput {
 // about the origin; byte 3 is the length of the input name; byte 4 -grid 4, -sheet, -summary
 // and -color image (bits 0 to 3), -frame (bits 4 and 5: none, last, all, data) and -unit (bits
 // 6 and 7: um, px, mm, or um with -density); byte 5 -fit (bit 0), -origin corner (bit 1),
-// -point 1 (bit 2), -color direction (bit 3), -ydown (bit 4) and -order rms (bit 5);
+// -point 1 (bit 2), -color direction (bit 3), -ydown (bit 4), -order rms (bit 5) and -hover
+// (bit 6, with svg and the key, as the command line sets them);
 // then the input name (line breaks in it become "_", as the command line admits none). What
 // remains is the file.
 ConversionInput split_conversion_input(const std::uint8_t* data, std::size_t size);

@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (options.grid_columns > 0 || options.sheet || options.color == ColorMode::image || options.frame_given ||
       options.unit != CoordinateUnit::um || options.density || options.fit ||
       options.origin != CoordinateOrigin::centre || options.y_down || options.color == ColorMode::direction ||
-      options.order_by_rms) {
+      options.order_by_rms || options.hover) {
     std::size_t outputs = 0;
     if (const std::string error = fuzzing::check_script_structure(script, outputs); !error.empty())
       fuzzing::report_finding(error);

@@ -52,6 +52,13 @@ for kind, reader, program in (("opa", "opa_reader", "objplot"), ("res", "residua
         # The fit of each image, from its centre or its corner, on a sheet and in the summary.
         for diagnosis in (1, 3, 2, 4, 8 | 16, 1 | 32):
             save(program, bytes([number % 2, 32 | (number % 5), number % 13, 7, 2 | 4, diagnosis]) + b"fit.res" + data)
+        # Hover texts, of every fourth input: alone, with flags and label modes, over a density
+        # image with the grid, on a sheet, each picture of its own, in a window, coloured by
+        # direction.
+        for extras, picture, systematic, diagnosis in ((0, 0, 0, 64), (number % 4 << 6, 32 | 128, 0, 64),
+                                                       (0, 32, 3 << 6 | 1, 64), (64, 32, 2 | 1, 64 | 8),
+                                                       (8, 64 | number % 13, 8, 64))[:5 if number % 4 == 0 else 0]:
+            save(program, bytes([number % 2, extras, picture, 6, systematic, diagnosis]) + b"h'.res" + data)
 
 # One long block in chunks large enough that its records are read from a guessed start.
 long_block = b"img 36000 24000\n" + b"".join(

@@ -78,7 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     script.resize(summary);
   }
   // The options the line-by-line check does not follow: the shape of the script alone.
-  if (input.options.grid_columns > 0 || input.options.density || input.options.color == ColorMode::direction) {
+  if (input.options.grid_columns > 0 || input.options.density || input.options.color == ColorMode::direction ||
+      input.options.hover) {
     std::size_t outputs = 0;
     if (const std::string error = fuzzing::check_script_structure(script, outputs); !error.empty())
       fuzzing::report_finding(error);

@@ -10,6 +10,7 @@
 #include "common/plan/picture_names.h"
 #include "common/reading/packed_names.h"
 #include "common/text/number_parsing.h"
+#include "common/text/utf8.h"
 #include "common/text/white_space.h"
 #include "fuzz/fuzz_input.h"
 #include "imgplot/residual_plot.h"
@@ -856,7 +857,32 @@ bool quotes_pair_up(std::string_view line) {
 
 // A data line: numbers (finite, or an infinity where a product overflowed), and at its end
 // perhaps one data string.
-bool check_any_data_line(ScriptCursor& cursor) {
+// A hover text as the svg's attribute and its script receive it: no quote, no control byte, no
+// byte of broken UTF-8, and a backslash only in \x27, \x22, \x5c or a line break's \n.
+bool is_safe_hover_text(std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte == '\'' || byte == '"' || byte < 0x20 || byte == 0x7f) return false;
+    if (byte == '\\') {
+      const std::string_view escape = text.substr(at + 1, 3);
+      if (escape.starts_with('n')) {
+        ++at;
+        continue;
+      }
+      if (escape != "x27" && escape != "x22" && escape != "x5c") return false;
+      at += 3;
+      continue;
+    }
+    if (byte >= 0x80) {
+      const std::size_t length = utf8_character_length(text.substr(at));
+      if (length == 0) return false;
+      at += length - 1;
+    }
+  }
+  return true;
+}
+
+bool check_any_data_line(ScriptCursor& cursor, bool hover = false) {
   LineReader line = cursor.line();
   std::size_t numbers = 0;
   bool named = false;  // one string at most: a name, which a point type and a colour may follow
@@ -864,7 +890,8 @@ bool check_any_data_line(ScriptCursor& cursor) {
     while (line.rest.starts_with(' ')) line.rest.remove_prefix(1);
     if (line.rest.starts_with('"')) {
       if (named) return cursor.fail("a data line of two names");
-      data_string(line);
+      const std::string text = data_string(line);
+      if (hover && !is_safe_hover_text(text)) return cursor.fail("a hover text that could leave its string");
       named = true;
       continue;
     }
@@ -906,6 +933,7 @@ std::string check_script_structure(std::string_view script, std::size_t& outputs
     if (line.starts_with("plot ")) {
       // The command's sources, one a line; each inline one takes a block of data.
       std::size_t blocks = 0;
+      std::vector<bool> hover_blocks;  // the blocks of hover texts
       for (bool more = true; more;) {
         if (!cursor.has_line()) return cursor.error;
         std::string_view source = cursor.lines[cursor.next];
@@ -916,6 +944,7 @@ std::string check_script_structure(std::string_view script, std::size_t& outputs
           // its bytes follow the command, left out of the lines
         } else if (source.starts_with("'-' ")) {
           ++blocks;
+          hover_blocks.push_back(source.find(" with labels hypertext ") != std::string_view::npos);
         } else if (!source.starts_with("keyentry ") && !source.starts_with("NaN")) {
           return cursor.fail("a source of an odd kind"), cursor.error;
         }
@@ -923,7 +952,7 @@ std::string check_script_structure(std::string_view script, std::size_t& outputs
       }
       for (std::size_t block = 0; block < blocks; ++block) {
         while (cursor.has_line() && cursor.lines[cursor.next] != "e")
-          if (!check_any_data_line(cursor)) return cursor.error;
+          if (!check_any_data_line(cursor, hover_blocks[block])) return cursor.error;
         if (!cursor.exact("e")) return cursor.error;
       }
       continue;
