@@ -30,8 +30,8 @@ COMMON_OPTIONS = [[], ["-autoscale"], ["-legend"], ["-stats"], ["-strict"], ["-v
 TERMINALS = [[], ["-term", "eps"], ["-term", "svg"], ["-term", "pdf"], ["-term", "pngcairo"],
              ["-size", "640", "480"], ["-term", "eps", "-size", "4", "3"]]
 PROGRAM_OPTIONS = {
-    "objplot": [[], ["-labels", "all"], ["-labels", "none"], ["-labels", "auto"]],
-    "imgplot": [[], ["-perimage"]],
+    "objplot": [[], ["-labels", "all"], ["-labels", "none"], ["-labels", "auto"], ["-hover"]],
+    "imgplot": [[], ["-perimage"], ["-hover"]],
 }
 
 

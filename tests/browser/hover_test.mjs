@@ -10,11 +10,10 @@
 // Exit status 77 (skipped) only where no browser can be found or installed.
 
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { delimiter, join, resolve } from 'node:path';
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
 
-const kSkipped = 77;
+import { find_chromium, kChromiumArguments, load_playwright, run, skip } from './browser.mjs';
 
 function argument(name, fallback) {
   const at = process.argv.indexOf(name);
@@ -23,45 +22,6 @@ function argument(name, fallback) {
     throw new Error(`missing ${name}`);
   }
   return process.argv[at + 1];
-}
-
-function skip(why) {
-  console.log(`SKIPPED: ${why}`);
-  process.exit(kSkipped);
-}
-
-function run(command, args, options = {}) {
-  const result = spawnSync(command, args, { encoding: 'buffer', ...options });
-  if (result.error) throw new Error(`${command}: ${result.error.message}`);
-  return result;
-}
-
-// The browser: $CHROMIUM, or chromium on the path.
-function find_chromium() {
-  if (process.env.CHROMIUM) return existsSync(process.env.CHROMIUM) ? process.env.CHROMIUM : null;
-  for (const folder of (process.env.PATH || '').split(delimiter)) {
-    for (const name of ['chromium', 'chromium-browser']) {
-      const path = join(folder, name);
-      if (existsSync(path)) return path;
-    }
-  }
-  return null;
-}
-
-// playwright-core from the lock file beside this test, installed into `modules` on first use.
-function load_playwright(modules) {
-  const require = createRequire(join(modules, 'package.json'));
-  try {
-    return require('playwright-core');
-  } catch {
-    const here = new URL('.', import.meta.url).pathname;
-    mkdirSync(modules, { recursive: true });
-    for (const file of ['package.json', 'package-lock.json'])
-      writeFileSync(join(modules, file), readFileSync(join(here, file)));
-    const npm = run('npm', ['ci', '--no-audit', '--no-fund', '--prefix', modules], { stdio: 'inherit' });
-    if (npm.status !== 0) skip('playwright-core could not be installed (npm ci failed)');
-    return require('playwright-core');
-  }
 }
 
 let failures = 0;
@@ -75,7 +35,7 @@ function check(condition, what) {
 // and the script's text.
 function draw(program, args, input, svg, work) {
   const script = join(work, svg.replace(/\.svg$/, '.gp'));
-  const converted = run(program, ['-output', join(work, svg), ...args, input]);
+  const converted = run(program, ['-output', svg, ...args, input], { cwd: work });
   if (converted.status !== 0) throw new Error(`${program} failed: ${converted.stderr}`);
   writeFileSync(script, converted.stdout);
   const drawn = run('gnuplot', [script], { cwd: work });
@@ -249,12 +209,14 @@ async function imgplot_page(browser, imgplot, work) {
   await page.close();
 }
 
-// The README's picture: the hover box over the longest flagged correction of the example net.
+// The README's picture: the hover box over the longest flagged correction of the example net,
+// drawn as the README's command draws it.
 async function screenshot(browser, objplot, work, examples, png) {
+  writeFileSync(join(work, 'net_2000_blunders.opa'), readFileSync(join(examples, 'net_2000_blunders.opa')));
   const { svg, script } = draw(
     objplot,
-    ['-hover', '-autoscale', '-labels', 'auto', '-worst', '5', '-size', '900', '700'],
-    join(examples, 'net_2000_blunders.opa'),
+    ['-hover', '-autoscale', '-labels', 'auto', '-worst', '5', '-pointsize', '0.6'],
+    'net_2000_blunders.opa',
     'net_2000_hover.svg',
     work,
   );
@@ -279,17 +241,7 @@ const playwright = load_playwright(resolve(argument('--modules')));
 const work = resolve(argument('--work'));
 rmSync(work, { recursive: true, force: true });
 mkdirSync(work, { recursive: true });
-const browser = await playwright.chromium.launch({
-  executablePath: chromium_path,
-  args: [
-    '--disable-gpu',
-    '--disable-quic',
-    '--no-first-run',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-  ],
-});
+const browser = await playwright.chromium.launch({ executablePath: chromium_path, args: kChromiumArguments });
 try {
   await objplot_page(browser, resolve(argument('--objplot')), work);
   await imgplot_page(browser, resolve(argument('--imgplot')), work);

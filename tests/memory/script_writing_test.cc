@@ -111,16 +111,24 @@ TEST(ScriptWritingTest, ObjplotAllocatesNothingOnceTheScriptHasBegun) {
     TokenReader input(text);
     const OpaReadResult read = read_object_points(input);
     const ObjectStatistics statistics = compute_object_statistics(read.list);
-    // Each label mode, and the overview's density image, grid and flags.
-    for (const int mode : {0, 1, 2, 3}) {
+    // Each label mode, the overview's density image, grid and flags, and the hover texts of
+    // both.
+    for (const int mode : {0, 1, 2, 3, 4, 5}) {
       SCOPED_TRACE(std::to_string(count) + " points, mode " + std::to_string(mode));
       PlotOptions options;
       options.input_name = "net.opa";
-      options.labels = mode == 1 ? LabelMode::all : mode == 2 ? LabelMode::automatic : LabelMode::label_lines;
+      options.labels = mode == 1                ? LabelMode::all
+                       : mode == 2 || mode == 4 ? LabelMode::automatic
+                                                : LabelMode::label_lines;
       options.legend = options.automatic_scale = mode != 0;
-      if (mode == 3) {
+      if (mode == 3 || mode == 5) {
         options.density = true;
         options.grid_columns = 40;
+        options.worst = 20;
+      }
+      if (mode >= 4) {
+        options.hover = true;
+        options.terminal = TerminalKind::svg;
         options.worst = 20;
       }
       EXPECT_EQ(allocations_once_the_script_has_begun([&](OutputBuffer& out) {
@@ -142,15 +150,21 @@ TEST(ScriptWritingTest, ImgplotAllocatesNothingOnceTheScriptHasBegun) {
     TokenReader input(text);
     const ResidualReadResult read = read_residuals(input, 0, {.point_names = true});
     const ResidualStatistics statistics = compute_residual_statistics(read.file);
-    for (const int mode : {0, 1, 2}) {
+    for (const int mode : {0, 1, 2, 3, 4}) {
       SCOPED_TRACE(std::to_string(count) + " points, mode " + std::to_string(mode));
       PlotOptions options;
       options.input_name = "img.res";
-      // One picture; one for each image with a key and a scale; and those as overviews.
+      // One picture; one for each image with a key and a scale; those as overviews; and both
+      // with hover texts.
       options.per_image = options.legend = options.automatic_scale = mode != 0;
-      if (mode == 2) {
+      if (mode == 2 || mode == 4) {
         options.density = true;
         options.grid_columns = 40;
+        options.worst = 20;
+      }
+      if (mode >= 3) {
+        options.hover = true;
+        options.terminal = TerminalKind::svg;
         options.worst = 20;
       }
       EXPECT_EQ(allocations_once_the_script_has_begun([&](OutputBuffer& out) {
