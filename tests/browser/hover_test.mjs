@@ -175,6 +175,17 @@ async function objplot_page(browser, objplot, work) {
   check((await hover(page, await pixel_of(page, 1000, 2000))) === null, 'objplot: a hidden point shows no text');
   check(errors.length === 0, `objplot: the page runs without a script error: ${errors.join('; ')}`);
   await page.close();
+
+  // An overview draws no point one by one: the flagged ones carry the texts, on their dots.
+  const overview = draw(objplot, ['-overview', '-hover'], input, 'overview.svg', work);
+  check(overview.script.includes('# hover texts: 3\n'), 'objplot -overview: the three flagged points carry texts');
+  const { page: map, errors: map_errors } = await open(browser, overview.svg);
+  const flagged = await hover(map, await pixel_of(map, 1050, 2050));
+  check(flagged !== null && flagged[0] === 'N3' && flagged[5] === '|(u, v)| 5.00 mm',
+        `objplot -overview: the flagged N3 shows its name and length, not ${JSON.stringify(flagged)}`);
+  await check_layer_switch(map, 'flagged: the 20 longest', 'objplot -overview');
+  check(map_errors.length === 0, `objplot -overview: no script error: ${map_errors.join('; ')}`);
+  await map.close();
 }
 
 async function imgplot_page(browser, imgplot, work) {
