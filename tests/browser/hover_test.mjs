@@ -5,9 +5,10 @@
 // entry hides its layer and shows it again. A name of quotes, backslashes, markup, control
 // bytes and invalid UTF-8 shows in its safe form, runs no script, and leaves the XML well-formed.
 //
-// node hover_test.mjs --objplot BIN --imgplot BIN --work DIR --modules DIR [--screenshot PNG]
+// node hover_test.mjs --objplot BIN --imgplot BIN --work DIR --modules DIR
+//      [--examples DIR --screenshot PNG]   (the README's picture, of the example net)
 //
-// Exit status 77 (skipped) only where no browser can be found or installed.
+// Exit status 77 (skipped) only where no browser can be found or installed (or no gnuplot).
 
 import { spawnSync } from 'node:child_process';
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
