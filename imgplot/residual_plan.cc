@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <utility>
@@ -886,27 +887,24 @@ void plan_hover(ResidualScriptPlan& plan, const ResidualFile& file) {
     if (!plan.density.empty()) continue;
     plan.hover_texts[index] += std::min(count, most);
     if (count <= most) continue;
+    const std::vector<bool> chosen = hovered_points(count, most, [&] {
+      // The flagged, then the `most` longest residuals, the longest first (counted from the
+      // picture's first point).
+      std::vector<std::size_t> order;
+      for (const FlaggedResidual& flagged : plan.flagged[index]) order.push_back(flagged.point - picture.first);
+      std::vector<std::size_t> longest(count);
+      std::iota(longest.begin(), longest.end(), std::size_t{0});
+      const auto longer = [&](std::size_t a, std::size_t b) {
+        const ResidualPoint& p = file.points[picture.first + a];
+        const ResidualPoint& q = file.points[picture.first + b];
+        return std::hypot(p.vx, p.vy) > std::hypot(q.vx, q.vy);
+      };
+      std::partial_sort(longest.begin(), longest.begin() + static_cast<std::ptrdiff_t>(most), longest.end(), longer);
+      order.insert(order.end(), longest.begin(), longest.begin() + static_cast<std::ptrdiff_t>(most));
+      return order;
+    });
     if (plan.hovered.empty()) plan.hovered.assign(file.points.size(), true);
-    std::fill(plan.hovered.begin() + static_cast<std::ptrdiff_t>(picture.first),
-              plan.hovered.begin() + static_cast<std::ptrdiff_t>(picture.end), false);
-    std::size_t texts = 0;
-    for (const FlaggedResidual& flagged : plan.flagged[index]) {
-      if (texts == most) break;
-      if (plan.hovered[flagged.point]) continue;
-      plan.hovered[flagged.point] = true;
-      ++texts;
-    }
-    std::vector<std::size_t> others;
-    for (std::size_t point = picture.first; point < picture.end; ++point)
-      if (!plan.hovered[point]) others.push_back(point);
-    const std::size_t wanted = std::min(most - texts, others.size());
-    const auto longer = [&file](std::size_t a, std::size_t b) {
-      const ResidualPoint& p = file.points[a];
-      const ResidualPoint& q = file.points[b];
-      return std::hypot(p.vx, p.vy) > std::hypot(q.vx, q.vy);
-    };
-    std::nth_element(others.begin(), others.begin() + static_cast<std::ptrdiff_t>(wanted), others.end(), longer);
-    for (std::size_t at = 0; at < wanted; ++at) plan.hovered[others[at]] = true;
+    std::copy(chosen.begin(), chosen.end(), plan.hovered.begin() + static_cast<std::ptrdiff_t>(picture.first));
   }
 }
 
@@ -976,7 +974,7 @@ std::vector<std::string> source_texts(ResidualScriptPlan::ColorColumn column, co
   texts.emplace_back(kGridMeansByDirectionSource);
   texts.emplace_back(kGridNoiseByDirectionSource);
   texts.push_back(hover_points_source(kCellHoverMarks));
-  texts.push_back(hover_points_source(kFlaggedHoverMarks));
+  texts.push_back(hover_points_source(flagged_hover_marks()));
   if (options.hover) texts[kPointsSource] = hover_point_source(column, options);
   return texts;
 }

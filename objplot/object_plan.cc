@@ -504,7 +504,7 @@ void plan_hover(ObjectScriptPlan& plan, const ObjectPointList& list, std::span<c
   for (const ObjectPoint& point : list.points) present[class_style_index(point.point_class)] = true;
   for (std::size_t style = 0; style < kClassStyles.size(); ++style)
     if (present[style]) plan.class_layers.push_back(style);
-  plan.hovered = hovered_points(list.points.size(), [&] {
+  plan.hovered = hovered_points(list.points.size(), kMostHoverTexts, [&] {
     std::vector<std::size_t> flagged_points;
     for (const FlaggedPoint& flagged : plan.flagged) flagged_points.push_back(flagged.point);
     return label_order(list, lengths, flagged_points);
@@ -522,20 +522,44 @@ std::string class_layer_style(std::size_t style, bool colored) {
   return text.append(" lc black");
 }
 
-// With -hover each layer is a clause of its own, which its key entry titles: the vectors and
-// bars, the grid's means, the flagged vectors, the classes' symbols carrying the hover texts,
-// then the names; over a density image the flagged points and the cells carry them.
-void plan_hover_sources(ObjectScriptPlan& plan, const ObjectPointList& list, const PlotOptions& options) {
-  const auto add = [&](std::string source, std::uint8_t layer) {
+// The plot command's sources, in the order the blocks are written. Where no name could be
+// placed (a picture too small for any) there is no block of them: gnuplot warns of an empty
+// one. Without corrections there are no vector blocks; the first options alone keep the
+// vector sources all the same. With -hover each source also has the layer it draws, which its
+// key entry then titles; the classes' symbols carry the hover texts and come over the vectors,
+// whose tails would otherwise catch the mouse at their centres, and the names over them.
+void plan_object_sources(ObjectScriptPlan& plan, const ObjectPointList& list, const PlotOptions& options) {
+  const bool hover = options.hover;
+  const auto add = [&](std::string source, std::uint8_t layer = 0) {
     plan.sources.push_back(std::move(source));
-    plan.source_layers.push_back(layer);
+    if (hover) plan.source_layers.push_back(layer);
   };
-  const auto none = std::uint8_t{0};
   const auto layer = [](ObjectLayer drawn) { return static_cast<std::uint8_t>(drawn); };
-  if (plan.density && plan.density->drawn()) add(plan.density->source, none);
-  if (plan.density && !plan.label_blocks.empty()) add(label_mode_sources(LabelMode::none, options).front(), none);
+  // The sources of the label blocks: with -hover the names alone.
+  std::vector<std::string> labels;
+  if (!plan.density) {
+    if (hover) {
+      const std::string labels_style = " left noenhanced" + label_offset_text(options);
+      for (const LabelBlockPlan& block : plan.label_blocks)
+        labels.push_back("'-' using 1:2:3 with labels" + labels_style +
+                         (block.rows == LabelRows::placed ? " boxed" : ""));
+    } else {
+      labels = label_mode_sources(options.labels, options, plan.points_without_symbol);
+    }
+    if (options.labels == LabelMode::automatic &&
+        std::none_of(plan.placed.begin(), plan.placed.end(), [](bool placed) { return placed; })) {
+      plan.label_blocks.pop_back();
+      labels.pop_back();
+    }
+  }
+  if (plan.density) {
+    if (plan.density->drawn()) add(plan.density->source);
+    if (!plan.label_blocks.empty()) add(label_mode_sources(LabelMode::none, options).front());
+  }
+  if (!hover)
+    for (std::string& source : labels) add(std::move(source));
   plan.vector_blocks = !list.corrections.empty() && !plan.density;
-  if (plan.vector_blocks) {
+  if (plan.vector_blocks || options.first_options_only()) {
     add(plan.palette_vectors ? "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::length_colored)
                              : "'-' " + vectors_in(ArrowStyle::vector),
         layer(ObjectLayer::corrections));
@@ -548,62 +572,18 @@ void plan_hover_sources(ObjectScriptPlan& plan, const ObjectPointList& list, con
   } else if (!plan.grid.empty()) {
     add(std::string(kGridMeansSource), layer(ObjectLayer::grid_means));
   }
-  if (plan.hover_cells) add(hover_points_source(kCellHoverMarks), none);
+  if (plan.hover_cells) add(hover_points_source(kCellHoverMarks));
   if (plan.flagged_vectors) add("'-' " + vectors_in(ArrowStyle::flagged), layer(ObjectLayer::flagged));
-  // The points over the vectors, whose tails would otherwise catch the mouse at their centres;
-  // the names over the points.
   for (const std::size_t style : plan.class_layers)
     add(hover_points_source(class_layer_style(style, plan.class_colors)), class_layer(style));
-  if (plan.hover_flagged) add(hover_points_source(kFlaggedHoverMarks), none);
-  if (!plan.density && options.labels == LabelMode::automatic &&
-      std::none_of(plan.placed.begin(), plan.placed.end(), [](bool placed) { return placed; }))
-    plan.label_blocks.pop_back();
-  if (!plan.density) {
-    const std::string labels_style = " left noenhanced" + label_offset_text(options);
-    for (const LabelBlockPlan& block : plan.label_blocks)
-      add("'-' using 1:2:3 with labels" + labels_style + (block.rows == LabelRows::placed ? " boxed" : ""), none);
-  }
-  if (!plan.name_boxes.empty()) add(flagged_name_boxes_source(), none);
-  if (plan.flagged_names) add(flagged_names_source(options, false), none);
-  if (plan.flagged_names_to_left) add(flagged_names_source(options, true), none);
-  if (plan.sources.empty()) add("NaN", none);
-}
-
-// The plot command's sources, in the order the blocks are written. Where no name could be
-// placed (a picture too small for any) there is no block of them: gnuplot warns of an empty
-// one. Without corrections there are no vector blocks; the first options alone keep the
-// vector sources all the same.
-void plan_object_sources(ObjectScriptPlan& plan, const ObjectPointList& list, const PlotOptions& options) {
-  if (options.hover) return plan_hover_sources(plan, list, options);
-  if (plan.density) {
-    if (plan.density->drawn()) plan.sources.push_back(plan.density->source);
-    if (!plan.label_blocks.empty()) plan.sources.push_back(label_mode_sources(LabelMode::none, options).front());
-  } else {
-    plan.sources = label_mode_sources(options.labels, options, plan.points_without_symbol);
-  }
-  if (!plan.density && options.labels == LabelMode::automatic &&
-      std::none_of(plan.placed.begin(), plan.placed.end(), [](bool placed) { return placed; })) {
-    plan.label_blocks.pop_back();
-    plan.sources.pop_back();
-  }
-  plan.vector_blocks = !list.corrections.empty() && !plan.density;
-  if (plan.vector_blocks || options.first_options_only()) {
-    plan.sources.push_back(plan.palette_vectors ? "'-' using 1:2:3:4:5 " + vectors_in(ArrowStyle::length_colored)
-                                                : "'-' " + vectors_in(ArrowStyle::vector));
-    plan.sources.push_back("'-' " + vectors_in(ArrowStyle::height_bar));
-  }
-  if (!plan.grid.empty() && plan.by_direction) {
-    if (plan.grid_significant > 0) plan.sources.emplace_back(kGridMeansByDirectionSource);
-    if (plan.grid_significant < plan.grid.size()) plan.sources.emplace_back(kGridNoiseByDirectionSource);
-  } else if (!plan.grid.empty()) {
-    plan.sources.emplace_back(kGridMeansSource);
-  }
-  if (plan.flagged_vectors) plan.sources.push_back("'-' " + vectors_in(ArrowStyle::flagged));
-  if (!plan.name_boxes.empty()) plan.sources.push_back(flagged_name_boxes_source());
-  if (plan.flagged_names) plan.sources.push_back(flagged_names_source(options, false));
-  if (plan.flagged_names_to_left) plan.sources.push_back(flagged_names_source(options, true));
+  if (plan.hover_flagged) add(hover_points_source(flagged_hover_marks()));
+  if (hover)
+    for (std::string& source : labels) add(std::move(source));
+  if (!plan.name_boxes.empty()) add(flagged_name_boxes_source());
+  if (plan.flagged_names) add(flagged_names_source(options, false));
+  if (plan.flagged_names_to_left) add(flagged_names_source(options, true));
   // A function of no value, where nothing else is drawn: the frame alone.
-  if (plan.sources.empty()) plan.sources.push_back("NaN");
+  if (plan.sources.empty()) add("NaN");
 }
 
 // A walk over the class-3 points with their corrections (u, v), for a grid, each correction's

@@ -282,6 +282,36 @@ void write_cell_hover_block(OutputBuffer& out, std::span<const GridCell> cells) 
   out << "e\n";
 }
 
+// The blocks of the corrections (u, v), coloured as the plan has them, and of the height bars.
+void write_correction_blocks(BatchWriter& writer, const ObjectPointList& list, const ListIndex& index,
+                             const ObjectScriptPlan& plan) {
+  const double scale = plan.scale.scale;
+  const auto horizontal = [scale](const CorrectionVector& v) { return std::pair{v.u * scale, v.v * scale}; };
+  if (plan.palette_vectors && plan.by_direction)
+    write_vector_block<VectorColumn::direction>(writer, list, index, horizontal);
+  else if (plan.palette_vectors)
+    write_vector_block<VectorColumn::length>(writer, list, index, horizontal);
+  else
+    write_vector_block(writer, list, index, horizontal);
+  // The bar of the third component stands upright: no x extent.
+  write_vector_block(writer, list, index, [scale](const CorrectionVector& v) { return std::pair{0.0, v.w * scale}; });
+}
+
+// The grid's means: coloured by direction, those that stand out of the noise, then the others,
+// a block each where there are any; with -hover the cells' dots after them.
+void write_grid_blocks(OutputBuffer& out, const ObjectScriptPlan& plan) {
+  const std::span<const GridCell> cells = plan.grid;
+  if (!cells.empty() && plan.by_direction) {
+    if (plan.grid_significant > 0)
+      write_grid_block(out, cells.first(plan.grid_significant), plan.grid_scale.scale, true);
+    if (plan.grid_significant < cells.size())
+      write_grid_block(out, cells.subspan(plan.grid_significant), plan.grid_scale.scale, true);
+  } else if (!cells.empty()) {
+    write_grid_block(out, cells, plan.grid_scale.scale, false);
+  }
+  if (plan.hover_cells) write_cell_hover_block(out, cells);
+}
+
 // Flagged points stand longest first, their points, vectors and names all over memory: those a
 // few lines on are fetched while a line is written.
 constexpr std::size_t kFlaggedAhead = 8;
@@ -384,38 +414,14 @@ void write_object_script(ScriptOutput& script, const ObjectScriptPlan& plan, con
   // With -hover the points come over the vectors, whose tails would otherwise catch the mouse
   // at their centres, and the names over the points; over a density image the control
   // points' symbols, which carry no hover texts, come first.
-  const bool hover = script.options.hover;
-  const bool names_over_points = hover && !plan.density;
+  const bool names_over_points = script.options.hover && !plan.density;
   if (!names_over_points) write_label_blocks();
-  const double scale = plan.scale.scale;
-  if (plan.vector_blocks) {
-    const auto horizontal = [scale](const CorrectionVector& v) { return std::pair{v.u * scale, v.v * scale}; };
-    if (plan.palette_vectors && plan.by_direction)
-      write_vector_block<VectorColumn::direction>(writer, list, index, horizontal);
-    else if (plan.palette_vectors)
-      write_vector_block<VectorColumn::length>(writer, list, index, horizontal);
-    else
-      write_vector_block(writer, list, index, horizontal);
-    // The bar of the third component stands upright: no x extent.
-    write_vector_block(writer, list, index, [scale](const CorrectionVector& v) { return std::pair{0.0, v.w * scale}; });
-  }
-  if (!plan.grid.empty() && plan.by_direction) {
-    // Those that stand out of the noise, then the others: a block each where there are any.
-    const std::span<const GridCell> cells = plan.grid;
-    if (plan.grid_significant > 0)
-      write_grid_block(out, cells.first(plan.grid_significant), plan.grid_scale.scale, true);
-    if (plan.grid_significant < cells.size())
-      write_grid_block(out, cells.subspan(plan.grid_significant), plan.grid_scale.scale, true);
-  } else if (!plan.grid.empty()) {
-    write_grid_block(out, plan.grid, plan.grid_scale.scale, false);
-  }
-  if (plan.hover_cells) write_cell_hover_block(out, plan.grid);
+  if (plan.vector_blocks) write_correction_blocks(writer, list, index, plan);
+  write_grid_blocks(out, plan);
   write_flagged_vectors(writer, plan, list);
-  if (hover) {
-    for (const std::size_t style : plan.class_layers) write_class_layer(writer, list, index, plan, style);
-    if (plan.hover_flagged) write_flagged_hover_block(out, plan, list);
-    if (names_over_points) write_label_blocks();
-  }
+  for (const std::size_t style : plan.class_layers) write_class_layer(writer, list, index, plan, style);
+  if (plan.hover_flagged) write_flagged_hover_block(out, plan, list);
+  if (names_over_points) write_label_blocks();
   write_flagged_names(writer, plan, list, terminal);
   if (plan.summary) write_summary(out, *plan.summary, terminal);
 }
